@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// Reads an int the way atoi does, but never overflows: leading white space
+// is skipped, then an optional sign and the decimal digits up to the first
+// other character make the number; text that starts with no digit gives 0.
+// A number beyond the int range clamps to INT_MIN or INT_MAX.
+int text_to_int(const char* text);
+int text_to_int(const std::string& text);
+
+// Lower-cases the text (only A to Z change) and answers whether it then
+// equals "true"; every other text, "1" and "yes" included, gives false.
+bool string_to_bool(std::string text);
