@@ -1,16 +1,39 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
-// The game log: one plain line per message, flushed at once.
+// The game log: one plain line per message, flushed at once. Until a log
+// file is open (or when it could not be opened) the lines go to standard
+// output.
 
 // The open log file, or null while none is open (lines then go to standard
 // output).
 extern std::FILE* log_file;
 
+// The name last given to open_log.
+extern std::string log_file_name;
+
+// open_log has already tried to open a file, whether or not that worked.
+extern bool log_opened;
+
 // While true, log_line writes nothing at all.
 extern bool log_quiet;
 
+// Stores the name and, on the first call only, opens the file with mode
+// "w+" (created when missing, emptied when it exists). A failure is reported
+// once on standard output, and the lines keep going there.
+void open_log(const std::string& file_name);
+
 // Writes the text (up to its first NUL) and a newline to the log file and
-// flushes it, or to standard output while no log file is open.
+// flushes it, or to standard output while no log file is open. The text is
+// written as data, never used as a format.
 void log_line(const char* text);
+void log_line(const std::string& text);
+
+// Flushes and closes the log file; later lines go to standard output.
+void close_log();
+
+// The moment at which a lasting rule ends, for ability and effect texts:
+// "the end of this combat", "... turn", "... phase", or "UNKNOWN EVENT ID".
+std::string event_end_phrase(int event_id);
