@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+// The ability type table: every ABILITY_TYPE_* name that piece files use,
+// with its type id. Filled as the last step of init_name_tables and only
+// read afterwards.
+extern std::map<std::string, std::int32_t> ability_type_map;
+
+// Enters each ability type name with its id (insert-or-assign).
+void init_ability_type_names(std::map<std::string, std::int32_t>* map);
