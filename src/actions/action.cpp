@@ -1,0 +1,21 @@
+#include "actions/action.h"
+
+#include "players/player.h"
+
+action::action() : type_id(0), state(-1), player(nullptr), previous_player(nullptr), parent(nullptr) {}
+
+action::~action() {}
+
+// Players compare by side, so that an action of a worker copy equals its
+// counterpart in the main game state.
+bool action::equals(const action& other) const {
+    if (type_id != other.type_id || state != other.state) return false;
+    if (player == nullptr || other.player == nullptr) return player == other.player;
+    return player->is_silver == other.player->is_silver;
+}
+
+std::string action::to_string() const { return "Unknown action"; }
+
+bool action::execute(game_state*, action_group_list&) { return false; }
+
+void action::on_sub_action_done(game_state*, action*, bool) {}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+class action_group_list;
+class game_state;
+class player;
+
+// The base of every move a player can make and every step the rules take.
+class action {
+public:
+    int type_id;
+    int state;
+    ::player* player;
+    ::player* previous_player;
+    action* parent;
+
+    action();
+    virtual ~action();
+    virtual bool equals(const action& other) const;
+    virtual std::string to_string() const;
+    // Runs the action; appends to out the groups it offers next. True when
+    // the action has steps left.
+    virtual bool execute(game_state* game, action_group_list& out);
+    virtual void on_sub_action_done(game_state* game, action* child, bool child_more);
+};

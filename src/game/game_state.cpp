@@ -1,0 +1,52 @@
+#include "game/game_state.h"
+
+#include "players/spawn_pool.h"
+
+game_state::game_state(bool is_worker_copy)
+    : offer_undo(false),
+      handle_damage_between_steps(false),
+      typed_dice(false),
+      silver_name("Silver"),
+      gold_name("Gold"),
+      phases(nullptr),
+      turn_scored(false),
+      silver_player(nullptr),
+      gold_player(nullptr),
+      is_primary(!is_worker_copy),
+      worker_thread_count(0),
+      spawn_phase(nullptr),
+      silver_reserves(nullptr),
+      gold_reserves(nullptr),
+      silver_graveyard(nullptr),
+      gold_graveyard(nullptr),
+      silver_out_of_play(nullptr),
+      gold_out_of_play(nullptr),
+      frame_counter(0),
+      seed(0),
+      search_depth(-1),
+      first_player(nullptr),
+      second_player(nullptr),
+      action_first_player(nullptr),
+      action_second_player(nullptr),
+      winner(nullptr),
+      draw(false),
+      turn(1),
+      start_game_done(false),
+      initiative_rolls{-1, -1},
+      last_initiative_roll{-1, -1},
+      spawn_pools{nullptr, nullptr},
+      bonus_spawn_points{0, 0},
+      action_phase_modes{0, 0, 0, 0},
+      bonus_conquest{0, 0},
+      victory_points{0, 0},
+      scoring_cell_masks{0, 0},
+      current_battle(nullptr),
+      damage_outside_combat_pending(false),
+      unique_conflict_pending(false),
+      venom_clear_event(204) {
+    spawn_pools[0] = new spawn_pool("silver_spawn_pool");
+    spawn_pools[1] = new spawn_pool("gold_spawn_pool");
+    acting_player_actions.reserve(100);
+    other_player_actions.reserve(100);
+    legal_actions.reserve(100);
+}

@@ -1,0 +1,287 @@
+#pragma once
+
+// The whole state of one game. Every change a rule makes goes through the
+// undo journal (the journal_* makers and record_change below), so that an
+// action, or any stretch of a search, can be taken back exactly.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <boost/random/linear_congruential.hpp>
+
+#include "journal/events/event_listener.h"
+#include "journal/hooks/hook_list.h"
+#include "journal/hooks/hook_types.h"
+#include "journal/journal_maps.h"
+#include "turns/action_chooser.h"
+
+class action;
+class action_group;
+class action_group_list;
+class activated_ability;
+class effect;
+class encumbered_spawn_points;
+class phase_sequence;
+class phase_spawn;
+class piece;
+class player;
+class spawn_pool;
+class state_change;
+class zone;
+struct journal_frame;
+
+// Per side (silver, gold) the chooser's context, then its callback.
+struct side_choosers {
+    void* contexts[2] = {nullptr, nullptr};
+    action_chooser callbacks[2] = {nullptr, nullptr};
+};
+
+class game_state {
+public:
+    // Number of spare-record stacks: one per record kind 1 to 15 and 17 to 24.
+    static const int state_change_pool_count = 23;
+    // Number of pooled action and effect classes.
+    static const int object_pool_count = 90;
+
+    explicit game_state(bool is_worker_copy = false);
+
+    // --- Flags, names and the phase sequence ---
+    bool offer_undo;
+    bool handle_damage_between_steps;
+    bool typed_dice;
+    std::string silver_warband_file;
+    std::string gold_warband_file;
+    std::string silver_name;
+    std::string gold_name;
+    phase_sequence* phases;
+    bool turn_scored;
+
+    // --- Pieces, players and choosers ---
+    std::vector<piece*> all_pieces;
+    std::vector<piece*> silver_warband;
+    std::vector<piece*> gold_warband;
+    std::vector<int> silver_start_zones;
+    std::vector<int> gold_start_zones;
+    player* silver_player;
+    player* gold_player;
+    side_choosers choosers;
+
+    // --- Events and worker copies ---
+    std::map<int, std::vector<event_listener*>*> listeners;
+    std::map<int, std::vector<event_listener*>*> listener_snapshots;
+    bool is_primary;
+    std::vector<game_state*> worker_copies;
+    int worker_thread_count;
+    phase_spawn* spawn_phase;
+
+    // --- Zones ---
+    zone* silver_reserves;
+    zone* gold_reserves;
+    zone* silver_graveyard;
+    zone* gold_graveyard;
+    zone* silver_out_of_play;
+    zone* gold_out_of_play;
+    std::map<int, zone*> zones_by_id;
+    std::map<std::string, int> zone_ids_by_name;
+    std::vector<zone*> all_zones;
+    std::vector<zone*> cells;
+
+    // --- Journal, random generator and pools ---
+    // The records applied since the last commit, oldest first.
+    std::vector<state_change*> changes;
+    // The committed frames, oldest first, newest last.
+    std::vector<journal_frame*> frames;
+    // The number of the last committed frame; never lowered, so no number is
+    // given twice.
+    int frame_counter;
+    // The frame numbers of this game state's human actions, newest last.
+    // Each game state keeps its own marks, so a worker copy's undo never
+    // uses the numbers of another game state.
+    std::vector<int> undo_marks;
+    boost::rand48 rng;
+    int seed;
+    std::vector<action_group_list*> free_group_lists;
+    std::vector<action_group*> free_action_groups;
+    std::vector<journal_frame*> free_journal_frames;
+    std::vector<char*> free_temp_buffers;
+    std::vector<char*> temp_buffers_in_use;
+    std::vector<std::vector<action*>*> depth_objects;
+    std::vector<std::vector<action_group*>*> depth_action_groups;
+    int search_depth;
+    std::vector<action*> free_objects[object_pool_count];
+    // Spare records, one stack per kind, in the order of kinds 9, 1, 2, 23,
+    // 3, 13, 14, 21, 22, 5, 8, 4, 18, 6, 7, 10, 11, 12, 15, 17, 19, 20, 24
+    // (see state_change_pool_slot).
+    std::vector<state_change*> free_state_changes[state_change_pool_count];
+
+    // --- Resolution and ability bookkeeping ---
+    std::vector<action_group_list*> resolution_stack;
+    std::vector<action_group*> triggered_queue;
+    int_int_map ability_values;
+    custom_counter_map custom_counters;
+
+    // --- Turn state (index 0 silver, 1 gold) ---
+    player* first_player;
+    player* second_player;
+    player* action_first_player;
+    player* action_second_player;
+    player* winner;
+    bool draw;
+    int turn;
+    bool start_game_done;
+    int initiative_rolls[2];
+    int last_initiative_roll[2];
+    spawn_pool* spawn_pools[2];
+    int bonus_spawn_points[2];
+    int action_phase_modes[4];
+    int bonus_conquest[2];
+    int victory_points[2];
+
+    // --- Per-turn and per-phase lists ---
+    std::vector<zone*> spawn_zones[2];
+    std::vector<piece*> shifted_pieces;
+    std::vector<zone*> struck_zones;
+    std::vector<piece*> marked_for_disruption;
+    int scoring_cell_masks[2];
+    std::vector<action*> acting_player_actions;
+    std::vector<action*> other_player_actions;
+    std::vector<action*> legal_actions;
+    std::vector<zone*> spawnable_zones;
+    std::vector<piece*> marked_for_destruction[2];
+    std::vector<piece*> destroyed_this_turn[2];
+    ptr_int_map damage;
+    std::vector<activated_ability*> used_spawn_abilities;
+    std::vector<activated_ability*> used_abilities;
+    action* current_battle;
+    bool damage_outside_combat_pending;
+    bool unique_conflict_pending;
+    int venom_clear_event;
+    event_listener expiry_listener;
+    std::map<int, std::vector<effect*>*> expiring_effects;
+
+    // --- Rule hook lists #0 to #53, always the last members ---
+    hook_list<int_piece_warband_hook> warband_mini_limit_modifiers;
+    hook_list<int_piece_warband_hook> warband_total_limit_modifiers;
+    hook_list<int_piece_hook> power_modifiers;
+    hook_list<int_piece_hook> defense_modifiers;
+    hook_list<int_piece_hook> life_modifiers;
+    hook_list<int_list_piece_hook> aspect_modifiers;
+    hook_list<int_list_piece_hook> lineage_modifiers;
+    hook_list<int_player_hook> initiative_value_modifiers;
+    hook_list<int_player_hook> initiative_roll_modifiers;
+    hook_list<bool_piece_piece_hook> piece_match_checks;
+    hook_list<int_piece_zone_hook> spawn_cost_modifiers;
+    hook_list<bool_piece_hook> can_spawn_checks;
+    hook_list<bool_player_hook> gets_spawn_phase_checks;
+    hook_list<int_piece_hook> spawn_for_destroyed_modifiers;
+    hook_list<zone_list_player_piece_hook> spawn_zones_modifiers;
+    hook_list<zone_list_player_piece_hook> spawn_cells_modifiers;
+    hook_list<bool_zone_player_hook> can_strike_in_cell_checks;
+    hook_list<int_attack_hook> num_attack_dice_modifiers;
+    hook_list<text_attack_hook> attack_dice_modifiers;
+    hook_list<bool_player_hook> can_goto_next_phase_checks;
+    hook_list<bool_pieces_int_hook> legal_attackers_checks;
+    hook_list<bool_piece_int_hook> can_assign_damage_checks;
+    hook_list<int_dice_damage_hook> dice_damage_modifiers;
+    hook_list<bool_piece_hook> can_deathblow_checks;
+    hook_list<piece_list_zone_player_hook> damage_targets_modifiers;
+    hook_list<int_assigned_damage_hook> assigned_damage_modifiers;
+    hook_list<int_int_int_ability_hook> combat_damage_bonus_modifiers;
+    hook_list<bool_piece_hook> can_be_disrupted_checks;
+    hook_list<piece_disrupted_hook> piece_disrupted_hooks;
+    hook_list<bool_piece_hook> can_be_destroyed_checks;
+    hook_list<destruction_replacement_hook> destruction_replacements;
+    hook_list<player_piece_hook> disrupt_chooser_modifiers;
+    hook_list<zone_list_player_piece_hook> disrupt_cells_modifiers;
+    hook_list<bool_piece_ability_hook> can_use_ability_checks;
+    hook_list<activated_list_piece_hook> activated_abilities_modifiers;
+    hook_list<triggered_list_piece_hook> triggered_abilities_modifiers;
+    hook_list<static_list_piece_hook> static_abilities_modifiers;
+    hook_list<bool_piece_ability_hook> can_be_targeted_checks;
+    hook_list<piece_list_attack_hook> blade_assignees_modifiers;
+    hook_list<piece_list_attack_hook> shield_assignees_modifiers;
+    hook_list<int_activated_int_hook> activation_cost_modifiers;
+    hook_list<bool_player_piece_hook> can_shift_checks;
+    hook_list<bool_player_piece_hook> can_move_checks;
+    hook_list<bool_zone_piece_hook> can_shift_to_cell_checks;
+    hook_list<can_enter_zone_hook> can_enter_zone_checks;
+    hook_list<can_enter_zone_group_hook> can_enter_zone_group_checks;
+    hook_list<bool_piece_hook> can_claim_checks;
+    hook_list<int_piece_hook> conquest_for_destroyed_modifiers;
+    hook_list<bool_player_hook> scores_conquest_for_claiming_checks;
+    hook_list<int_zone_piece_hook> claim_conquest_bonus_modifiers;
+    hook_list<int_zone_player_hook> cell_conquest_modifiers;
+    hook_list<int_player_hook> bonus_conquest_modifiers;
+    hook_list<int_player_ability_hook> victory_point_award_modifiers;
+    hook_list<int_player_hook> won_turn_victory_point_modifiers;
+
+    // ===== Operations =====
+
+    // --- The journal ---
+    // Appends an initialised record to the open change list, then applies it.
+    void record_change(state_change* record);
+    // Closes the open change list into a new frame and returns its number.
+    // The number is also kept as an undo mark when the action is a human
+    // player's (other than the undo action) and nobody is searching.
+    int commit_frame(action* act);
+    // Undoes committed frames, newest first, down to and including the frame
+    // with that number (every frame when none carries it). The open change
+    // list is left as it is.
+    void undo_to_frame(int number);
+    // Takes the newest undo mark and undoes to that frame; does nothing when
+    // there is no mark.
+    void undo_last_action();
+
+    // --- Journal pools ---
+    journal_frame* take_pooled_frame();
+    void release_frame(journal_frame* frame);
+    // Returns an undone record to its kind's spare stack; a hook-list record
+    // is destroyed instead, and any other kind is left alone.
+    void recycle_change(state_change* record);
+    action_group_list* take_group_list();
+    void release_group_list(action_group_list* list);
+    // The index in free_state_changes of a record kind, or -1 for kinds 0, 16
+    // and numbers out of range.
+    static int state_change_pool_slot(int type);
+
+    // --- Record makers: each takes a record of its kind from the pool,
+    // initialises it, records it and applies it. ---
+    void journal_set_bool(bool* target, bool value);
+    void journal_set_int(int* target, int value);
+    void journal_set_string(std::string* target, const std::string& value);
+    void journal_set_player(player** target, player* value);
+    void journal_next_phase(phase_sequence* phases);
+    void journal_restart_phases(phase_sequence* phases);
+    action_group_list* journal_pop_stack(std::vector<action_group_list*>* stack);
+    void journal_push_stack(std::vector<action_group_list*>* stack, action_group_list* list);
+    void journal_set_zone(zone** target, zone* value);
+    void journal_piece_list(int op, std::vector<piece*>* list, piece* element);
+    void journal_effect_list(int op, std::vector<effect*>* list, effect* element);
+    void journal_action_group_list(int op, std::vector<action_group*>* list, action_group* element);
+    void journal_zone_list(int op, std::vector<zone*>* list, zone* element);
+    void journal_set_map_int_bool(int_bool_map* map, int key, bool value);
+    void journal_clear_map_int_bool(int_bool_map* map);
+    void journal_set_map_int_int(int_int_map* map, int key, int value, bool erase_on_undo);
+    void journal_clear_map_int_int(int_int_map* map);
+    void journal_clear_spawn_pool(spawn_pool* pool);
+    void journal_spawn_pool_entry(int op, spawn_pool* pool, encumbered_spawn_points* element);
+    void journal_set_custom_counter(custom_counter_map* map, int key1, int key2, int value);
+    void journal_clear_custom_counters(custom_counter_map* map, int key1);
+    void journal_set_piece(piece** target, piece* value);
+    void journal_event_listener_list(int op, std::vector<event_listener*>* list, event_listener* element);
+    void journal_activated_ability_list(int op, std::vector<activated_ability*>* list,
+                                        activated_ability* element);
+    void journal_set_map_ptr_int(ptr_int_map* map, void* key, int value, bool erase_on_undo);
+    void journal_clear_map_ptr_int(ptr_int_map* map);
+    void journal_set_map_ptr_bool(ptr_bool_map* map, void* key, bool value, bool erase_on_undo);
+    void journal_clear_map_ptr_bool(ptr_bool_map* map);
+    void journal_set_ptr(void** target, void* value);
+    void journal_int_list(int op, std::vector<int>* list, int element);
+
+private:
+    // A record of the kind: the last one returned to its spare stack, or a
+    // new one when the stack is empty.
+    template <typename Record>
+    Record* take_record(int type);
+};

@@ -1,0 +1,324 @@
+// The undo journal of a game state: recording, committing and undoing
+// records, the pools of records and frames, and the record makers.
+
+#include "actions/action.h"
+#include "game/action_group_list.h"
+#include "game/game_state.h"
+#include "journal/journal_frame.h"
+#include "journal/state_change_bool.h"
+#include "journal/state_change_custom_counter.h"
+#include "journal/state_change_int.h"
+#include "journal/state_change_map_int_bool.h"
+#include "journal/state_change_map_int_int.h"
+#include "journal/state_change_map_ptr_bool.h"
+#include "journal/state_change_map_ptr_int.h"
+#include "journal/state_change_phase.h"
+#include "journal/state_change_piece.h"
+#include "journal/state_change_player.h"
+#include "journal/state_change_pop_stack.h"
+#include "journal/state_change_ptr.h"
+#include "journal/state_change_push_stack.h"
+#include "journal/state_change_spawn_pool.h"
+#include "journal/state_change_string.h"
+#include "journal/state_change_vector_action_group.h"
+#include "journal/state_change_vector_activated_ability.h"
+#include "journal/state_change_vector_effect.h"
+#include "journal/state_change_vector_event_listener.h"
+#include "journal/state_change_vector_int.h"
+#include "journal/state_change_vector_piece.h"
+#include "journal/state_change_vector_zone.h"
+#include "journal/state_change_zone.h"
+#include "players/player.h"
+
+// ---------------------------------------------------------------------------
+// Recording, committing, undoing
+
+void game_state::record_change(state_change* record) {
+    changes.push_back(record);
+    record->apply(this);
+}
+
+int game_state::commit_frame(action* act) {
+    journal_frame* frame = take_pooled_frame();
+    frame->number = ++frame_counter;
+    // The frame takes the open records; the open list takes the frame's
+    // empty list and keeps its storage.
+    frame->changes.swap(changes);
+    frames.push_back(frame);
+
+    bool searching = (silver_player != nullptr && silver_player->is_searching) ||
+                     (gold_player != nullptr && gold_player->is_searching);
+    if (!searching && act != nullptr && act->player != nullptr && act->player->is_human && act->type_id != 1) {
+        undo_marks.push_back(frame->number);
+    }
+    return frame->number;
+}
+
+void game_state::undo_to_frame(int number) {
+    while (!frames.empty()) {
+        journal_frame* frame = frames.back();
+        frames.pop_back();
+        int undone = frame->number;
+        while (!frame->changes.empty()) {
+            state_change* record = frame->changes.back();
+            frame->changes.pop_back();
+            record->undo(this);
+            recycle_change(record);
+        }
+        release_frame(frame);
+        if (undone == number) break;
+    }
+}
+
+void game_state::undo_last_action() {
+    if (undo_marks.empty()) return;
+    int number = undo_marks.back();
+    undo_marks.pop_back();
+    undo_to_frame(number);
+}
+
+// ---------------------------------------------------------------------------
+// Pools
+
+journal_frame* game_state::take_pooled_frame() {
+    if (free_journal_frames.empty()) return new journal_frame();
+    journal_frame* frame = free_journal_frames.back();
+    free_journal_frames.pop_back();
+    return frame;
+}
+
+void game_state::release_frame(journal_frame* frame) { free_journal_frames.push_back(frame); }
+
+int game_state::state_change_pool_slot(int type) {
+    // Record kind -> index of its stack in free_state_changes.
+    static const int slots[STATE_CHANGE_INT_LIST + 1] = {
+        -1,  // 0 invalid
+        1,   // 1 bool
+        2,   // 2 int
+        4,   // 3 string
+        11,  // 4 player
+        9,   // 5 phase
+        13,  // 6 pop_stack
+        14,  // 7 push_stack
+        10,  // 8 zone
+        0,   // 9 piece_list
+        15,  // 10 action_list
+        16,  // 11 action_group_list
+        17,  // 12 zone_list
+        5,   // 13 map_int_bool
+        6,   // 14 map_int_int
+        18,  // 15 spawn_pool
+        -1,  // 16 hook_list
+        19,  // 17 custom_counter
+        12,  // 18 piece
+        20,  // 19 event_listener_list
+        21,  // 20 activated_ability_list
+        7,   // 21 map_ptr_int
+        8,   // 22 map_ptr_bool
+        3,   // 23 ptr
+        22,  // 24 int_list
+    };
+    if (type < 0 || type > STATE_CHANGE_INT_LIST) return -1;
+    return slots[type];
+}
+
+void game_state::recycle_change(state_change* record) {
+    if (record->type == STATE_CHANGE_HOOK_LIST) {
+        delete record;
+        return;
+    }
+    int slot = state_change_pool_slot(record->type);
+    if (slot >= 0) free_state_changes[slot].push_back(record);
+}
+
+action_group_list* game_state::take_group_list() {
+    if (free_group_lists.empty()) return new action_group_list();
+    action_group_list* list = free_group_lists.back();
+    free_group_lists.pop_back();
+    list->clear();
+    return list;
+}
+
+void game_state::release_group_list(action_group_list* list) { free_group_lists.push_back(list); }
+
+template <typename Record>
+Record* game_state::take_record(int type) {
+    std::vector<state_change*>& pool = free_state_changes[state_change_pool_slot(type)];
+    if (pool.empty()) return new Record();
+    Record* record = static_cast<Record*>(pool.back());
+    pool.pop_back();
+    return record;
+}
+
+// ---------------------------------------------------------------------------
+// Record makers
+
+namespace {
+
+template <typename Record, typename T>
+void set_value(game_state* game, Record* record, T* target, T value) {
+    record->init(target, value);
+    game->record_change(record);
+}
+
+}  // namespace
+
+void game_state::journal_set_bool(bool* target, bool value) {
+    set_value(this, take_record<state_change_bool>(STATE_CHANGE_BOOL), target, value);
+}
+
+void game_state::journal_set_int(int* target, int value) {
+    set_value(this, take_record<state_change_int>(STATE_CHANGE_INT), target, value);
+}
+
+void game_state::journal_set_string(std::string* target, const std::string& value) {
+    state_change_string* record = take_record<state_change_string>(STATE_CHANGE_STRING);
+    record->init(target, value);
+    record_change(record);
+}
+
+void game_state::journal_set_player(player** target, player* value) {
+    set_value(this, take_record<state_change_player>(STATE_CHANGE_PLAYER), target, value);
+}
+
+void game_state::journal_next_phase(phase_sequence* sequence) {
+    state_change_phase* record = take_record<state_change_phase>(STATE_CHANGE_PHASE);
+    record->init(PHASE_CHANGE_NEXT_PHASE, sequence);
+    record_change(record);
+}
+
+void game_state::journal_restart_phases(phase_sequence* sequence) {
+    state_change_phase* record = take_record<state_change_phase>(STATE_CHANGE_PHASE);
+    record->init(PHASE_CHANGE_RESTART, sequence);
+    record_change(record);
+}
+
+action_group_list* game_state::journal_pop_stack(std::vector<action_group_list*>* stack) {
+    state_change_pop_stack* record = take_record<state_change_pop_stack>(STATE_CHANGE_POP_STACK);
+    record->init(stack);
+    // The pop record's apply does nothing; the pop happens in pop().
+    changes.push_back(record);
+    return record->pop();
+}
+
+void game_state::journal_push_stack(std::vector<action_group_list*>* stack, action_group_list* list) {
+    state_change_push_stack* record = take_record<state_change_push_stack>(STATE_CHANGE_PUSH_STACK);
+    record->init(stack, list);
+    record_change(record);
+}
+
+void game_state::journal_set_zone(zone** target, zone* value) {
+    set_value(this, take_record<state_change_zone>(STATE_CHANGE_ZONE), target, value);
+}
+
+namespace {
+
+template <typename Record, typename T>
+void change_list(game_state* game, Record* record, int op, std::vector<T>* list, T element) {
+    record->init(op, list, element);
+    game->record_change(record);
+}
+
+}  // namespace
+
+// An op 3 on an empty list makes no record.
+#define JOURNAL_LIST_MAKER(NAME, RECORD, KIND, T)                                  \
+    void game_state::NAME(int op, std::vector<T>* list, T element) {               \
+        if (op == STATE_CHANGE_OP_EMPTY && list->empty()) return;                  \
+        change_list(this, take_record<RECORD>(KIND), op, list, element);           \
+    }
+
+JOURNAL_LIST_MAKER(journal_piece_list, state_change_vector_piece, STATE_CHANGE_PIECE_LIST, piece*)
+JOURNAL_LIST_MAKER(journal_effect_list, state_change_vector_effect, STATE_CHANGE_ACTION_LIST, effect*)
+JOURNAL_LIST_MAKER(journal_action_group_list, state_change_vector_action_group, STATE_CHANGE_ACTION_GROUP_LIST,
+                   action_group*)
+JOURNAL_LIST_MAKER(journal_zone_list, state_change_vector_zone, STATE_CHANGE_ZONE_LIST, zone*)
+JOURNAL_LIST_MAKER(journal_event_listener_list, state_change_vector_event_listener,
+                   STATE_CHANGE_EVENT_LISTENER_LIST, event_listener*)
+JOURNAL_LIST_MAKER(journal_activated_ability_list, state_change_vector_activated_ability,
+                   STATE_CHANGE_ACTIVATED_ABILITY_LIST, activated_ability*)
+JOURNAL_LIST_MAKER(journal_int_list, state_change_vector_int, STATE_CHANGE_INT_LIST, int)
+
+#undef JOURNAL_LIST_MAKER
+
+void game_state::journal_set_map_int_bool(int_bool_map* map, int key, bool value) {
+    state_change_map_int_bool* record = take_record<state_change_map_int_bool>(STATE_CHANGE_MAP_INT_BOOL);
+    record->init(map, key, value);
+    record_change(record);
+}
+
+void game_state::journal_clear_map_int_bool(int_bool_map* map) {
+    state_change_map_int_bool* record = take_record<state_change_map_int_bool>(STATE_CHANGE_MAP_INT_BOOL);
+    record->init_clear(map);
+    record_change(record);
+}
+
+void game_state::journal_set_map_int_int(int_int_map* map, int key, int value, bool erase_on_undo) {
+    state_change_map_int_int* record = take_record<state_change_map_int_int>(STATE_CHANGE_MAP_INT_INT);
+    record->init(map, key, value, erase_on_undo);
+    record_change(record);
+}
+
+void game_state::journal_clear_map_int_int(int_int_map* map) {
+    state_change_map_int_int* record = take_record<state_change_map_int_int>(STATE_CHANGE_MAP_INT_INT);
+    record->init_clear(map);
+    record_change(record);
+}
+
+void game_state::journal_clear_spawn_pool(spawn_pool* pool) {
+    state_change_spawn_pool* record = take_record<state_change_spawn_pool>(STATE_CHANGE_SPAWN_POOL);
+    record->init_clear(pool);
+    record_change(record);
+}
+
+void game_state::journal_spawn_pool_entry(int op, spawn_pool* pool, encumbered_spawn_points* element) {
+    state_change_spawn_pool* record = take_record<state_change_spawn_pool>(STATE_CHANGE_SPAWN_POOL);
+    record->init(op, pool, element);
+    record_change(record);
+}
+
+void game_state::journal_set_custom_counter(custom_counter_map* map, int key1, int key2, int value) {
+    state_change_custom_counter* record =
+        take_record<state_change_custom_counter>(STATE_CHANGE_CUSTOM_COUNTER);
+    record->init(map, key1, key2, value);
+    record_change(record);
+}
+
+void game_state::journal_clear_custom_counters(custom_counter_map* map, int key1) {
+    state_change_custom_counter* record =
+        take_record<state_change_custom_counter>(STATE_CHANGE_CUSTOM_COUNTER);
+    record->init_clear(map, key1);
+    record_change(record);
+}
+
+void game_state::journal_set_piece(piece** target, piece* value) {
+    set_value(this, take_record<state_change_piece>(STATE_CHANGE_PIECE), target, value);
+}
+
+void game_state::journal_set_map_ptr_int(ptr_int_map* map, void* key, int value, bool erase_on_undo) {
+    state_change_map_ptr_int* record = take_record<state_change_map_ptr_int>(STATE_CHANGE_MAP_PTR_INT);
+    record->init(map, key, value, erase_on_undo);
+    record_change(record);
+}
+
+void game_state::journal_clear_map_ptr_int(ptr_int_map* map) {
+    state_change_map_ptr_int* record = take_record<state_change_map_ptr_int>(STATE_CHANGE_MAP_PTR_INT);
+    record->init_clear(map);
+    record_change(record);
+}
+
+void game_state::journal_set_map_ptr_bool(ptr_bool_map* map, void* key, bool value, bool erase_on_undo) {
+    state_change_map_ptr_bool* record = take_record<state_change_map_ptr_bool>(STATE_CHANGE_MAP_PTR_BOOL);
+    record->init(map, key, value, erase_on_undo);
+    record_change(record);
+}
+
+void game_state::journal_clear_map_ptr_bool(ptr_bool_map* map) {
+    state_change_map_ptr_bool* record = take_record<state_change_map_ptr_bool>(STATE_CHANGE_MAP_PTR_BOOL);
+    record->init_clear(map);
+    record_change(record);
+}
+
+void game_state::journal_set_ptr(void** target, void* value) {
+    set_value(this, take_record<state_change_ptr>(STATE_CHANGE_PTR), target, value);
+}

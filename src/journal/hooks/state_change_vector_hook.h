@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "journal/state_change.h"
+#include "journal/hooks/hook_list.h"
+
+// The journal record of one registration (op 1) or one removal (op 2) of a
+// hook callable in one layer of a hook list. Hook records are made new by the
+// code that registers or removes a hook and handed to
+// game_state::record_change; the journal destroys them when it undoes them.
+//
+// The record remembers where it added or removed the callable, so that undo
+// restores the layer exactly, order included.
+template <typename Hook>
+class state_change_vector_hook : public state_change {
+public:
+    typedef std::vector<Hook*> layer_type;
+
+    int op;
+    layer_type* target;
+    layer_type saved;  // never used by hook records; kept empty
+    Hook* element;
+    int position;      // where apply put or found the callable; -1 when nothing changed
+
+    state_change_vector_hook(int op, layer_type* target, Hook* element)
+        : state_change(STATE_CHANGE_HOOK_LIST), op(op), target(target), element(element), position(-1) {}
+
+    void apply(game_state*) override {
+        position = -1;
+        if (op == STATE_CHANGE_OP_ADD) {
+            position = static_cast<int>(target->size());
+            target->push_back(element);
+        } else if (op == STATE_CHANGE_OP_REMOVE) {
+            for (size_t i = 0; i < target->size(); ++i) {
+                if ((*target)[i] == element) {
+                    position = static_cast<int>(i);
+                    target->erase(target->begin() + i);
+                    break;
+                }
+            }
+        }
+    }
+
+    void undo(game_state*) override {
+        if (position < 0) return;
+        size_t at = static_cast<size_t>(position);
+        if (op == STATE_CHANGE_OP_ADD) {
+            if (at < target->size() && (*target)[at] == element) {
+                target->erase(target->begin() + at);
+            } else {
+                // Not where it was put: take the last registration instead.
+                for (size_t i = target->size(); i-- > 0;) {
+                    if ((*target)[i] == element) {
+                        target->erase(target->begin() + i);
+                        break;
+                    }
+                }
+            }
+        } else if (op == STATE_CHANGE_OP_REMOVE) {
+            if (at > target->size()) at = target->size();
+            target->insert(target->begin() + at, element);
+        }
+    }
+};
