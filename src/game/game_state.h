@@ -86,6 +86,9 @@ public:
     std::map<std::string, int> zone_ids_by_name;
     std::vector<zone*> all_zones;
     std::vector<zone*> cells;
+    // Per side (silver, gold) the cells in ascending order of that side's
+    // evaluation score, less the other side's portal.
+    std::vector<zone*> cells_by_eval_score[2];
 
     // --- Journal, random generator and pools ---
     // The records applied since the last commit, oldest first.
@@ -99,6 +102,8 @@ public:
     // Each game state keeps its own marks, so a worker copy's undo never
     // uses the numbers of another game state.
     std::vector<int> undo_marks;
+    // Every die roll and random choice of this game draws from it; the
+    // journal does not record it.
     boost::rand48 rng;
     int seed;
     std::vector<action_group_list*> free_group_lists;
@@ -217,6 +222,13 @@ public:
     hook_list<int_player_hook> won_turn_victory_point_modifiers;
 
     // ===== Operations =====
+
+    // --- The random generator ---
+    // Seeds this game's generator, and every worker copy's, as srand48 does;
+    // a seed of -1 takes the clock's time in seconds.
+    void seed_random(int seed);
+    // The seed last given to seed_random.
+    int get_seed() const;
 
     // --- The journal ---
     // Appends an initialised record to the open change list, then applies it.
