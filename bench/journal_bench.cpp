@@ -1,0 +1,45 @@
+// Speed of the undo journal, and proof that a warm execute-and-undo cycle
+// allocates nothing: the benchmark counts every operator new of its loop.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "game/game_state.h"
+#include "journal/state_change.h"
+#include "support/counting_allocator.h"
+
+namespace {
+
+void BM_ExecuteAndUndoScalarAndListRecords(benchmark::State& state) {
+    game_state game;
+    int number = 0;
+    bool flag = false;
+    int storage[3];
+    piece* p1 = reinterpret_cast<piece*>(&storage[0]);
+    piece* p2 = reinterpret_cast<piece*>(&storage[1]);
+    zone* z1 = reinterpret_cast<zone*>(&storage[2]);
+    std::vector<piece*> pieces{p1, p2};
+    std::vector<zone*> zones{z1};
+    std::vector<int> ints{1, 2, 3};
+    auto cycle = [&]() {
+        game.journal_set_int(&number, number + 1);
+        game.journal_set_bool(&flag, !flag);
+        game.journal_piece_list(STATE_CHANGE_OP_ADD, &pieces, p2);
+        game.journal_piece_list(STATE_CHANGE_OP_REMOVE, &pieces, p1);
+        game.journal_zone_list(STATE_CHANGE_OP_EMPTY, &zones, nullptr);
+        game.journal_int_list(STATE_CHANGE_OP_REMOVE, &ints, 2);
+        game.undo_to_frame(game.commit_frame(nullptr));
+    };
+    for (int i = 0; i < 4; ++i) cycle();
+
+    long before = allocations_so_far();
+    for (auto _ : state) cycle();
+    long allocated = allocations_so_far() - before;
+    state.counters["allocations_per_cycle"] =
+        benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
+    if (allocated != 0) state.SkipWithError("a warm execute-and-undo cycle allocated memory");
+}
+BENCHMARK(BM_ExecuteAndUndoScalarAndListRecords);
+
+}  // namespace
