@@ -1,5 +1,7 @@
 #include "game/game_state.h"
 
+#include "game/zone_creation.h"
+#include "journal/events/event_ids.h"
 #include "players/spawn_pool.h"
 
 game_state::game_state(bool is_worker_copy)
@@ -43,7 +45,15 @@ game_state::game_state(bool is_worker_copy)
       current_battle(nullptr),
       damage_outside_combat_pending(false),
       unique_conflict_pending(false),
-      venom_clear_event(204) {
+      venom_clear_event(EVENT_ID_PHASE_EXIT) {
+    // The zones read the program-wide rules values (portals, cell rules);
+    // the scoring-cell masks are zero here and create_zones ORs into them.
+    create_zones(this);
+    // The effect lists filed by expiry event; a list is never removed.
+    for (int event_id : {EVENT_ID_TURN_ENDED, EVENT_ID_PHASE_EXIT, EVENT_ID_COMBAT_STARTED,
+                         EVENT_ID_COMBAT_ENDED, EVENT_ID_GAME_OVER, EVENT_ID_NEW_TURN}) {
+        expiring_effects[event_id] = new std::vector<effect*>();
+    }
     spawn_pools[0] = new spawn_pool("silver_spawn_pool");
     spawn_pools[1] = new spawn_pool("gold_spawn_pool");
     acting_player_actions.reserve(100);

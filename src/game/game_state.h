@@ -230,6 +230,15 @@ public:
     // The seed last given to seed_random.
     int get_seed() const;
 
+    // --- Zones ---
+    // The zone of an enumeration name ("ZONE_C3"); a name that is not a
+    // zone's gives Silver's reserves.
+    zone* get_zone_by_name(const std::string& name);
+    // Whether the zone is a scoring cell for the player's side, from
+    // scoring_cell_masks, so that a cell an effect makes a scoring cell
+    // counts everywhere.
+    bool is_scoring_cell(const zone* z, const player* p) const;
+
     // --- The journal ---
     // Appends an initialised record to the open change list, then applies it.
     void record_change(state_change* record);
@@ -278,13 +287,13 @@ public:
     void journal_clear_map_int_int(int_int_map* map);
     void journal_clear_spawn_pool(spawn_pool* pool);
     void journal_spawn_pool_entry(int op, spawn_pool* pool, encumbered_spawn_points* element);
-    void journal_set_custom_counter(custom_counter_map* map, int key1, int key2, int value);
+    void journal_set_custom_counter(custom_counter_map* map, int key1, counter_key key2, int value);
     void journal_clear_custom_counters(custom_counter_map* map, int key1);
     void journal_set_piece(piece** target, piece* value);
     void journal_event_listener_list(int op, std::vector<event_listener*>* list, event_listener* element);
     void journal_activated_ability_list(int op, std::vector<activated_ability*>* list,
                                         activated_ability* element);
-    void journal_set_map_ptr_int(ptr_int_map* map, void* key, int value, bool erase_on_undo);
+    void journal_set_map_ptr_int(ptr_int_map* map, piece* key, int value, bool erase_on_undo);
     void journal_clear_map_ptr_int(ptr_int_map* map);
     void journal_set_map_ptr_bool(ptr_bool_map* map, void* key, bool value, bool erase_on_undo);
     void journal_clear_map_ptr_bool(ptr_bool_map* map);

@@ -277,7 +277,7 @@ void game_state::journal_spawn_pool_entry(int op, spawn_pool* pool, encumbered_s
     record_change(record);
 }
 
-void game_state::journal_set_custom_counter(custom_counter_map* map, int key1, int key2, int value) {
+void game_state::journal_set_custom_counter(custom_counter_map* map, int key1, counter_key key2, int value) {
     state_change_custom_counter* record =
         take_record<state_change_custom_counter>(STATE_CHANGE_CUSTOM_COUNTER);
     record->init(map, key1, key2, value);
@@ -295,7 +295,7 @@ void game_state::journal_set_piece(piece** target, piece* value) {
     set_value(this, take_record<state_change_piece>(STATE_CHANGE_PIECE), target, value);
 }
 
-void game_state::journal_set_map_ptr_int(ptr_int_map* map, void* key, int value, bool erase_on_undo) {
+void game_state::journal_set_map_ptr_int(ptr_int_map* map, piece* key, int value, bool erase_on_undo) {
     state_change_map_ptr_int* record = take_record<state_change_map_ptr_int>(STATE_CHANGE_MAP_PTR_INT);
     record->init(map, key, value, erase_on_undo);
     record_change(record);

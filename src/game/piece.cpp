@@ -1,7 +1,10 @@
 #include "game/piece.h"
 
-#include "foundation/ASPECT_HEADER_TBD.h"
+#include <functional>
+
+#include "foundation/enumerations.h"
 #include "game/aspect_letters.h"
+#include "game/piece_index_less.h"
 
 piece::piece(const std::string& name)
     : owner(nullptr),
@@ -59,4 +62,11 @@ std::string piece_cost_string(const piece* p) {
     text += aspect_letters(p->aspect_cost_valor, p->aspect_cost_fear,
                            p->aspect_cost_madness, p->aspect_cost_passion);
     return text;
+}
+
+bool piece_index_less::operator()(const piece* a, const piece* b) const {
+    if (a == b) return false;
+    if (a == nullptr || b == nullptr) return a == nullptr;
+    if (a->index != b->index) return a->index < b->index;
+    return std::less<const piece*>()(a, b);
 }

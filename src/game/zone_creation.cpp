@@ -143,7 +143,7 @@ std::vector<std::string> cell_zone_names() {
     names.reserve(25);
     for (int number = 1; number <= 5; ++number) {
         for (char letter = 'A'; letter <= 'E'; ++letter) {
-            char text[16];
+            char text[32];
             std::snprintf(text, sizeof text, "ZONE_%c%d", letter, number);
             names.push_back(text);
         }

@@ -1,6 +1,6 @@
 #include "journal/state_change_custom_counter.h"
 
-void state_change_custom_counter::init(custom_counter_map* target_, int key1_, int key2_, int value) {
+void state_change_custom_counter::init(custom_counter_map* target_, int key1_, counter_key key2_, int value) {
     target = target_;
     key1 = key1_;
     key2 = key2_;
@@ -22,15 +22,15 @@ void state_change_custom_counter::apply(game_state*) {
     }
     custom_counter_map::iterator outer = target->find(key1);
     had_key1 = outer != target->end();
-    if (!had_key1) outer = target->insert(custom_counter_map::value_type(key1, std::map<int, int>())).first;
-    std::map<int, int>::iterator inner = outer->second.find(key2);
+    if (!had_key1) outer = target->insert(custom_counter_map::value_type(key1, custom_counter_map::mapped_type())).first;
+    std::map<counter_key, int>::iterator inner = outer->second.find(key2);
     had_key2 = inner != outer->second.end();
     if (had_key2) {
         old_value = inner->second;
         inner->second = new_value;
     } else {
         old_value = 0;
-        outer->second.insert(std::map<int, int>::value_type(key2, new_value));
+        outer->second.insert(std::map<counter_key, int>::value_type(key2, new_value));
     }
 }
 

@@ -11,7 +11,7 @@ public:
     custom_counter_map* target;
     custom_counter_map saved;
     int key1;
-    int key2;
+    counter_key key2;
     int old_value;
     int new_value;
     bool clear;
@@ -23,7 +23,7 @@ public:
         : state_change(STATE_CHANGE_CUSTOM_COUNTER), target(nullptr), key1(0), key2(0), old_value(0),
           new_value(0), clear(false), had_key1(false), had_key2(false) {}
 
-    void init(custom_counter_map* target_, int key1_, int key2_, int value);
+    void init(custom_counter_map* target_, int key1_, counter_key key2_, int value);
     void init_clear(custom_counter_map* target_, int key1_);
     void apply(game_state*) override;
     void undo(game_state*) override;

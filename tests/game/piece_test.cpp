@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/enumerations.h"
 #include "game/aspect_letters.h"
 #include "game/piece.h"
 
@@ -79,15 +80,15 @@ TEST(Piece, AspectsFollowTheCostsInValorFearMadnessPassionOrder) {
     p.aspect_cost_passion = 2;
     p.aspect_cost_valor = 1;
     p.build_aspects();
-    EXPECT_EQ((std::vector<int>{1, 4}), p.aspects);  // valor, passion
+    EXPECT_EQ((std::vector<int>{ASPECT_VALOR, ASPECT_PASSION}), p.aspects);
     p.build_aspects();
-    EXPECT_EQ((std::vector<int>{1, 4, 1, 4}), p.aspects);
+    EXPECT_EQ((std::vector<int>{ASPECT_VALOR, ASPECT_PASSION, ASPECT_VALOR, ASPECT_PASSION}), p.aspects);
 
     piece all("All");
     all.aspect_cost_passion = all.aspect_cost_madness = all.aspect_cost_fear =
         all.aspect_cost_valor = 1;
     all.build_aspects();
-    EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), all.aspects);
+    EXPECT_EQ((std::vector<int>{ASPECT_VALOR, ASPECT_FEAR, ASPECT_MADNESS, ASPECT_PASSION}), all.aspects);
 }
 
 TEST(Piece, NegativeAspectCostCountsAsAnAspectOnlyForSeveralAspects) {
