@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_state.h"
+#include "game/piece.h"
 
 namespace {
 
@@ -21,16 +22,17 @@ TEST(MapRecords, UndoRestoresExistingKeysAndErasesInsertedOnes) {
 
 TEST(MapRecords, ClearThenSetIsUndoneToTheOriginalMap) {
     game_state game;
-    int key_a = 0, key_b = 0, key_c = 0;
-    ptr_int_map map{{&key_a, 2}, {&key_b, 4}};
+    piece piece_a("A"), piece_b("B"), piece_c("C");
+    ptr_int_map map{{&piece_a, 2}, {&piece_b, 4}};
     const ptr_int_map before = map;
     game.journal_clear_map_ptr_int(&map);
     EXPECT_TRUE(map.empty());
-    game.journal_set_map_ptr_int(&map, &key_c, 1, false);
+    game.journal_set_map_ptr_int(&map, &piece_c, 1, false);
     int frame = game.commit_frame(nullptr);
     game.undo_to_frame(frame);
     EXPECT_EQ(before, map);
 
+    int key_a = 0, key_b = 0;
     ptr_bool_map flags{{&key_a, true}};
     const ptr_bool_map flags_before = flags;
     int_bool_map int_flags{{1, false}};
