@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "journal/events/event_entity.h"
+
 class action_group_list;
 class game_state;
 class player;
 
 // The base of every move a player can make and every step the rules take.
-class action {
+class action : public event_entity {
 public:
     int type_id;
     int state;

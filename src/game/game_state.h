@@ -254,6 +254,18 @@ public:
     // there is no mark.
     void undo_last_action();
 
+    // --- Event listeners ---
+    // Appends the listener to the id's live list, journaled; the id's live
+    // and dispatch lists are made on its first registration. No duplicate
+    // test: a listener registered twice is called twice.
+    void add_event_listener(int event_id, event_listener* listener);
+    // The same registration under the name the console uses.
+    void register_event_listener(int event_id, event_listener* listener);
+    // Removes the first registration of the listener from the id's live
+    // list, journaled. Removing a listener that is not registered for the
+    // id changes nothing.
+    void remove_event_listener(int event_id, event_listener* listener);
+
     // --- Journal pools ---
     journal_frame* take_pooled_frame();
     void release_frame(journal_frame* frame);

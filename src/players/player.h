@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "journal/events/event_entity.h"
+
 class piece;
 class spawn_pool;
 class zone;
 
 // One side of the game.
-class player {
+class player : public event_entity {
 public:
     player* opponent;
     bool is_silver;

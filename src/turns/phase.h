@@ -1,5 +1,7 @@
 #pragma once
 
+#include "journal/events/event_entity.h"
+
 class action_group;
 class game_state;
 
@@ -12,7 +14,7 @@ enum phase_step {
 
 // One kind of phase of a turn. One object serves every position of its kind
 // in the phase sequence.
-class phase {
+class phase : public event_entity {
 public:
     virtual ~phase() {}
     virtual void init(game_state*) {}
