@@ -56,6 +56,8 @@ std::vector<zone*> create_zones(game_state* game) {
     game->zone_ids_by_name.clear();
     game->all_zones.clear();
     game->cells.clear();
+    game->cells_by_eval_score[0].clear();
+    game->cells_by_eval_score[1].clear();
 
     struct off_board { zone** member; int id; const char* name; const char* enum_name; };
     const off_board off_board_zones[] = {
