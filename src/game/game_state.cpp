@@ -1,5 +1,8 @@
 #include "game/game_state.h"
 
+#include "foundation/dice.h"
+#include "foundation/eval_config.h"
+#include "foundation/rules_config.h"
 #include "game/zone_creation.h"
 #include "journal/events/event_ids.h"
 #include "players/spawn_pool.h"
@@ -46,14 +49,24 @@ game_state::game_state(bool is_worker_copy)
       damage_outside_combat_pending(false),
       unique_conflict_pending(false),
       venom_clear_event(EVENT_ID_PHASE_EXIT) {
+    // The main game state reads the program-wide rules first; a worker copy
+    // uses what the main game state loaded.
+    if (is_primary)
+        load_rules();
     // The zones read the program-wide rules values (portals, cell rules);
     // the scoring-cell masks are zero here and create_zones ORs into them.
     create_zones(this);
+    // The evaluation scores are generated from the cells just made, then
+    // every game state orders its own cells by them.
+    if (is_primary)
+        load_eval(this);
+    sort_zones_by_eval_score(this);
     // The effect lists filed by expiry event; a list is never removed.
     for (int event_id : {EVENT_ID_TURN_ENDED, EVENT_ID_PHASE_EXIT, EVENT_ID_COMBAT_STARTED,
                          EVENT_ID_COMBAT_ENDED, EVENT_ID_GAME_OVER, EVENT_ID_NEW_TURN}) {
         expiring_effects[event_id] = new std::vector<effect*>();
     }
+    fill_die_tables();
     spawn_pools[0] = new spawn_pool("silver_spawn_pool");
     spawn_pools[1] = new spawn_pool("gold_spawn_pool");
     acting_player_actions.reserve(100);
