@@ -2,6 +2,7 @@
 
 #include "foundation/dice.h"
 #include "foundation/eval_config.h"
+#include "foundation/name_tables.h"
 #include "foundation/rules_config.h"
 #include "game/zone_creation.h"
 #include "journal/events/event_ids.h"
@@ -49,8 +50,12 @@ game_state::game_state(bool is_worker_copy)
       damage_outside_combat_pending(false),
       unique_conflict_pending(false),
       venom_clear_event(EVENT_ID_PHASE_EXIT) {
-    // The main game state reads the program-wide rules first; a worker copy
-    // uses what the main game state loaded.
+    // The program-wide vocabulary tables are filled by each main game state,
+    // before anything reads a name; worker copies read the same tables.
+    if (is_primary)
+        init_name_tables();
+    // It then reads the program-wide rules; a worker copy uses what the
+    // main game state loaded.
     if (is_primary)
         load_rules();
     // The zones read the program-wide rules values (portals, cell rules);

@@ -9,6 +9,7 @@
 #include "foundation/condition_types.h"
 #include "foundation/enumerations.h"
 #include "foundation/name_tables.h"
+#include "game/game_state.h"
 #include "journal/events/event_ids.h"
 
 namespace {
@@ -230,4 +231,16 @@ TEST(CalculationTypeNames, TheIdsOneToTwentyThreeEachHaveOneName)
     EXPECT_EQ(*ids.rbegin(), 23);
     EXPECT_EQ(calculation_type_from_name("CALCULATION_TYPE_INITIATIVE_VALUES_DIFFERENCE"),
               CALCULATION_TYPE_INITIATIVE_VALUES_DIFFERENCE);
+}
+
+TEST(NameTables, AMainGameStateFillsThemAndAWorkerCopyReadsThem)
+{
+    lineage_names.clear();
+    condition_type_map.clear();
+    game_state worker(true);
+    EXPECT_EQ(lineage_from_name("LINEAGE_KESSEL"), 0);
+    EXPECT_EQ(condition_type_from_name("CONDITION_TYPE_PIECE_ANY"), -1);
+    game_state main_game(false);
+    EXPECT_EQ(lineage_from_name("LINEAGE_KESSEL"), LINEAGE_KESSEL);
+    EXPECT_EQ(condition_type_from_name("CONDITION_TYPE_PIECE_ANY"), 100);
 }

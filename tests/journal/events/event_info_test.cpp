@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "foundation/enumerations.h"
+#include "game/piece.h"
 #include "journal/events/event_info_ability_resolved.h"
 #include "journal/events/event_info_attack_dice_roll.h"
 #include "journal/events/event_info_damage_assigned.h"
 #include "journal/events/event_info_declared_attackers.h"
 #include "journal/events/event_info_initiative_dice_roll.h"
 #include "journal/events/event_info_piece_banished.h"
+#include "journal/events/event_info_piece_changed_zone.h"
 #include "journal/events/event_info_piece_destroyed.h"
 #include "journal/events/event_info_piece_disrupted.h"
 #include "journal/events/event_info_piece_entered_play.h"
+#include "journal/events/event_info_piece_exited_play.h"
 #include "journal/events/event_info_piece_removed_from_game.h"
 #include "journal/events/event_info_piece_sacrificed.h"
 #include "journal/events/event_info_piece_spawning.h"
@@ -133,4 +136,29 @@ TEST(EventInfo, ConstructorsFillTheFieldsTheirParametersName)
     EXPECT_EQ(spawning.piece, b);
     EXPECT_EQ(spawning.spawn_action, spawn);
     EXPECT_TRUE(laid_out_in_order(spawning.piece, spawning.spawn_action));
+}
+
+TEST(EventInfo, ZoneChangeRecordsKeepTheControllerOfTheirMoment)
+{
+    piece moved("Ashen Warden");
+    player* silver = fake<player>(4);
+    player* gold = fake<player>(5);
+    zone* b2 = fake<zone>(2);
+    zone* graveyard = fake<zone>(3);
+    moved.controller = silver;
+
+    event_info_piece_changed_zone changed(&moved, b2, graveyard);
+    event_info_piece_exited_play exited(&moved, b2, graveyard);
+    moved.controller = gold;
+
+    EXPECT_EQ(changed.piece, &moved);
+    EXPECT_EQ(changed.from, b2);
+    EXPECT_EQ(changed.to, graveyard);
+    EXPECT_EQ(changed.controller, silver);
+    EXPECT_TRUE(laid_out_in_order(changed.piece, changed.from, changed.to, changed.controller));
+    EXPECT_EQ(exited.piece, &moved);
+    EXPECT_EQ(exited.from, b2);
+    EXPECT_EQ(exited.to, graveyard);
+    EXPECT_EQ(exited.controller, silver);
+    EXPECT_TRUE(laid_out_in_order(exited.piece, exited.from, exited.to, exited.controller));
 }
