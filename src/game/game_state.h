@@ -18,6 +18,7 @@
 
 class action;
 class action_group;
+class action_attack;
 class action_group_list;
 class activated_ability;
 class effect;
@@ -229,6 +230,25 @@ public:
     void seed_random(int seed);
     // The seed last given to seed_random.
     int get_seed() const;
+
+    // --- Dice: while a side searches, the rolls use that side's preference
+    // lists instead of the real die (Silver is asked first) ---
+    // One initiative roll for the player.
+    int roll_initiative(player* roller);
+    // The attack dice of an attack: one face character per die. Tells the
+    // listeners of EVENT_ID_ATTACK_DICE_ROLLED and, outside a search, reports
+    // the roll as an information line.
+    std::string roll_attack_dice(player* roller, action_attack* attack, int count);
+
+    // --- Spawn costs and their payment from the spawn pools ---
+    // The piece's spawn cost for the zone after the spawn-cost rules, and
+    // its own four aspect costs.
+    void get_spawn_costs(piece* p, zone* z, int& out_cost, int& out_fear, int& out_valor, int& out_madness,
+                         int& out_passion);
+    bool can_pay_spawn_cost(piece* p, zone* z, player* pl);
+    void pay_spawn_cost(piece* p, zone* z, player* pl);
+    // The player's free and encumbered spawn points together.
+    int get_spawn_points(player* pl);
 
     // --- Zones ---
     // The zone of an enumeration name ("ZONE_C3"); a name that is not a

@@ -1,5 +1,164 @@
 #include "players/spawn_pool.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "foundation/enumerations.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "game/zone.h"
+#include "journal/events/event_entity.h"
+#include "journal/hooks/list_hook_runners.h"
+#include "journal/state_change.h"
+#include "players/encumbered_spawn_points.h"
+#include "players/player.h"
+
+namespace {
+
+// The event id of the pool's announcements; it has no EVENT_ID_ name.
+const int spawn_points_added_event = 603;
+
+bool anyone_searching(const game_state* game) {
+    return (game->silver_player != nullptr && game->silver_player->is_searching) ||
+           (game->gold_player != nullptr && game->gold_player->is_searching);
+}
+
+} // namespace
+
 spawn_pool::spawn_pool(const std::string& name_) : points(0), name(name_) {}
 
 spawn_pool::~spawn_pool() {}
+
+void spawn_pool::announce(game_state* game, const char* before, int amount, const char* after) {
+    if (anyone_searching(game))
+        return;
+    char number[32];
+    std::snprintf(number, sizeof number, "%d", amount);
+    event_entity::raise_event(spawn_points_added_event, game, before + std::string(number) + after + name, nullptr);
+}
+
+void spawn_pool::add_points(game_state* game, int n, bool notify) {
+    game->journal_set_int(&points, points + n);
+    if (notify)
+        announce(game, "Adding ", n, " spawn point(s) to pool ");
+}
+
+void spawn_pool::add_encumbered_points(game_state* game, int amount,
+                                       const std::vector<spawn_point_condition*>& restriction, bool one_shot,
+                                       bool notify) {
+    encumbered_spawn_points* batch = new encumbered_spawn_points(amount, restriction, one_shot);
+    game->journal_spawn_pool_entry(STATE_CHANGE_OP_ADD, this, batch);
+    if (notify)
+        announce(game, "Adding ", amount, " encumbered spawn point(s) to pool ");
+}
+
+void spawn_pool::spend_points(game_state* game, int n) {
+    if (n > 0)
+        game->journal_set_int(&points, points - n);
+}
+
+void spawn_pool::deduct_points(game_state* game, int n) {
+    game->journal_set_int(&points, points - n);
+}
+
+void spawn_pool::clear(game_state* game) {
+    game->journal_set_int(&points, 0);
+    if (!encumbered.empty())
+        game->journal_clear_spawn_pool(this);
+}
+
+int spawn_pool::total_points() const {
+    int total = points;
+    for (const encumbered_spawn_points* batch : encumbered)
+        total += batch->amount;
+    return total;
+}
+
+bool spawn_pool::is_empty() const {
+    return encumbered.empty() && points == 0;
+}
+
+void spawn_pool::aspect_cost_after_discounts(game_state* game, piece* p, zone* z, player* pl, int& spawn_cost,
+                                             int& aspect_cost) {
+    int cost = 0, fear = 0, valor = 0, madness = 0, passion = 0;
+    game->get_spawn_costs(p, z, cost, fear, valor, madness, passion);
+    spawn_cost = cost;
+
+    // Each aspect that the player's pieces show in a graveyard or on the
+    // board takes one off the matching aspect cost; the reserves and out of
+    // play give nothing.
+    int shown[ASPECT_PASSION + 1] = {0, 0, 0, 0, 0};
+    for (piece* own : pl->pieces) {
+        if (own->zone == nullptr || own->zone->id <= ZONE_GOLD_OUT_OF_PLAY)
+            continue;
+        aspect_scratch.clear();
+        run_aspect_modifiers(game->aspect_modifiers, game, own, aspect_scratch);
+        for (int aspect : aspect_scratch) {
+            if (aspect >= ASPECT_VALOR && aspect <= ASPECT_PASSION)
+                ++shown[aspect];
+        }
+    }
+    aspect_scratch.clear();
+    aspect_cost = std::max(0, valor - shown[ASPECT_VALOR]) + std::max(0, fear - shown[ASPECT_FEAR]) +
+                  std::max(0, madness - shown[ASPECT_MADNESS]) + std::max(0, passion - shown[ASPECT_PASSION]);
+}
+
+bool spawn_pool::can_afford(game_state* game, piece* p, zone* z, player* pl) {
+    int spawn_cost = 0, aspect_cost = 0;
+    aspect_cost_after_discounts(game, p, z, pl, spawn_cost, aspect_cost);
+    int available = points;
+    for (const encumbered_spawn_points* batch : encumbered) {
+        if (batch->usable_for_piece(game, p))
+            available += batch->amount;
+    }
+    return spawn_cost + aspect_cost <= available;
+}
+
+bool spawn_pool::usable_points(game_state* game, ability* a, int amount) {
+    int available = points;
+    for (const encumbered_spawn_points* batch : encumbered) {
+        if (batch->usable_for_ability(game, a))
+            available += batch->amount;
+    }
+    return amount <= available;
+}
+
+int spawn_pool::spend_encumbered_points(game_state* game, int amount, piece* p, ability* a) {
+    if (amount <= 0)
+        return amount;
+    // Walks the live list by position instead of a copy, so that a search
+    // paying costs allocates nothing: a batch removed by the journal is the
+    // one at the current position, and the next batch moves into it.
+    size_t i = 0;
+    while (i < encumbered.size()) {
+        if (amount == 0)
+            break;
+        encumbered_spawn_points* batch = encumbered[i];
+        const bool usable = p != nullptr ? batch->usable_for_piece(game, p) : batch->usable_for_ability(game, a);
+        if (!usable) {
+            ++i;
+            continue;
+        }
+        const int charge = std::min(amount, batch->amount);
+        amount -= charge;
+        if (batch->one_shot || charge == batch->amount) {
+            game->journal_spawn_pool_entry(STATE_CHANGE_OP_REMOVE, this, batch);
+        } else {
+            game->journal_set_int(&batch->amount, batch->amount - charge);
+            ++i;
+        }
+    }
+    return amount;
+}
+
+void spawn_pool::pay_aspect_cost(game_state* game, piece* p, zone* z, player* pl) {
+    int spawn_cost = 0, aspect_cost = 0;
+    aspect_cost_after_discounts(game, p, z, pl, spawn_cost, aspect_cost);
+    const int rest = spend_encumbered_points(game, spawn_cost + aspect_cost, p, nullptr);
+    spend_points(game, rest);
+}
+
+void spawn_pool::pay_cost(game_state* game, ability* a, int amount) {
+    const int rest = spend_encumbered_points(game, amount, nullptr, a);
+    spend_points(game, rest);
+}

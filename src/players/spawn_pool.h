@@ -3,19 +3,81 @@
 #include <string>
 #include <vector>
 
+class ability;
 class encumbered_spawn_points;
+class game_state;
+class piece;
+class player;
+class spawn_point_condition;
+class zone;
 
-// One side's spawn points: free points and batches of encumbered points.
+// One side's spawn points: free points, which pay for anything, and batches
+// of encumbered points, each of which pays only for what its restriction
+// accepts. Payments draw on the usable batches first, in the order they were
+// added, then on the free points. Every change goes through the journal of
+// the game state passed in, so a search can take it back.
+//
+// In the calls that name a piece, the zone is the cell where the piece would
+// enter play and the player is the side that owns the pool.
 class spawn_pool {
 public:
+    // Free points. Nothing keeps them from going below zero: the callers ask
+    // can_afford or usable_points before they pay.
     int points;
     std::string name;
     // The encumbered batches in the order they were added (the order of
     // payment). The pool does not own them: undoing the addition of a batch
     // deletes it.
     std::vector<encumbered_spawn_points*> encumbered;
+    // Reused by aspect_cost_after_discounts for each piece's current aspects,
+    // so that a search asking for costs allocates nothing once warm.
     std::vector<int> aspect_scratch;
 
     explicit spawn_pool(const std::string& name);
     virtual ~spawn_pool();
+
+    // Adds n free points, whatever its sign. With notify, and while nobody
+    // searches, announces "Adding n spawn point(s) to pool <name>".
+    void add_points(game_state* game, int n, bool notify);
+    // Appends a new batch of the amount with a copy of the restriction list
+    // (the conditions themselves stay the caller's). With notify, and while
+    // nobody searches, announces it.
+    void add_encumbered_points(game_state* game, int amount, const std::vector<spawn_point_condition*>& restriction,
+                               bool one_shot, bool notify);
+    // Takes n free points; nothing when n is 0 or less.
+    void spend_points(game_state* game, int n);
+    // Takes n free points, whatever n is.
+    void deduct_points(game_state* game, int n);
+    // Forfeits everything: the free points become 0 and the batches go.
+    void clear(game_state* game);
+
+    // Free points plus every batch, restrictions ignored.
+    int total_points() const;
+    bool is_empty() const;
+
+    // The piece's spawn cost for the zone (after the spawn-cost rules) and
+    // what is left of its aspect costs once the aspects the player shows in
+    // its graveyard and on the board are taken off.
+    void aspect_cost_after_discounts(game_state* game, piece* p, zone* z, player* pl, int& spawn_cost,
+                                     int& aspect_cost);
+    // Whether the free points and the batches usable for the piece cover
+    // its whole spawn cost.
+    bool can_afford(game_state* game, piece* p, zone* z, player* pl);
+    // Whether the free points and the batches usable for the ability cover
+    // the amount.
+    bool usable_points(game_state* game, ability* a, int amount);
+    // Pays as much of the amount as the usable batches hold, first batch
+    // first, and answers what is left to pay from the free points. A batch
+    // is usable for the piece when one is given, otherwise for the ability.
+    // A batch is dropped when it is used up or one-shot; otherwise it keeps
+    // its place with a lower amount.
+    int spend_encumbered_points(game_state* game, int amount, piece* p, ability* a);
+    // Pays the piece's whole spawn cost.
+    void pay_aspect_cost(game_state* game, piece* p, zone* z, player* pl);
+    // Pays an ability's spawn-point cost.
+    void pay_cost(game_state* game, ability* a, int amount);
+
+private:
+    // Announces an addition as event 603, unless a side is searching.
+    void announce(game_state* game, const char* before, int amount, const char* after);
 };

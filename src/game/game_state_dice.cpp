@@ -1,0 +1,73 @@
+// The game's dice rolls for the rules: the initiative roll and the attack
+// dice. While a computer opponent searches, both sides' dice are drawn from
+// that opponent's preference lists rather than from the real die.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/dice.h"
+#include "foundation/die.h"
+#include "game/game_state.h"
+#include "journal/events/event_entity.h"
+#include "journal/events/event_ids.h"
+#include "journal/events/event_info_attack_dice_roll.h"
+#include "players/ai_player.h"
+
+namespace {
+
+// The side whose search is running, Silver asked first; null when nobody
+// searches or when the searching side keeps no preference lists (a human
+// side whose trials set the flag rolls on the real dice).
+ai_player* searching_computer(game_state* game) {
+    player* searcher = nullptr;
+    if (game->silver_player != nullptr && game->silver_player->is_searching)
+        searcher = game->silver_player;
+    else if (game->gold_player != nullptr && game->gold_player->is_searching)
+        searcher = game->gold_player;
+    if (searcher == nullptr || searcher->is_human)
+        return nullptr;
+    return static_cast<ai_player*>(searcher);
+}
+
+// The dice handed to the roller; a die has no state, so one set per thread
+// serves every roll and a search does not allocate for it once warm.
+const std::vector<die>& dice_set(int count) {
+    static thread_local std::vector<die> dice;
+    if (count < 0)
+        count = 0;
+    if (dice.size() != static_cast<size_t>(count))
+        dice.resize(static_cast<size_t>(count));
+    return dice;
+}
+
+} // namespace
+
+int game_state::roll_initiative(player* roller) {
+    const std::vector<int>* values = &initiative_die_values;
+    if (ai_player* searcher = searching_computer(this))
+        values = roller == searcher ? &searcher->own_initiative_values : &searcher->other_initiative_values;
+    return roll_d6_value(dice_set(1), this, roller, *values);
+}
+
+std::string game_state::roll_attack_dice(player* roller, action_attack* attack, int count) {
+    const std::vector<std::string>* faces = &attack_die_faces;
+    ai_player* searcher = searching_computer(this);
+    if (searcher != nullptr)
+        faces = roller == searcher ? &searcher->own_attack_faces : &searcher->other_attack_faces;
+    const std::vector<die>& dice = dice_set(count);
+    const std::string rolled = ::roll_attack_dice(dice, this, roller, *faces);
+
+    event_info_attack_dice_roll info(attack, rolled, roller, static_cast<int>(faces->size()));
+    event_entity::notify_event(EVENT_ID_ATTACK_DICE_ROLLED, this, &info);
+
+    const bool searching = (silver_player != nullptr && silver_player->is_searching) ||
+                           (gold_player != nullptr && gold_player->is_searching);
+    if (!searching) {
+        const std::string text = "Rolled " + std::to_string(count) + " attack " + (count == 1 ? "die" : "dice") +
+                                 ", results " + rolled;
+        event_entity::raise_event(EVENT_ID_INFO, this, text,
+                                  reinterpret_cast<void*>(static_cast<std::intptr_t>(EVENT_ID_ATTACK_DICE_ROLLED)));
+    }
+    return rolled;
+}

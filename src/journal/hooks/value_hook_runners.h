@@ -1,0 +1,17 @@
+#pragma once
+
+// The runners of the rule hook lists that compute a number. Each starts from
+// its seed or base value, lets the hooks replace and modify it in layer order
+// and clamps the result where the rule needs a floor. The rules read these
+// values only through the runners.
+
+#include "journal/hooks/hook_list.h"
+#include "journal/hooks/hook_types.h"
+
+class game_state;
+class piece;
+class zone;
+
+// The piece's spawn cost for the zone: layer 0 may replace the printed cost,
+// layers 1 to 3 modify it; at least 0.
+int run_spawn_cost_modifiers(hook_list<int_piece_zone_hook>& list, game_state* game, piece* p, zone* z);
