@@ -1,6 +1,7 @@
 #include "foundation/text_utils.h"
 
 #include <climits>
+#include <cstdio>
 
 int text_to_int(const char* text)
 {
@@ -39,4 +40,13 @@ bool string_to_bool(std::string text)
             c = static_cast<char>(c - 'A' + 'a');
     }
     return text == "true";
+}
+
+bool file_exists(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    std::fclose(file);
+    return true;
 }

@@ -12,3 +12,7 @@ int text_to_int(const std::string& text);
 // Lower-cases the text (only A to Z change) and answers whether it then
 // equals "true"; every other text, "1" and "yes" included, gives false.
 bool string_to_bool(std::string text);
+
+// True when the file opens for reading (binary mode); it is closed again at
+// once.
+bool file_exists(const std::string& path);

@@ -1,0 +1,205 @@
+#include "console/command_line.h"
+
+#include <cstdio>
+#include <string>
+
+#include "console/front_end.h"
+#include "console/option_scanner.h"
+#include "console/piece_listings.h"
+#include "console/run_options.h"
+#include "foundation/eval_config.h"
+#include "foundation/rules_config.h"
+#include "foundation/text_utils.h"
+#include "game/piece_definitions.h"
+
+namespace {
+
+// The main option letters; the front end's letters are appended. The letters
+// a and r stand twice, R is taken by no one: -R is reported as unknown.
+const char* const main_option_string = "+f:F:t:T:l:s:g:S:G:o:O:d:D:r:n:RX:x:a:i:I:m:M:r:pPHWVc";
+
+bool valid_algorithm(int algorithm) { return algorithm >= 0 && algorithm <= 3; }
+
+}  // namespace
+
+void print_usage(const char* program, const char* message) {
+    if (message != nullptr)
+        std::printf("\n%s\n\n", message);
+    std::printf("%s <args>\n", program != nullptr ? program : "oskelmoor");
+    std::printf("\nArguments:\n\n");
+    std::printf("    -s <filename>: Set silver player warband\n");
+    std::printf("    -g <filename>: Set gold player warband\n");
+    std::printf("    -S <name>:     Set silver player name.  Default name is %s\n", silver_name.c_str());
+    std::printf("    -G <name>:     Set gold player name.  Default name is %s\n", gold_name.c_str());
+    std::printf("    -o <alg>:      Set Silver player AI algorithm to be, <alg> is ( 0-3 ), \n");
+    std::printf("    -O <alg>:      Set Gold player   AI algorithm to be, <alg> is ( 0-3 ), \n");
+    std::printf("                   AI alg: 0 is human, 1 is minmax, 2 is monte carlo, 3 is hybrid\n");
+    std::printf("    -i <type>:     Set Silver player AI type, <type> is ( 1-4 ), \n");
+    std::printf("    -I <type>:     Set Gold player AI type, <type> is ( 1-4 )\n");
+    std::printf("                   AI type: 4 is neutral, 1-3 is expectation based, 3 being most aggressive, 1 least\n");
+    std::printf("    -m <depth>:    Max phase depth to use for minmax AI.  Default is %d\n", phase_depth);
+    std::printf("    -M <depth>:    Max tree depth to use for minmax AI.  Default is %d\n", tree_depth);
+    std::printf("    -r <iter>:     Number of iterations to use for Monte Carlo AI.  Default is %d\n", mc_iterations);
+    std::printf("    -T <turns>:    Number of turns to use for Hybrid AI.  Default is %d\n", hybrid_turns);
+    std::printf("    -n <num>:      Use specified number for random seed\n");
+    std::printf("    -f <filename>: Use <filename> for rules config. Default is %s\n", rules_file_name.c_str());
+    std::printf("    -F <filename>: Use <filename> for eval  config. Default is %s\n", eval_file_name.c_str());
+    std::printf("    -c:            Input results of dice rolls ( for rolling real dice )\n");
+    std::printf("    -p:            Print the names of supported pieces\n");
+    std::printf("    -P:            Print all information of supported pieces\n");
+    std::printf("    -x: <str>      Print names of pieces that match conditions in <str>.\n");
+    std::printf("    -X: <str>      Print all information of pieces that match conditions in <str>.\n");
+    std::printf("    -z:            Exit at end of the game\n");
+    std::printf("    -V:            Show version\n");
+    std::printf("    -H:            Show this message\n");
+    std::printf("    -t:            Number of ai eval threads.  Default is %d\n", thread_count);
+    std::printf("    -d:            Specify pieces subdirectory name, default is %s\n", piece_directory.c_str());
+    ui_print_usage();
+    std::printf("\n");
+}
+
+bool parse_args(int argc, char** argv, bool* run_game) {
+    const char* program = argc > 0 && argv != nullptr ? argv[0] : nullptr;
+
+    bool launch_with_defaults = false;
+    ui_pre_parse(argc, argv, &launch_with_defaults);
+
+    if (argc == 1 || launch_with_defaults) {
+        std::printf("Launching w/ default args\n");
+    } else {
+        option_scanner scanner(argc, argv, main_option_string + ui_option_string());
+        for (int letter = scanner.next(); letter != -1; letter = scanner.next()) {
+            const char* argument = scanner.argument();
+            switch (letter) {
+            case 's':
+                silver_warband_file = argument;
+                break;
+            case 'g':
+                gold_warband_file = argument;
+                break;
+            case 'S':
+                silver_name = argument;
+                break;
+            case 'G':
+                gold_name = argument;
+                break;
+            case 'o':
+            case 'O': {
+                int& algorithm = letter == 'o' ? silver_algorithm : gold_algorithm;
+                algorithm = text_to_int(argument);
+                if (!valid_algorithm(algorithm)) {
+                    print_usage(program, "Invalid AI algorithm");
+                    return false;
+                }
+                break;
+            }
+            case 'i':
+                silver_style = text_to_int(argument);
+                std::printf("Silver AI player will be style type %d\n", silver_style);
+                break;
+            case 'I':
+                gold_style = text_to_int(argument);
+                std::printf("Gold AI player will be style type %d\n", gold_style);
+                break;
+            case 'm':
+                phase_depth = text_to_int(argument);
+                if (phase_depth < 1) {
+                    print_usage(program, "Invalid depth");
+                    return false;
+                }
+                std::printf("AI players, if any, will look ahead %d phases max\n", phase_depth);
+                break;
+            case 'M':
+                tree_depth = text_to_int(argument);
+                if (tree_depth < 1) {
+                    print_usage(program, "Invalid depth");
+                    return false;
+                }
+                std::printf("AI players, if any, will look ahead %d moves max\n", tree_depth);
+                break;
+            case 'r':
+                mc_iterations = text_to_int(argument);
+                std::printf("AI players, if any, will use %d iterations of Monte Carlo simulation per action\n",
+                            mc_iterations);
+                break;
+            case 'T':
+                hybrid_turns = text_to_int(argument);
+                std::printf("Hybrid AI players, if any, will look ahead %d turns of Monte Carlo simulation per action\n",
+                            hybrid_turns);
+                break;
+            case 'n':
+                seed = text_to_int(argument);
+                std::printf("Using %d for random seed\n", seed);
+                break;
+            case 't':
+                thread_count = text_to_int(argument);
+                break;
+            case 'c':
+                dice_input = 1;
+                break;
+            case 'l':
+                log_file_option = argument;
+                std::printf("Using %s for log file\n", log_file_option.c_str());
+                break;
+            case 'f':
+                rules_file_name = argument;
+                std::printf("Using %s for rules config file\n", rules_file_name.c_str());
+                break;
+            case 'F':
+                eval_file_name = argument;
+                std::printf("Using %s for eval config file\n", eval_file_name.c_str());
+                break;
+            case 'd':
+                piece_directory = argument;
+                std::printf("Using %s for pieces subdirectory name\n", piece_directory.c_str());
+                break;
+            case 'D':
+                std::printf("Debug flags ignored in release build\n");
+                break;
+            case 'W':
+                break;
+            case 'p':
+                print_piece_names();
+                *run_game = false;
+                return true;
+            case 'P':
+                print_all_pieces();
+                *run_game = false;
+                return true;
+            case 'x':
+                print_matching_piece_names(argument);
+                *run_game = false;
+                return true;
+            case 'X':
+                print_matching_pieces(argument);
+                *run_game = false;
+                return true;
+            case 'H':
+                *run_game = false;
+                print_usage(program, "Usage");
+                return false;
+            case 'V':
+                std::printf("Binary version is %s\n", program_version);
+                return false;
+            default:
+                if (!ui_handle_option(static_cast<char>(letter), argument))
+                    std::printf("Unknown option %c, ignored...\n", letter);
+                break;
+            }
+        }
+    }
+
+    if (silver_warband_file.empty() || gold_warband_file.empty()) {
+        print_usage(program, "!! Missing warband filename!");
+        return false;
+    }
+    if (!file_exists(silver_warband_file)) {
+        print_usage(program, ("!! Cannot open silver warband file " + silver_warband_file + "\n").c_str());
+        return false;
+    }
+    if (!file_exists(gold_warband_file)) {
+        print_usage(program, ("!! Cannot open gold warband file " + gold_warband_file + "\n").c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,109 @@
+// The console's front-end hooks for start-up, its own options and usage
+// lines, and shutdown.
+
+#include "console/front_end.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <curses.h>
+
+#include "console/console_settings.h"
+#include "console/console_state.h"
+#include "foundation/text_utils.h"
+
+namespace {
+
+// Defines one colour pair and answers the attribute that draws with it.
+int define_pair(short pair, short foreground, short background, bool bold) {
+    init_pair(pair, foreground, background);
+    int attribute = static_cast<int>(COLOR_PAIR(pair));
+    if (bold)
+        attribute |= static_cast<int>(A_BOLD);
+    return attribute;
+}
+
+void define_attributes() {
+    attr_cell_name = define_pair(3, COLOR_YELLOW, COLOR_BLACK, false);
+    attr_valor = define_pair(6, COLOR_BLUE, COLOR_BLACK, true);
+    attr_fear = define_pair(7, COLOR_GREEN, COLOR_BLACK, true);
+    attr_passion = define_pair(8, COLOR_MAGENTA, COLOR_BLACK, true);
+    attr_madness = define_pair(9, COLOR_BLACK, COLOR_BLACK, true);
+    attr_multi_aspect = define_pair(10, COLOR_YELLOW, COLOR_BLACK, true);
+    attr_no_aspect = define_pair(11, COLOR_BLACK, COLOR_WHITE, true);
+    attr_valor_selected = define_pair(12, COLOR_WHITE, COLOR_BLUE, true);
+    attr_fear_selected = define_pair(13, COLOR_WHITE, COLOR_GREEN, true);
+    attr_passion_selected = define_pair(14, COLOR_WHITE, COLOR_MAGENTA, false);
+    attr_madness_selected = define_pair(15, COLOR_BLACK, COLOR_WHITE, true);
+    attr_multi_aspect_selected = define_pair(16, COLOR_WHITE, COLOR_YELLOW, true);
+    attr_no_aspect_selected = define_pair(17, COLOR_BLACK, COLOR_WHITE, true);
+    attr_portal_cell_name = define_pair(18, COLOR_RED, COLOR_BLACK, true);
+    attr_silver_initiative = define_pair(20, COLOR_WHITE, COLOR_BLUE, true);
+    attr_gold_initiative = define_pair(21, COLOR_YELLOW, COLOR_BLUE, true);
+    attr_attack_roll = define_pair(22, COLOR_BLACK, COLOR_YELLOW, false);
+    attr_silver_title = define_pair(23, COLOR_BLACK, COLOR_WHITE, true);
+    attr_gold_title = define_pair(24, COLOR_BLACK, COLOR_YELLOW, true);
+}
+
+}  // namespace
+
+void ui_pre_init(int, char**) {}
+
+bool ui_pre_parse(int, char**, bool*) { return true; }
+
+std::string ui_option_string() { return "w:h:a:v:zuU"; }
+
+bool ui_handle_option(char letter, const char* argument) {
+    switch (letter) {
+    case 'w':
+        cell_width = text_to_int(argument);
+        return true;
+    case 'h':
+        cell_height = text_to_int(argument);
+        return true;
+    case 'a':
+        action_area_height = text_to_int(argument);
+        return true;
+    case 'v':
+        pause_mode = text_to_int(argument);
+        return true;
+    case 'z':
+        return true;
+    case 'u':
+        show_ui = false;
+        std::printf("Not showing UI\n");
+        return true;
+    case 'U':
+        show_board = false;
+        std::printf("Not showing board\n");
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ui_print_usage() {
+    std::printf("    -v <type>:     Pause w/ confirmation when multiple events happen in a row\n");
+    std::printf("                   0 is any event, 1 is AI moves only.\n");
+    std::printf("    -h <height>:   Set board cell height.  Default height is %d\n", cell_height);
+    std::printf("    -w <width>:    Set board cell width. Default width is %d\n", cell_width);
+    std::printf("    -a <height>:   Set height of actions area. Default height is %d\n", action_area_height);
+    std::printf("    -U:            Disable showing of board.\n");
+    std::printf("    -u:            Do not show UI\n");
+}
+
+void ui_startup(int, char**) {
+    main_window = initscr();
+    curses_active = true;
+    // Whatever way the process ends from here on (a fatal error in a piece
+    // file included), the terminal is given back in its normal mode.
+    std::atexit(restore_terminal);
+    start_color();
+    resize_term(44, 91);
+    keypad(main_window, TRUE);
+    define_attributes();
+}
+
+std::string ui_name() { return "ncurses"; }
+
+void ui_shutdown() { restore_terminal(); }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+class game_state;
+
+// The fixed set of operations through which the program entry reaches the
+// front end. The curses console is the one front end; it implements every
+// hook below.
+
+// Called first of all by main, before anything else happens.
+void ui_pre_init(int argc, char** argv);
+
+// Called by the option parser before it parses. A front end may ask for a
+// launch with the default options by setting *launch_with_defaults.
+bool ui_pre_parse(int argc, char** argv, bool* launch_with_defaults);
+
+// The front end's own getopt-style option letters, appended to the main
+// option string.
+std::string ui_option_string();
+
+// Takes one option letter that the main parser does not handle itself; the
+// argument is null for letters without one. False when the front end does
+// not take the letter either.
+bool ui_handle_option(char letter, const char* argument);
+
+// Prints the front end's lines of the usage text.
+void ui_print_usage();
+
+// Starts the front end once the log is open.
+void ui_startup(int argc, char** argv);
+
+// The front end's name, shown in the start banner.
+std::string ui_name();
+
+// Adds a line to the front end's list of event lines.
+void ui_add_event_line(const std::string& line);
+
+// Prepares the front end for the game that main is about to run.
+void ui_init_game(game_state* game);
+
+// Runs the game to its end; the result is the program's exit code.
+int ui_run_game(game_state* game);
+
+// Stops the front end before the program exits.
+void ui_shutdown();

@@ -1,0 +1,3 @@
+#include "game/piece_definitions.h"
+
+std::string piece_directory = "pieces";

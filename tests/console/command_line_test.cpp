@@ -1,0 +1,221 @@
+// Runs the built program on command lines that end before a game starts and
+// compares what it prints and its exit code.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// The settings that the usage text shows.
+struct shown_values {
+    std::string silver_name = "Silver";
+    std::string gold_name = "Gold";
+    int phase_depth = 2;
+    int tree_depth = 8;
+    int mc_iterations = 200;
+    int hybrid_turns = 8;
+    std::string rules_file = "rules.conf";
+    std::string eval_file = "eval.conf";
+    int threads = 0;
+    std::string pieces = "pieces";
+    int cell_height = 6;
+    int cell_width = 13;
+    int action_height = 6;
+};
+
+std::string usage(const std::string& message, const shown_values& v = shown_values())
+{
+    std::string text;
+    if (!message.empty())
+        text += "\n" + message + "\n\n";
+    text += std::string(OSKELMOOR_BINARY) + " <args>\n\nArguments:\n\n";
+    text +=
+        "    -s <filename>: Set silver player warband\n"
+        "    -g <filename>: Set gold player warband\n"
+        "    -S <name>:     Set silver player name.  Default name is " + v.silver_name + "\n"
+        "    -G <name>:     Set gold player name.  Default name is " + v.gold_name + "\n"
+        "    -o <alg>:      Set Silver player AI algorithm to be, <alg> is ( 0-3 ), \n"
+        "    -O <alg>:      Set Gold player   AI algorithm to be, <alg> is ( 0-3 ), \n"
+        "                   AI alg: 0 is human, 1 is minmax, 2 is monte carlo, 3 is hybrid\n"
+        "    -i <type>:     Set Silver player AI type, <type> is ( 1-4 ), \n"
+        "    -I <type>:     Set Gold player AI type, <type> is ( 1-4 )\n"
+        "                   AI type: 4 is neutral, 1-3 is expectation based, 3 being most aggressive, 1 least\n"
+        "    -m <depth>:    Max phase depth to use for minmax AI.  Default is " + std::to_string(v.phase_depth) + "\n"
+        "    -M <depth>:    Max tree depth to use for minmax AI.  Default is " + std::to_string(v.tree_depth) + "\n"
+        "    -r <iter>:     Number of iterations to use for Monte Carlo AI.  Default is " + std::to_string(v.mc_iterations) + "\n"
+        "    -T <turns>:    Number of turns to use for Hybrid AI.  Default is " + std::to_string(v.hybrid_turns) + "\n"
+        "    -n <num>:      Use specified number for random seed\n"
+        "    -f <filename>: Use <filename> for rules config. Default is " + v.rules_file + "\n"
+        "    -F <filename>: Use <filename> for eval  config. Default is " + v.eval_file + "\n"
+        "    -c:            Input results of dice rolls ( for rolling real dice )\n"
+        "    -p:            Print the names of supported pieces\n"
+        "    -P:            Print all information of supported pieces\n"
+        "    -x: <str>      Print names of pieces that match conditions in <str>.\n"
+        "    -X: <str>      Print all information of pieces that match conditions in <str>.\n"
+        "    -z:            Exit at end of the game\n"
+        "    -V:            Show version\n"
+        "    -H:            Show this message\n"
+        "    -t:            Number of ai eval threads.  Default is " + std::to_string(v.threads) + "\n"
+        "    -d:            Specify pieces subdirectory name, default is " + v.pieces + "\n"
+        "    -v <type>:     Pause w/ confirmation when multiple events happen in a row\n"
+        "                   0 is any event, 1 is AI moves only.\n"
+        "    -h <height>:   Set board cell height.  Default height is " + std::to_string(v.cell_height) + "\n"
+        "    -w <width>:    Set board cell width. Default width is " + std::to_string(v.cell_width) + "\n"
+        "    -a <height>:   Set height of actions area. Default height is " + std::to_string(v.action_height) + "\n"
+        "    -U:            Disable showing of board.\n"
+        "    -u:            Do not show UI\n"
+        "\n";
+    return text;
+}
+
+const std::string version = "Binary version is 2.0.6\n";
+const std::string exit22 = "Exiting with 22\n";
+
+// The message of a warband file that does not open, as the usage shows it.
+std::string cannot_open(const std::string& side, const std::string& file)
+{
+    return "!! Cannot open " + side + " warband file " + file + "\n";
+}
+
+struct case_row {
+    const char* name;
+    std::vector<std::string> args;
+    std::string expected_out;
+    int expected_exit;
+};
+
+// Each case runs in an empty working directory, so the default warband files
+// do not exist there.
+void run_cases(const std::vector<case_row>& rows, const temp_dir& directory)
+{
+    for (const case_row& row : rows) {
+        program_result r = run_program(row.args, directory.path());
+        EXPECT_EQ(row.expected_out, r.out) << row.name;
+        EXPECT_EQ(row.expected_exit, r.exit_code) << row.name;
+        EXPECT_EQ("", r.err) << row.name;
+    }
+}
+
+shown_values with_phase_depth(int depth)
+{
+    shown_values v;
+    v.phase_depth = depth;
+    return v;
+}
+
+shown_values with_tree_depth(int depth)
+{
+    shown_values v;
+    v.tree_depth = depth;
+    return v;
+}
+
+TEST(CommandLine, VersionHelpAndInvalidValuesEndWithCode22)
+{
+    temp_dir empty;
+    shown_values console;
+    console.cell_width = 20;
+    console.cell_height = 3;
+    console.action_height = 9;
+    shown_values names;
+    names.silver_name = "Ann %s %n";
+    names.gold_name = "Bo";
+    names.rules_file = "my.conf";
+    names.eval_file = "e.conf";
+    names.pieces = "dir";
+    names.threads = 3;
+    names.tree_depth = 4;
+    names.mc_iterations = 50;
+    names.hybrid_turns = 5;
+
+    run_cases(
+        {
+            {"version", {"-V"}, version + exit22, 22},
+            {"help", {"-H"}, usage("Usage") + exit22, 22},
+            {"help shows earlier values", {"-m", "5", "-H"},
+             "AI players, if any, will look ahead 5 phases max\n" + usage("Usage", with_phase_depth(5)) + exit22, 22},
+            {"algorithm above range", {"-o", "4"}, usage("Invalid AI algorithm") + exit22, 22},
+            {"negative algorithm", {"-o", "-1"}, usage("Invalid AI algorithm") + exit22, 22},
+            {"gold algorithm", {"-O", "9"}, usage("Invalid AI algorithm") + exit22, 22},
+            // The value is stored before it is tested, so the usage shows it.
+            {"tree depth 0", {"-M", "0"}, usage("Invalid depth", with_tree_depth(0)) + exit22, 22},
+            {"phase depth not a number", {"-m", "x"}, usage("Invalid depth", with_phase_depth(0)) + exit22, 22},
+            {"console options", {"-u", "-z", "-w", "20", "-h3", "-a", "9", "-H"},
+             "Not showing UI\n" + usage("Usage", console) + exit22, 22},
+            {"grouped letters", {"-cU", "-V"}, "Not showing board\n" + version + exit22, 22},
+            {"texts and numbers",
+             {"-S", "Ann %s %n", "-G", "Bo", "-f", "my.conf", "-F", "e.conf", "-d", "dir", "-t", "3", "-M", "4", "-r",
+              "50", "-T", "5", "-l", "x.log", "-D", "all", "-W", "-H"},
+             "Using my.conf for rules config file\n"
+             "Using e.conf for eval config file\n"
+             "Using dir for pieces subdirectory name\n"
+             "AI players, if any, will look ahead 4 moves max\n"
+             "AI players, if any, will use 50 iterations of Monte Carlo simulation per action\n"
+             "Hybrid AI players, if any, will look ahead 5 turns of Monte Carlo simulation per action\n"
+             "Using x.log for log file\n"
+             "Debug flags ignored in release build\n" +
+                 usage("Usage", names) + exit22,
+             22},
+            {"styles and seed", {"-i", "2", "-I", "3", "-n", "-1", "-V"},
+             "Silver AI player will be style type 2\n"
+             "Gold AI player will be style type 3\n"
+             "Using -1 for random seed\n" +
+                 version + exit22,
+             22},
+            {"numbers read like atoi and clamp", {"-n", "  12abc", "-r", "99999999999999", "-V"},
+             "Using 12 for random seed\n"
+             "AI players, if any, will use 2147483647 iterations of Monte Carlo simulation per action\n" +
+                 version + exit22,
+             22},
+            {"unknown letter", {"-q", "-V"}, "Unknown option ?, ignored...\n" + version + exit22, 22},
+            {"letter nobody takes", {"-R", "-V"}, "Unknown option R, ignored...\n" + version + exit22, 22},
+        },
+        empty);
+}
+
+TEST(CommandLine, WarbandFilesAreCheckedAfterTheOptions)
+{
+    temp_dir empty;
+    temp_dir with_warbands;
+    with_warbands.write("warbands/example.txt", "# empty warband\n");
+    with_warbands.write("silver.txt", "# empty warband\n");
+
+    const std::string default_file = "warbands/example.txt";
+    run_cases(
+        {
+            {"no arguments", {}, "Launching w/ default args\n" + usage(cannot_open("silver", default_file)) + exit22,
+             22},
+            {"missing silver file", {"-s", "none.txt"}, usage(cannot_open("silver", "none.txt")) + exit22, 22},
+            {"empty warband name", {"-g", ""}, usage("!! Missing warband filename!") + exit22, 22},
+            {"parsing stops at the first non-option", {"x", "-V"}, usage(cannot_open("silver", default_file)) + exit22,
+             22},
+            {"options end at --", {"--", "-V"}, usage(cannot_open("silver", default_file)) + exit22, 22},
+            {"missing argument", {"-s"},
+             "Unknown option ?, ignored...\n" + usage(cannot_open("silver", default_file)) + exit22, 22},
+        },
+        empty);
+    run_cases(
+        {
+            {"missing gold file", {"-s", "silver.txt", "-g", "gone/gold.txt"},
+             usage(cannot_open("gold", "gone/gold.txt")) + exit22, 22},
+        },
+        with_warbands);
+}
+
+TEST(CommandLine, ListingEndsParsingBeforeTheWarbandTest)
+{
+    temp_dir empty;
+    for (const char* listing : {"-p", "-P"}) {
+        program_result r = run_program({listing, "-s", "none.txt"}, empty.path());
+        EXPECT_EQ(0, r.exit_code) << listing;
+        EXPECT_EQ(std::string::npos, r.out.find("Cannot open")) << listing;
+        EXPECT_NE(std::string::npos, r.out.rfind("Exiting with 0\n")) << listing;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cerrno>
+#include <cstdlib>
+#include <poll.h>
+#include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+// What a run of the built program printed and how it ended.
+struct program_result {
+    std::string out;   // standard output
+    std::string err;   // standard error
+    int exit_code = -1;  // -1 when the program did not exit normally
+};
+
+namespace program_run_detail {
+
+// Reads both pipes until each is at its end, whichever the program fills
+// first, so that a full pipe never blocks the program.
+inline void drain(int out_fd, int err_fd, std::string& out, std::string& err)
+{
+    pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+    std::string* texts[2] = {&out, &err};
+    int open_count = 2;
+    char buffer[4096];
+    while (open_count > 0) {
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0)
+                continue;
+            ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
+            if (got > 0) {
+                texts[i]->append(buffer, static_cast<size_t>(got));
+            } else if (got == 0 || errno != EINTR) {
+                fds[i].fd = -1;
+                --open_count;
+            }
+        }
+    }
+}
+
+}  // namespace program_run_detail
+
+// Runs the built oskelmoor program with the given arguments in the given
+// working directory (the current one when empty), with no standard input,
+// and collects its output and exit code.
+inline program_result run_program(const std::vector<std::string>& args, const std::string& directory = "")
+{
+    program_result result;
+    int out_pipe[2];
+    int err_pipe[2];
+    if (pipe(out_pipe) != 0)
+        return result;
+    if (pipe(err_pipe) != 0) {
+        close(out_pipe[0]);
+        close(out_pipe[1]);
+        return result;
+    }
+
+    std::vector<std::string> words;
+    words.push_back(OSKELMOOR_BINARY);
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(&word[0]);
+    argv.push_back(nullptr);
+
+    pid_t child = fork();
+    if (child == 0) {
+        dup2(out_pipe[1], 1);
+        dup2(err_pipe[1], 2);
+        close(out_pipe[0]);
+        close(out_pipe[1]);
+        close(err_pipe[0]);
+        close(err_pipe[1]);
+        close(0);
+        if (!directory.empty() && chdir(directory.c_str()) != 0)
+            _exit(127);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    program_run_detail::drain(out_pipe[0], err_pipe[0], result.out, result.err);
+    close(out_pipe[0]);
+    close(err_pipe[0]);
+
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status))
+        result.exit_code = WEXITSTATUS(status);
+    return result;
+}
