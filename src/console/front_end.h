@@ -42,5 +42,9 @@ void ui_init_game(game_state* game);
 // Runs the game to its end; the result is the program's exit code.
 int ui_run_game(game_state* game);
 
+// The end screen: the final position, and the event lines and the winner
+// written to the log; then curses ends.
+void ui_game_over(game_state* game);
+
 // Stops the front end before the program exits.
 void ui_shutdown();

@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include "console/console_state.h"
+#include "console/front_end.h"
 #include "console/run_options.h"
 #include "foundation/logging.h"
 #include "foundation/text_utils.h"
+#include "game/game_state.h"
+#include "players/player.h"
 
 namespace {
 
@@ -17,6 +20,31 @@ void terminate_signal_set(sigset_t* set) {
     sigemptyset(set);
     sigaddset(set, SIGINT);
     sigaddset(set, SIGTERM);
+}
+
+// The banner block of one side, from the run options.
+void log_side_block(const char* side, int algorithm, int style) {
+    const std::string name(side);
+    if (algorithm == 0) {
+        log_line(name + " player -> Human");
+        return;
+    }
+    log_line(name + " player -> AI");
+    log_line(name + " AI style: " + std::to_string(style));
+    if (algorithm == 1)
+        log_line("Minimax w/ AB pruning algorithm being used");
+    else if (algorithm == 2)
+        log_line("Monte Carlo algorithm being used");
+    else
+        log_line("Minimax/Monte Carlo hybrid algorithm being used");
+    if (algorithm == 1 || algorithm == 3) {
+        log_line("Phase depth: " + std::to_string(phase_depth));
+        log_line("Tree depth: " + std::to_string(tree_depth));
+    }
+    if (algorithm == 2 || algorithm == 3)
+        log_line("Num iterations: " + std::to_string(mc_iterations));
+    if (algorithm == 3)
+        log_line("Num turns: " + std::to_string(hybrid_turns));
 }
 
 }  // namespace
@@ -33,9 +61,61 @@ game_state* create_game(std::string& message) {
         std::printf("%s\n", message.c_str());
         return nullptr;
     }
-    // The game state and its setup are not available yet: no game can be
-    // created.
-    return nullptr;
+
+    game_state* game = new game_state(false);
+    current_game = game;
+    game->silver_name = silver_name;
+    game->gold_name = gold_name;
+    game->silver_warband_file = silver_warband_file;
+    game->gold_warband_file = gold_warband_file;
+
+    // Every worker copy exists before the primary game is seeded and set up,
+    // so seeding gives each the same generator state and the worker threads,
+    // which start inside the primary game's setup, find their copies.
+    bool result = true;
+    for (int i = 0; i < thread_count; ++i) {
+        game_state* copy = new game_state(true);
+        copy->silver_warband_file = game->silver_warband_file;
+        copy->gold_warband_file = game->gold_warband_file;
+        game->worker_copies.push_back(copy);
+    }
+
+    game->seed_random(seed);
+
+    if (!result) {
+        const std::string line = "!! Can't start game: " + message + "\n";
+        log_line(line);
+        ui_add_event_line(line);
+        return nullptr;
+    }
+    ui_add_event_line(message);
+    log_start_banner(game);
+    return game;
+}
+
+void log_start_banner(game_state* game) {
+    log_line("** Oskelmoor (" + ui_name() + ") version \"" + program_version + "\") started **");
+    log_line("");
+    log_line("Seed: " + std::to_string(game->get_seed()));
+    log_line("Number of threads: " + std::to_string(game->worker_thread_count));
+    log_side_block("Silver", silver_algorithm, silver_style);
+    log_side_block("Gold", gold_algorithm, gold_style);
+    log_line("");
+    log_line("Silver warband:");
+    // The warband lists: one tab-indented piece name per line.
+    log_line("");
+    log_line("Gold warband:");
+    log_line("");
+}
+
+void print_final_result(game_state* game) {
+    const player* winner = game->get_winner();
+    const std::string lead = winner == nullptr ? std::string("No winner") : "Winning player was " + winner->name;
+    const std::string line = lead + "; Final score: " + game->silver_name + " " +
+                             std::to_string(game->victory_points[0]) + " ---- " + game->gold_name + " " +
+                             std::to_string(game->victory_points[1]);
+    std::printf("%s\n", line.c_str());
+    log_line(line);
 }
 
 void block_terminate_signals() {
@@ -65,8 +145,10 @@ void on_terminate_signal(int) {
     // process ends here and nothing else would restore it.
     restore_terminal();
     close_log();
+    if (current_game != nullptr)
+        print_final_result(current_game);
     std::fflush(stdout);
-    // Exit without running static destructors: the other threads may still
-    // be using the program-wide data.
+    // Exit without running static destructors: the main thread and the
+    // worker threads may still be using the program-wide data.
     _exit(0);
 }

@@ -4,9 +4,17 @@
 
 class game_state;
 
-// Builds and sets up the game that the program runs; null on failure. The
-// message receives the text of the last setup step.
+// Builds and sets up the game that the program runs, with its worker copies;
+// null on failure. The message receives the text of the last setup step.
 game_state* create_game(std::string& message);
+
+// Writes the start banner to the log.
+void log_start_banner(game_state* game);
+
+// Prints the final result line on standard output, then writes it to the
+// log: "Winning player was Silver; Final score: Silver 6 ---- Gold 4", or
+// "No winner; ..." when neither side is ahead.
+void print_final_result(game_state* game);
 
 // Keeps the interrupt and termination signals from interrupting any thread of
 // the process: they are taken only by the thread that

@@ -259,6 +259,12 @@ public:
     // counts everywhere.
     bool is_scoring_cell(const zone* z, const player* p) const;
 
+    // --- The outcome ---
+    // The winner when one is set; otherwise the side ahead on victory
+    // points; null when the totals are equal. It does not ask whether the
+    // game is over.
+    player* get_winner() const;
+
     // --- The journal ---
     // Appends an initialised record to the open change list, then applies it.
     void record_change(state_change* record);

@@ -1,0 +1,138 @@
+// Runs the built program through its whole run sequence in a terminal and
+// reads the start banner and the final result from its log.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/pty_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+// A working directory in which the default warband files open.
+struct game_directory {
+    temp_dir directory;
+    game_directory() { directory.write("warbands/example.txt", "# no pieces\n"); }
+    const std::string& path() const { return directory.path(); }
+    std::string log() const { return read_file(directory.path() + "/game.log"); }
+};
+
+// The banner lines from the seed line to the end of the side blocks.
+std::vector<std::string> banner_head(const std::string& log)
+{
+    std::vector<std::string> lines = lines_of(log);
+    std::vector<std::string> head;
+    for (size_t i = 0; i < lines.size() && lines[i] != "Silver warband:"; ++i)
+        head.push_back(lines[i]);
+    return head;
+}
+
+TEST(ProgramRun, StartBannerNamesTheFrontEndVersionSeedAndSides)
+{
+    game_directory game;
+    program_result r = run_program_in_terminal({"-n", "42"}, game.path());
+    EXPECT_EQ(0, r.exit_code) << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("Exiting with 0")) << r.out;
+
+    const std::vector<std::string> expected = {
+        "** Oskelmoor (ncurses) version \"2.0.6\") started **",
+        "",
+        "Seed: 42",
+        "Number of threads: 0",
+        "Silver player -> AI",
+        "Silver AI style: 4",
+        "Minimax w/ AB pruning algorithm being used",
+        "Phase depth: 2",
+        "Tree depth: 8",
+        "Gold player -> Human",
+        "",
+    };
+    EXPECT_EQ(expected, banner_head(game.log()));
+}
+
+TEST(ProgramRun, SideBlocksListTheSettingsOfTheirAlgorithm)
+{
+    game_directory game;
+    program_result r = run_program_in_terminal(
+        {"-n", "7", "-o", "3", "-O", "2", "-i", "1", "-I", "3", "-m", "4", "-M", "5", "-r", "60", "-T", "9"},
+        game.path());
+    EXPECT_EQ(0, r.exit_code) << r.out;
+    const std::vector<std::string> expected = {
+        "** Oskelmoor (ncurses) version \"2.0.6\") started **",
+        "",
+        "Seed: 7",
+        "Number of threads: 0",
+        "Silver player -> AI",
+        "Silver AI style: 1",
+        "Minimax/Monte Carlo hybrid algorithm being used",
+        "Phase depth: 4",
+        "Tree depth: 5",
+        "Num iterations: 60",
+        "Num turns: 9",
+        "Gold player -> AI",
+        "Gold AI style: 3",
+        "Monte Carlo algorithm being used",
+        "Num iterations: 60",
+        "",
+    };
+    EXPECT_EQ(expected, banner_head(game.log()));
+
+    game_directory humans;
+    run_program_in_terminal({"-n", "7", "-o", "0"}, humans.path());
+    std::vector<std::string> head = banner_head(humans.log());
+    ASSERT_GE(head.size(), 6u);
+    EXPECT_EQ("Silver player -> Human", head[4]);
+    EXPECT_EQ("Gold player -> Human", head[5]);
+}
+
+TEST(ProgramRun, SeedMinusOneTakesTheClock)
+{
+    game_directory game;
+    const long before = static_cast<long>(std::time(nullptr));
+    run_program_in_terminal({"-n", "-1"}, game.path());
+    const long after = static_cast<long>(std::time(nullptr));
+    std::vector<std::string> head = banner_head(game.log());
+    ASSERT_GE(head.size(), 3u);
+    ASSERT_EQ(0u, head[2].find("Seed: "));
+    const long shown = std::atol(head[2].c_str() + 6);
+    EXPECT_GE(shown, before);
+    EXPECT_LE(shown, after);
+}
+
+TEST(ProgramRun, FinalResultEndsTheLogAndTheOutput)
+{
+    game_directory game;
+    program_result r = run_program_in_terminal({"-n", "1", "-S", "Ann %s", "-l", "my.log"}, game.path());
+    EXPECT_EQ(0, r.exit_code);
+    const std::string line = "No winner; Final score: Ann %s 0 ---- Gold 0";
+    EXPECT_NE(std::string::npos, r.out.find(line + "\r\nExiting with 0\r\n")) << r.out;
+    std::vector<std::string> log = lines_of(read_file(game.path() + "/my.log"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(line, log.back());
+}
+
+}  // namespace

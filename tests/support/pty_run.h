@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <poll.h>
+#include <pty.h>
+#include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "support/program_run.h"
+
+// Runs the built oskelmoor program in a pseudo-terminal of its own (TERM
+// xterm), in the given working directory, and collects everything it wrote
+// to the terminal and its exit code. Keys, when given, are typed once the
+// program has started. A program that is still running after the timeout is
+// killed and gets exit code -1.
+inline program_result run_program_in_terminal(const std::vector<std::string>& args, const std::string& directory,
+                                              const std::string& keys = "", int timeout_ms = 20000)
+{
+    program_result result;
+    std::vector<std::string> words;
+    words.push_back(OSKELMOOR_BINARY);
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(&word[0]);
+    argv.push_back(nullptr);
+
+    int master = -1;
+    winsize size = {50, 100, 0, 0};
+    pid_t child = forkpty(&master, nullptr, nullptr, &size);
+    if (child < 0)
+        return result;
+    if (child == 0) {
+        setenv("TERM", "xterm", 1);
+        if (!directory.empty() && chdir(directory.c_str()) != 0)
+            _exit(127);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+
+    if (!keys.empty()) {
+        ssize_t written = write(master, keys.data(), keys.size());
+        (void)written;
+    }
+    char buffer[4096];
+    int waited_ms = 0;
+    for (;;) {
+        pollfd fd = {master, POLLIN, 0};
+        int ready = poll(&fd, 1, 100);
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (ready > 0) {
+            ssize_t got = read(master, buffer, sizeof buffer);
+            if (got > 0) {
+                result.out.append(buffer, static_cast<size_t>(got));
+                continue;
+            }
+            if (got < 0 && errno == EINTR)
+                continue;
+            break;  // EIO: the terminal's last user has gone
+        }
+        waited_ms += 100;
+        if (waited_ms >= timeout_ms) {
+            kill(child, SIGKILL);
+            break;
+        }
+    }
+    close(master);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status))
+        result.exit_code = WEXITSTATUS(status);
+    return result;
+}
