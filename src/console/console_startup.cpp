@@ -5,11 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include <curses.h>
 
 #include "console/console_settings.h"
 #include "console/console_state.h"
+#include "foundation/fatal_exit.h"
 #include "foundation/text_utils.h"
 
 namespace {
@@ -95,9 +97,17 @@ void ui_print_usage() {
 void ui_startup(int, char**) {
     main_window = initscr();
     curses_active = true;
-    // Whatever way the process ends from here on (a fatal error in a piece
-    // file included), the terminal is given back in its normal mode.
+    // Whatever way the process ends from here on, the terminal is given back
+    // in its normal mode: on exit, before a fatal input error is printed, and
+    // when the program is torn down by an uncaught exception.
     std::atexit(restore_terminal);
+    before_fatal_exit = restore_terminal;
+    static std::terminate_handler previous_terminate = std::set_terminate([] {
+        restore_terminal();
+        if (previous_terminate != nullptr)
+            previous_terminate();
+        std::abort();
+    });
     start_color();
     resize_term(44, 91);
     keypad(main_window, TRUE);

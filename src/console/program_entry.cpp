@@ -12,6 +12,7 @@
 #include "foundation/logging.h"
 #include "foundation/text_utils.h"
 #include "game/game_state.h"
+#include "game/piece.h"
 #include "players/player.h"
 
 namespace {
@@ -102,9 +103,12 @@ void log_start_banner(game_state* game) {
     log_side_block("Gold", gold_algorithm, gold_style);
     log_line("");
     log_line("Silver warband:");
-    // The warband lists: one tab-indented piece name per line.
+    for (const piece* p : game->silver_warband)
+        log_line("\t" + p->name);
     log_line("");
     log_line("Gold warband:");
+    for (const piece* p : game->gold_warband)
+        log_line("\t" + p->name);
     log_line("");
 }
 

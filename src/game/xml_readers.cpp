@@ -5,6 +5,7 @@
 
 #include <tinyxml.h>
 
+#include "foundation/fatal_exit.h"
 #include "foundation/text_utils.h"
 
 namespace {
@@ -14,6 +15,7 @@ const int missing_value_exit_code = 25;
 
 [[noreturn]] void fail_missing(const char* format, const char* name)
 {
+    prepare_fatal_exit();
     std::printf(format, name);
     std::fflush(stdout);
     std::exit(missing_value_exit_code);
