@@ -41,12 +41,16 @@ struct game_directory {
     std::string log() const { return read_file(directory.path() + "/game.log"); }
 };
 
-// The banner lines from the seed line to the end of the side blocks.
+// The banner lines from its first line to the end of the side blocks. The
+// game state's construction logs its configuration before the banner.
 std::vector<std::string> banner_head(const std::string& log)
 {
     std::vector<std::string> lines = lines_of(log);
+    size_t i = 0;
+    while (i < lines.size() && lines[i].compare(0, 14, "** Oskelmoor (") != 0)
+        ++i;
     std::vector<std::string> head;
-    for (size_t i = 0; i < lines.size() && lines[i] != "Silver warband:"; ++i)
+    for (; i < lines.size() && lines[i] != "Silver warband:"; ++i)
         head.push_back(lines[i]);
     return head;
 }
