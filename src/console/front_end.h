@@ -1,7 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "turns/action_chooser.h"
+
+class action;
 class game_state;
 
 // The fixed set of operations through which the program entry reaches the
@@ -32,6 +36,14 @@ void ui_startup(int argc, char** argv);
 
 // The front end's name, shown in the start banner.
 std::string ui_name();
+
+// The chooser callbacks that game creation installs for a human Silver or
+// Gold side: the person picks one of the actions at the keyboard. The worker
+// lists and the context are not used.
+action* ui_silver_choose_action(game_state* game, std::vector<action*>& actions, counterpart_lists* worker_actions,
+                                void* context);
+action* ui_gold_choose_action(game_state* game, std::vector<action*>& actions, counterpart_lists* worker_actions,
+                              void* context);
 
 // Adds a line to the front end's list of event lines.
 void ui_add_event_line(const std::string& line);
