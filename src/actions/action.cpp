@@ -2,7 +2,7 @@
 
 #include "players/player.h"
 
-action::action() : type_id(0), state(-1), player(nullptr), previous_player(nullptr), parent(nullptr) {}
+action::action() : type_id(0), state(-1), player(nullptr), previous_player(nullptr), parent(nullptr), holds(0) {}
 
 action::~action() {}
 

@@ -16,6 +16,10 @@ public:
     ::player* player;
     ::player* previous_player;
     action* parent;
+    // Journaled count of the registrations this object holds in the game
+    // (hooks, listeners). While it is above zero the object is in force and
+    // the game state does not put it back into its pool.
+    int holds;
 
     action();
     virtual ~action();

@@ -304,6 +304,45 @@ public:
     // and numbers out of range.
     static int state_change_pool_slot(int type);
 
+    // --- Search temporaries ---
+    // Every step of the game or of a search raises search_depth by one, works,
+    // undoes its journal when it is a search step, calls release_temporaries
+    // and lowers the depth again. The pooled actions, effects and groups it
+    // hands out are filed under the depth and taken back together.
+
+    // Makes sure the depth lists exist for depths 0 to 4 * max_depth - 1.
+    // Deeper depths get their lists when they are first reached.
+    void init_depth_pools(int max_depth);
+    // Hands out an object of the pooled class X (which names its type id in
+    // X::class_type_id): the one put back last, or a new one. The object is
+    // filed under the current depth; the caller then runs X's init.
+    template <typename X>
+    X* take_pooled();
+    // A group holding a copy of the actions, filed under the current depth.
+    action_group* make_action_group(const std::vector<action*>& actions);
+    // A group holding the one action, filed under the current depth.
+    action_group* make_single_action_group(action* a);
+    // A 256-character buffer, valid until the next release_temporaries.
+    char* get_temp_buffer();
+    // Takes back every buffer, and the current depth's objects and groups
+    // unless, at depth 1 or less, work is still pending (an entry on the
+    // resolution stack, or an effect waiting for an event that will come).
+    // An object still in force (filed for expiry or holding registrations)
+    // stays filed under its depth instead of going back to its pool.
+    void release_temporaries();
+    // Puts a pooled action or effect back on its type id's stack; any other
+    // type id is ignored.
+    void recycle_object(action* object);
+    // The index in free_objects of a pooled type id, or -1.
+    static int object_pool_slot(int type_id);
+    // Whether an object must not be reused yet: it is filed in one of the
+    // effect expiry lists, or it holds hook or listener registrations.
+    bool is_in_force(const action* object) const;
+    // Journaled: the object holds one more (or one fewer) registration, so
+    // that it stays out of its pool while any is in force.
+    void hold_object(action* object);
+    void drop_hold(action* object);
+
     // --- Record makers: each takes a record of its kind from the pool,
     // initialises it, records it and applies it. ---
     void journal_set_bool(bool* target, bool value);
@@ -343,4 +382,21 @@ private:
     // new one when the stack is empty.
     template <typename Record>
     Record* take_record(int type);
+
+    // The last object put back on the stack of the type id, or null.
+    action* take_free_object(int type_id);
+    // Files an object handed out under the current depth.
+    void file_temporary(action* object);
+    // The depth lists of the current depth, created when first needed.
+    std::vector<action*>& current_depth_objects();
+    std::vector<action_group*>& current_depth_groups();
+    void ensure_depth_lists(int count);
 };
+
+template <typename X>
+X* game_state::take_pooled() {
+    action* reused = take_free_object(X::class_type_id);
+    X* object = reused != nullptr ? static_cast<X*>(reused) : new X();
+    file_temporary(object);
+    return object;
+}

@@ -1,0 +1,184 @@
+// The search temporaries of a game state: pooled actions and effects, action
+// groups and text buffers, handed out per search depth and taken back
+// together, so that a warm search step allocates nothing.
+
+#include <algorithm>
+
+#include "actions/action.h"
+#include "effects/effect.h"
+#include "game/action_group.h"
+#include "game/game_state.h"
+#include "journal/events/event_ids.h"
+
+namespace {
+
+// Room reserved in every depth list, so that a step does not grow it.
+const std::size_t depth_list_room = 1000;
+const std::size_t temp_buffer_size = 256;
+
+// Whether the expiry listener ends the effects filed under the event. The
+// effects filed under the start of a combat or the end of the game stay in
+// force for the rest of the game.
+bool expiry_event_ends(int event_id) {
+    return event_id == EVENT_ID_TURN_ENDED || event_id == EVENT_ID_PHASE_EXIT ||
+           event_id == EVENT_ID_COMBAT_ENDED || event_id == EVENT_ID_NEW_TURN;
+}
+
+}  // namespace
+
+int game_state::object_pool_slot(int type_id) {
+    // Actions 2 to 40 but 5 and 33 take slots 0 to 36; effects 5501 to 5555
+    // but 5518 and 5524 take slots 37 to 89.
+    if (type_id >= 2 && type_id <= 40) {
+        if (type_id == 5 || type_id == 33) return -1;
+        int slot = type_id - 2;
+        if (type_id > 5) --slot;
+        if (type_id > 33) --slot;
+        return slot;
+    }
+    if (type_id >= 5501 && type_id <= 5555) {
+        if (type_id == 5518 || type_id == 5524) return -1;
+        int slot = 37 + type_id - 5501;
+        if (type_id > 5518) --slot;
+        if (type_id > 5524) --slot;
+        return slot;
+    }
+    return -1;
+}
+
+void game_state::ensure_depth_lists(int count) {
+    while (static_cast<int>(depth_objects.size()) < count) {
+        std::vector<action*>* objects = new std::vector<action*>();
+        objects->reserve(depth_list_room);
+        depth_objects.push_back(objects);
+        std::vector<action_group*>* groups = new std::vector<action_group*>();
+        groups->reserve(depth_list_room);
+        depth_action_groups.push_back(groups);
+    }
+}
+
+void game_state::init_depth_pools(int max_depth) {
+    if (max_depth > 0) ensure_depth_lists(4 * max_depth);
+}
+
+// Work done outside any step (setup, before the game loop raises the depth
+// from -1) is filed under depth 0, with the game's first steps.
+std::vector<action*>& game_state::current_depth_objects() {
+    int depth = std::max(search_depth, 0);
+    ensure_depth_lists(depth + 1);
+    return *depth_objects[depth];
+}
+
+std::vector<action_group*>& game_state::current_depth_groups() {
+    int depth = std::max(search_depth, 0);
+    ensure_depth_lists(depth + 1);
+    return *depth_action_groups[depth];
+}
+
+action* game_state::take_free_object(int type_id) {
+    int slot = object_pool_slot(type_id);
+    if (slot < 0 || free_objects[slot].empty()) return nullptr;
+    action* object = free_objects[slot].back();
+    free_objects[slot].pop_back();
+    return object;
+}
+
+void game_state::file_temporary(action* object) { current_depth_objects().push_back(object); }
+
+action_group* game_state::make_action_group(const std::vector<action*>& actions) {
+    action_group* group;
+    if (free_action_groups.empty()) {
+        group = new action_group();
+    } else {
+        group = free_action_groups.back();
+        free_action_groups.pop_back();
+    }
+    group->assign(actions.begin(), actions.end());
+    current_depth_groups().push_back(group);
+    return group;
+}
+
+action_group* game_state::make_single_action_group(action* a) {
+    action_group* group;
+    if (free_action_groups.empty()) {
+        group = new action_group();
+    } else {
+        group = free_action_groups.back();
+        free_action_groups.pop_back();
+    }
+    group->assign(1, a);
+    current_depth_groups().push_back(group);
+    return group;
+}
+
+char* game_state::get_temp_buffer() {
+    char* buffer;
+    if (free_temp_buffers.empty()) {
+        buffer = new char[temp_buffer_size];
+    } else {
+        buffer = free_temp_buffers.back();
+        free_temp_buffers.pop_back();
+    }
+    temp_buffers_in_use.push_back(buffer);
+    return buffer;
+}
+
+void game_state::recycle_object(action* object) {
+    int slot = object_pool_slot(object->type_id);
+    if (slot >= 0) free_objects[slot].push_back(object);
+}
+
+bool game_state::is_in_force(const action* object) const {
+    if (object->holds > 0) return true;
+    if (object->type_id < 5000 || object->type_id > 5999) return false;
+    for (std::map<int, std::vector<effect*>*>::const_iterator it = expiring_effects.begin();
+         it != expiring_effects.end(); ++it) {
+        const std::vector<effect*>* filed = it->second;
+        if (filed == nullptr) continue;
+        for (std::size_t i = 0; i < filed->size(); ++i) {
+            if (static_cast<const action*>((*filed)[i]) == object) return true;
+        }
+    }
+    return false;
+}
+
+void game_state::hold_object(action* object) { journal_set_int(&object->holds, object->holds + 1); }
+
+void game_state::drop_hold(action* object) {
+    if (object->holds > 0) journal_set_int(&object->holds, object->holds - 1);
+}
+
+void game_state::release_temporaries() {
+    free_temp_buffers.insert(free_temp_buffers.end(), temp_buffers_in_use.begin(), temp_buffers_in_use.end());
+    temp_buffers_in_use.clear();
+
+    // At the game's own depth (and the first depth of a search, whose steps
+    // the game may still rely on) objects handed out earlier can still be
+    // pending: on the resolution stack, or referred to by an effect that
+    // waits for its event. Then nothing of the depth is taken back yet.
+    if (search_depth <= 1) {
+        if (!resolution_stack.empty()) return;
+        for (std::map<int, std::vector<effect*>*>::const_iterator it = expiring_effects.begin();
+             it != expiring_effects.end(); ++it) {
+            if (expiry_event_ends(it->first) && it->second != nullptr && !it->second->empty()) return;
+        }
+    }
+
+    std::vector<action*>& objects = current_depth_objects();
+    // Objects still in force keep their place, in order; the others go back
+    // to their pools.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        action* object = objects[i];
+        if (is_in_force(object)) {
+            objects[kept++] = object;
+        } else {
+            recycle_object(object);
+        }
+    }
+    objects.resize(kept);
+
+    std::vector<action_group*>& groups = current_depth_groups();
+    free_action_groups.insert(free_action_groups.end(), groups.begin(), groups.end());
+    groups.clear();
+}
