@@ -1,5 +1,6 @@
 #include "actions/action.h"
 
+#include "game/game_state.h"
 #include "players/player.h"
 
 action::action() : type_id(0), state(-1), player(nullptr), previous_player(nullptr), parent(nullptr), holds(0) {}
@@ -19,3 +20,19 @@ std::string action::to_string() const { return "Unknown action"; }
 bool action::execute(game_state*, action_group_list&) { return false; }
 
 void action::on_sub_action_done(game_state*, action*, bool) {}
+
+void action::set_parent(game_state* game, action* new_parent) {
+    game->journal_set_ptr(reinterpret_cast<void**>(&parent), new_parent);
+}
+
+void action::set_player(game_state* game, ::player* new_player) {
+    if (new_player == player) return;
+    game->journal_set_player(&previous_player, player);
+    game->journal_set_player(&player, new_player);
+}
+
+void action::restore_player(game_state* game) {
+    if (previous_player == nullptr) return;
+    game->journal_set_player(&player, previous_player);
+    game->journal_set_player(&previous_player, nullptr);
+}

@@ -29,4 +29,12 @@ public:
     // the action has steps left.
     virtual bool execute(game_state* game, action_group_list& out);
     virtual void on_sub_action_done(game_state* game, action* child, bool child_more);
+
+    // Journaled: the parent that hears of this action's execution.
+    void set_parent(game_state* game, action* new_parent);
+    // Journaled: when the player changes, keeps the old one as the previous
+    // player; records nothing when it does not change.
+    void set_player(game_state* game, ::player* new_player);
+    // Journaled: gives back the previous player, when there is one.
+    void restore_player(game_state* game);
 };

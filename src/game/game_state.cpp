@@ -71,6 +71,7 @@ game_state::game_state(bool is_worker_copy)
                          EVENT_ID_COMBAT_ENDED, EVENT_ID_GAME_OVER, EVENT_ID_NEW_TURN}) {
         expiring_effects[event_id] = new std::vector<effect*>();
     }
+    register_expiry_listener();
     fill_die_tables();
     spawn_pools[0] = new spawn_pool("silver_spawn_pool");
     spawn_pools[1] = new spawn_pool("gold_spawn_pool");

@@ -265,6 +265,103 @@ public:
     // game is over.
     player* get_winner() const;
 
+    // --- Queries: read-only answers about the game. Those that ask a rule
+    // hook list go through its runner, so abilities and effects can change
+    // the answer. The controller, not the owner, decides what is friendly. ---
+    bool is_in_graveyard(const piece* p) const;
+    // A creature controlled by the player, other than self.
+    bool is_other_friendly_creature(const player* pl, const piece* self, const piece* p) const;
+    // A creature not controlled by the player.
+    bool is_enemy_creature(const player* pl, const piece* p) const;
+    // The piece stands in a scoring cell of its controller's side.
+    bool is_in_own_scoring_cell(const piece* p) const;
+    bool zone_has_location(const zone* z) const;
+    bool zone_has_enemy_creature(const player* pl, const zone* z) const;
+    bool zone_has_other_friendly_creature(const player* pl, const piece* self, const zone* z) const;
+    // The zone was struck in the current phase.
+    bool zone_was_struck(const zone* z) const;
+    // Who acts in the current phase: the first or second player of the
+    // turn; in the initiative phase the higher initiative value, in the
+    // conquest phase the player ahead on victory points (Silver on ties).
+    player* get_acting_player();
+    // The player credited with the destruction of a piece marked for it
+    // (Silver's list first), or null.
+    player* get_destroying_player(const piece* p) const;
+    // The first other piece of the player (by default the piece's
+    // controller) on the board with the piece's unique name, or null.
+    piece* find_other_unique_in_play(const piece* p, const player* pl = nullptr) const;
+    // The piece and exactly one (has_pair) or two (has_triple) matching
+    // pieces stand in its zone.
+    bool has_pair(piece* p);
+    bool has_triple(piece* p);
+    // The damage on the piece, 0 without an entry; adds no entry.
+    int get_damage(const piece* p) const;
+    // Some damaged piece may now be disrupted or destroyed.
+    bool has_pending_damage_results();
+    // Whether the game has gone past the point (turn, phase id); the point
+    // itself is not past.
+    bool is_past_horizon(int turn, int phase_id) const;
+    // The point n phases after the present; with n 0 or less the phase id
+    // output is left as it was.
+    void horizon_after_phases(int& out_turn, int& out_phase_id, int n) const;
+
+    // --- Journaled mutators: each change is a journal record ---
+    void add_bonus_conquest(player* pl, int n);
+    void add_bonus_spawn_points(player* pl, int n);
+    void set_is_creature(piece* p, bool value);
+    // Sets the attack's cell, notes the cell as struck this phase and makes
+    // the attack the running battle.
+    void start_strike(zone* cell, action_attack* attack);
+    // Moves the piece into the new controller's list and points its static
+    // abilities to that player; nothing when the controller does not change.
+    void change_controller(piece* p, player* new_controller);
+    // Forgets the abilities the piece used and its damage, and gives it back
+    // to its owner: the piece is leaving play.
+    void forget_piece_state(piece* p);
+    // Raises the unique-conflict flag when another piece of the controller
+    // with the same unique name is on the board and the piece is in a cell.
+    void check_unique_conflict(piece* p);
+    void mark_for_disruption(piece* p);
+    // The mark stays with the player first credited.
+    void mark_for_destruction(piece* p, player* credited);
+    void unmark_piece(piece* p, bool keep_destruction_mark);
+    bool is_marked_for_destruction(const piece* p) const;
+    bool is_marked_for_disruption(const piece* p) const;
+
+    // --- Effect durations ---
+    // Files an applied effect to end at the event: the start or end of a
+    // turn, the end of a phase or a combat. Filed under the start of a
+    // combat or the end of the game, it stays in force for the rest of the
+    // game. Journaled.
+    void add_effect_until(int event_id, effect* e);
+    // The expiry listener: ends the effects filed under the event, in filing
+    // order, and empties the bookkeeping that lives until the event.
+    void on_expiry_event(int event_id, game_state* game, const std::string& text, void* data);
+    // Binds the expiry listener and registers it, first of all listeners,
+    // for the five events it hears. Called once by the constructor; the
+    // registrations belong to the starting state, so no undo removes them.
+    void register_expiry_listener();
+
+    // --- Legal actions ---
+    // Fills legal_actions from the first source that applies: the unique
+    // rule, damage dealt outside combat, the top of the resolution stack,
+    // the trigger queue (moved onto the stack; nothing is offered then), the
+    // start of the game, the current phase.
+    void build_legal_actions();
+    // One group of sacrifices, one per extra copy of a unique piece on the
+    // board (Silver's copies first; Gold's only when Silver has none).
+    action_group* apply_unique_rule();
+    // Appends each action to the acting list when its player is the acting
+    // player, to the other list otherwise.
+    void split_actions_by_player(const std::vector<action*>& actions, std::vector<action*>& acting,
+                                 player*& acting_player, std::vector<action*>& other, player*& other_player);
+    // Removes, journaled, the first group of the list that holds the action.
+    void remove_group_containing(action* a, action_group_list& list);
+    // Appends the group to the trigger queue, journaled.
+    void queue_action_group(action_group* group);
+    // Moves the queued groups onto the resolution stack as one entry.
+    void push_queued_groups();
+
     // --- The journal ---
     // Appends an initialised record to the open change list, then applies it.
     void record_change(state_change* record);

@@ -39,7 +39,12 @@ TEST(GameState, MembersAfterConstruction) {
         EXPECT_FALSE(game.choosers.callbacks[side]);
     }
     EXPECT_TRUE(game.worker_copies.empty());
-    EXPECT_TRUE(game.listener_snapshots.empty());
+    // The expiry listener is the one listener, for the five events it hears.
+    EXPECT_EQ(5u, game.listeners.size());
+    for (const auto& entry : game.listeners) {
+        ASSERT_EQ(1u, entry.second->size()) << entry.first;
+        EXPECT_EQ(&game.expiry_listener, entry.second->front()) << entry.first;
+    }
 
     EXPECT_TRUE(game.changes.empty());
     EXPECT_TRUE(game.frames.empty());

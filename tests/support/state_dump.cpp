@@ -146,8 +146,22 @@ std::string dump_state(const game_state& g) {
     }
     out << "\n";
 
+    // The game state's own expiry listener is written by name, so that two
+    // fresh game states agree.
     out << "listeners";
-    for (const auto& entry : g.listeners) out << " " << entry.first << ":" << addresses(*entry.second);
+    for (const auto& entry : g.listeners) {
+        out << " " << entry.first << ":[";
+        const std::vector<event_listener*>& list = *entry.second;
+        for (size_t i = 0; i < list.size(); ++i) {
+            out << (i ? " " : "");
+            if (list[i] == &g.expiry_listener) {
+                out << "expiry";
+            } else {
+                out << static_cast<const void*>(list[i]);
+            }
+        }
+        out << "]";
+    }
     out << "\n";
     out << "expiring_effects";
     for (const auto& entry : g.expiring_effects) out << " " << entry.first << ":" << addresses(*entry.second);

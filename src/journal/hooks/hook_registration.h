@@ -3,6 +3,8 @@
 // Registration and removal of hook callables. Both are journal records, so
 // undoing the frame that made them takes them back.
 
+#include <algorithm>
+
 #include "game/game_state.h"
 #include "journal/hooks/hook_list.h"
 #include "journal/hooks/state_change_vector_hook.h"
@@ -18,4 +20,22 @@ void register_hook(game_state* game, hook_list<Hook>& list, int layer, Hook* hoo
 template <typename Hook>
 void unregister_hook(game_state* game, hook_list<Hook>& list, int layer, Hook* hook) {
     game->record_change(new state_change_vector_hook<Hook>(STATE_CHANGE_OP_REMOVE, &list.layers[layer], hook));
+}
+
+// The same on behalf of the object that owns the callable (an effect or a
+// pooled action): the registration also holds the owner, so that the game
+// state does not hand it out again while the hook is in force.
+template <typename Hook>
+void register_hook(game_state* game, hook_list<Hook>& list, int layer, Hook* hook, action* owner) {
+    register_hook(game, list, layer, hook);
+    game->hold_object(owner);
+}
+
+// Removes the owner's registration and, when there was one, its hold.
+template <typename Hook>
+void unregister_hook(game_state* game, hook_list<Hook>& list, int layer, Hook* hook, action* owner) {
+    const typename hook_list<Hook>::layer_type& entries = list.layers[layer];
+    bool registered = std::find(entries.begin(), entries.end(), hook) != entries.end();
+    unregister_hook(game, list, layer, hook);
+    if (registered) game->drop_hold(owner);
 }

@@ -10,8 +10,19 @@
 
 class game_state;
 class piece;
+class player;
 class zone;
 
 // The piece's spawn cost for the zone: layer 0 may replace the printed cost,
 // layers 1 to 3 modify it; at least 0.
 int run_spawn_cost_modifiers(hook_list<int_piece_zone_hook>& list, game_state* game, piece* p, zone* z);
+// The piece's defense: layer 0 may replace the printed value, layer 1
+// modifies it; at least 1.
+int run_defense_modifiers(hook_list<int_piece_hook>& list, game_state* game, piece* p);
+// The piece's life, as the defense; at least 1.
+int run_life_modifiers(hook_list<int_piece_hook>& list, game_state* game, piece* p);
+// The player's initiative roll of this turn (-1 before the roll); unclamped.
+int run_initiative_roll_modifiers(hook_list<int_player_hook>& list, game_state* game, player* p);
+// The player's initiative value: its base is the full initiative roll of the
+// game's own roll list; unclamped.
+int run_initiative_value_modifiers(hook_list<int_player_hook>& list, game_state* game, player* p);

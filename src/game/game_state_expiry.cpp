@@ -1,0 +1,90 @@
+// Effect durations: effects filed under the event at which they end, and the
+// expiry listener that ends them and empties the bookkeeping that lives for
+// one turn or one combat. Everything goes through the journal, so a search
+// that crosses such an event can be taken back.
+
+#include <vector>
+
+#include "effects/effect.h"
+#include "game/game_state.h"
+#include "journal/events/event_ids.h"
+#include "journal/events/event_info_piece_destroyed.h"
+#include "journal/state_change.h"
+#include "players/player.h"
+
+void game_state::add_effect_until(int event_id, effect* e) {
+    std::vector<effect*>*& filed = expiring_effects[event_id];
+    // The constructor prepares the lists of the usual ids; an id named
+    // elsewhere (in a piece file) gets its list on first use. Its effects end
+    // when the expiry listener hears that id, and otherwise stay in force
+    // for the rest of the game, like those filed under the start of a combat.
+    if (filed == nullptr) filed = new std::vector<effect*>();
+    journal_effect_list(STATE_CHANGE_OP_ADD, filed, e);
+}
+
+void game_state::on_expiry_event(int event_id, game_state* game, const std::string&, void* data) {
+    std::map<int, std::vector<effect*>*>::iterator found = expiring_effects.find(event_id);
+    if (found != expiring_effects.end() && found->second != nullptr) {
+        std::vector<effect*>& filed = *found->second;
+        // Only the effects filed before the event came end now, in filing
+        // order: one that an expire files under this same event waits for its
+        // next occurrence, so an effect that files its successor cannot keep
+        // the walk going forever.
+        std::size_t position = 0;
+        std::size_t remaining = filed.size();
+        while (remaining > 0 && position < filed.size()) {
+            --remaining;
+            effect* e = filed[position];
+            if (e->can_expire(game, event_id, data)) {
+                e->expire(game, event_id);
+                // The next effect moves into this position.
+                journal_effect_list(STATE_CHANGE_OP_REMOVE, &filed, e);
+            } else {
+                ++position;
+            }
+        }
+    }
+
+    switch (event_id) {
+    case EVENT_ID_TURN_ENDED:
+        journal_activated_ability_list(STATE_CHANGE_OP_EMPTY, &used_spawn_abilities, nullptr);
+        break;
+    case EVENT_ID_COMBAT_ENDED:
+        journal_activated_ability_list(STATE_CHANGE_OP_EMPTY, &used_abilities, nullptr);
+        break;
+    case EVENT_ID_NEW_TURN:
+        journal_set_bool(&turn_scored, false);
+        for (int side = 0; side < 2; ++side) {
+            if (!destroyed_this_turn[side].empty()) {
+                journal_piece_list(STATE_CHANGE_OP_EMPTY, &destroyed_this_turn[side], nullptr);
+            }
+        }
+        break;
+    case EVENT_ID_PIECE_DESTROYED: {
+        event_info_piece_destroyed* info = static_cast<event_info_piece_destroyed*>(data);
+        if (info == nullptr || info->destroyer == nullptr) break;
+        journal_piece_list(STATE_CHANGE_OP_ADD, &destroyed_this_turn[info->destroyer->is_silver ? 0 : 1],
+                           info->piece);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void game_state::register_expiry_listener() {
+    expiry_listener = [this](int event_id, game_state* game, const std::string& text, void* data) {
+        on_expiry_event(event_id, game, text, data);
+    };
+    std::size_t open_before = changes.size();
+    for (int event_id : {EVENT_ID_TURN_ENDED, EVENT_ID_PHASE_EXIT, EVENT_ID_COMBAT_ENDED, EVENT_ID_NEW_TURN,
+                         EVENT_ID_PIECE_DESTROYED}) {
+        add_event_listener(event_id, &expiry_listener);
+    }
+    // The registrations stay applied, but their records leave the open list:
+    // undoing the game's first frame must not take the listener away.
+    while (changes.size() > open_before) {
+        delete changes.back();
+        changes.pop_back();
+    }
+}
