@@ -3,6 +3,7 @@
 // the unique rule, damage dealt outside combat, the top of the resolution
 // stack, the trigger queue, the start of the game, the current phase.
 
+#include <string>
 #include <vector>
 
 #include "actions/action.h"
@@ -111,6 +112,8 @@ void game_state::build_legal_actions() {
 }
 
 action_group* game_state::apply_unique_rule() {
+    // Made once, so that no text is built at every offer.
+    static const std::string source_text("Multiple uniques");
     action_group* sacrifices = make_action_group(std::vector<action*>());
     player* sides[2] = {silver_player, gold_player};
     for (player* side : sides) {
@@ -120,7 +123,7 @@ action_group* game_state::apply_unique_rule() {
             piece* other = find_other_unique_in_play(p);
             if (other == nullptr) continue;
             action_sacrifice_piece* sacrifice = take_pooled<action_sacrifice_piece>();
-            sacrifice->init(other->controller, other, "Multiple uniques");
+            sacrifice->init(other->controller, other, source_text);
             sacrifices->push_back(sacrifice);
         }
         // Gold's copies are looked at only when Silver has none.
