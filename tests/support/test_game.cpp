@@ -38,6 +38,7 @@ piece* test_game::add_piece(player* owner, const std::string& name, const std::s
     p->zone = game.get_zone_by_name(zone_name);
     p->zone->pieces.push_back(p);
     owner->pieces.push_back(p);
+    game.all_pieces.push_back(p);
     return p;
 }
 
