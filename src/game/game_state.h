@@ -341,6 +341,10 @@ public:
     // for the five events it hears. Called once by the constructor; the
     // registrations belong to the starting state, so no undo removes them.
     void register_expiry_listener();
+    // Whether the expiry listener hears the event, and so ends the effects
+    // filed under it. Effects filed under any other id (the start of a
+    // combat, the end of the game) stay in force for the rest of the game.
+    static bool expiry_listener_hears(int event_id);
 
     // --- Legal actions ---
     // Fills legal_actions from the first source that applies: the unique

@@ -72,15 +72,27 @@ void game_state::on_expiry_event(int event_id, game_state* game, const std::stri
     }
 }
 
+namespace {
+
+// The events the expiry listener hears, in the order it registers for them.
+const int heard_events[] = {EVENT_ID_TURN_ENDED, EVENT_ID_PHASE_EXIT, EVENT_ID_COMBAT_ENDED, EVENT_ID_NEW_TURN,
+                            EVENT_ID_PIECE_DESTROYED};
+
+}  // namespace
+
+bool game_state::expiry_listener_hears(int event_id) {
+    for (int heard : heard_events) {
+        if (heard == event_id) return true;
+    }
+    return false;
+}
+
 void game_state::register_expiry_listener() {
     expiry_listener = [this](int event_id, game_state* game, const std::string& text, void* data) {
         on_expiry_event(event_id, game, text, data);
     };
     std::size_t open_before = changes.size();
-    for (int event_id : {EVENT_ID_TURN_ENDED, EVENT_ID_PHASE_EXIT, EVENT_ID_COMBAT_ENDED, EVENT_ID_NEW_TURN,
-                         EVENT_ID_PIECE_DESTROYED}) {
-        add_event_listener(event_id, &expiry_listener);
-    }
+    for (int event_id : heard_events) add_event_listener(event_id, &expiry_listener);
     // The registrations stay applied, but their records leave the open list:
     // undoing the game's first frame must not take the listener away.
     while (changes.size() > open_before) {

@@ -8,21 +8,12 @@
 #include "effects/effect.h"
 #include "game/action_group.h"
 #include "game/game_state.h"
-#include "journal/events/event_ids.h"
 
 namespace {
 
 // Room reserved in every depth list, so that a step does not grow it.
 const std::size_t depth_list_room = 1000;
 const std::size_t temp_buffer_size = 256;
-
-// Whether the expiry listener ends the effects filed under the event. The
-// effects filed under the start of a combat or the end of the game stay in
-// force for the rest of the game.
-bool expiry_event_ends(int event_id) {
-    return event_id == EVENT_ID_TURN_ENDED || event_id == EVENT_ID_PHASE_EXIT ||
-           event_id == EVENT_ID_COMBAT_ENDED || event_id == EVENT_ID_NEW_TURN;
-}
 
 }  // namespace
 
@@ -160,7 +151,7 @@ void game_state::release_temporaries() {
         if (!resolution_stack.empty()) return;
         for (std::map<int, std::vector<effect*>*>::const_iterator it = expiring_effects.begin();
              it != expiring_effects.end(); ++it) {
-            if (expiry_event_ends(it->first) && it->second != nullptr && !it->second->empty()) return;
+            if (expiry_listener_hears(it->first) && it->second != nullptr && !it->second->empty()) return;
         }
     }
 
