@@ -19,6 +19,8 @@ game_state::game_state(bool is_worker_copy)
       silver_player(nullptr),
       gold_player(nullptr),
       is_primary(!is_worker_copy),
+      chosen_candidate(-1),
+      undo_actions{nullptr, nullptr},
       worker_thread_count(0),
       spawn_phase(nullptr),
       silver_reserves(nullptr),

@@ -73,6 +73,14 @@ public:
     std::map<int, std::vector<event_listener*>*> listener_snapshots;
     bool is_primary;
     std::vector<game_state*> worker_copies;
+    // Per worker copy, its counterpart of each candidate offered at this
+    // step of the game loop, position by position (null where the copy has
+    // none), and the position of the candidate executed, -1 when none.
+    counterpart_lists worker_counterparts;
+    int chosen_candidate;
+    // The undo action offered to each human side (silver, gold): made once,
+    // then offered again at every decision.
+    action* undo_actions[2];
     int worker_thread_count;
     phase_spawn* spawn_phase;
 
@@ -133,6 +141,8 @@ public:
     player* action_first_player;
     player* action_second_player;
     player* winner;
+    // The text that goes with a winner an ability set; empty otherwise.
+    std::string win_reason;
     bool draw;
     int turn;
     bool start_game_done;
@@ -264,6 +274,10 @@ public:
     // points; null when the totals are equal. It does not ask whether the
     // game is over.
     player* get_winner() const;
+    // Over when a winner or the draw flag is set, when the turn number has
+    // passed 200, or, once this turn's conquest has been scored, when the
+    // victory-point totals differ and one has reached the victory total.
+    bool is_game_over() const;
 
     // --- Queries: read-only answers about the game. Those that ask a rule
     // hook list go through its runner, so abilities and effects can change
@@ -366,6 +380,38 @@ public:
     // Moves the queued groups onto the resolution stack as one entry.
     void push_queued_groups();
 
+    // --- Action execution ---
+    // Whether either side's computer opponent is searching now: no texts, no
+    // log lines and no undo marks are made then.
+    bool anyone_searching() const;
+    // Runs one action: its step through the journal, then the parent hears
+    // of it, then the resolution stack gets, from the top down, the groups
+    // triggered abilities queued, the action's own follow-up groups, the
+    // action itself when it has steps left, and what remained of the entry it
+    // came from. Closes exactly one journal frame and returns its number.
+    int execute_action(action* a);
+    // A new undo action for the player; not pooled.
+    action* make_undo_action(player* p);
+
+    // --- The game loop ---
+    // Plays the game on this (main) game state until it is over, replaying
+    // every executed action in each worker copy, then announces the end.
+    void run_game();
+    // Asks the side that acts now (or, when it has nothing to do, the other
+    // side) to choose among its share of the actions, and executes the
+    // choice. Returns the executed action, or null.
+    action* ask_acting_player(std::vector<action*>& actions, counterpart_lists* counterparts);
+    // Takes a single action unasked (unless a human has just undone), offers
+    // a human the undo action last, asks the chooser otherwise and executes
+    // the choice. When counterparts is given, it is first filled, per worker
+    // copy, with that copy's counterpart of each candidate, position by
+    // position. Returns the executed action, or null.
+    action* choose_and_execute(player* side, std::vector<action*>& actions, counterpart_lists* counterparts,
+                               action_chooser chooser, void* context);
+    // The end of a step of the game loop: gives back the text buffers and,
+    // while no undo can reach them, the step's temporaries.
+    void release_step_temporaries();
+
     // --- The journal ---
     // Appends an initialised record to the open change list, then applies it.
     void record_change(state_change* record);
@@ -380,6 +426,8 @@ public:
     // Takes the newest undo mark and undoes to that frame; does nothing when
     // there is no mark.
     void undo_last_action();
+    // Takes back the records applied since the last commit, newest first.
+    void undo_open_changes();
 
     // --- Event listeners ---
     // Appends the listener to the id's live list, journaled; the id's live

@@ -77,6 +77,15 @@ void game_state::undo_last_action() {
     undo_to_frame(number);
 }
 
+void game_state::undo_open_changes() {
+    while (!changes.empty()) {
+        state_change* record = changes.back();
+        changes.pop_back();
+        record->undo(this);
+        recycle_change(record);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Pools
 

@@ -28,8 +28,12 @@ public:
     int index_of_phase_id(int id) const;
     std::string current_phase_name() const;
     action_group* build_phase_actions(game_state* game);
-    // Moves to the next position whose phase does not ask to be skipped and
-    // enters that phase.
+    // Leaves the current phase: its listeners hear the exit first, then the
+    // phase runs its own exit step. The position does not move.
+    void exit_current_phase(game_state* game);
+    // Moves to the next position whose phase does not ask to be skipped,
+    // runs that phase's enter step, then lets its listeners hear the entry.
+    // Called only by the journal's phase record.
     void enter_next_phase(game_state* game);
     void restart();
 };

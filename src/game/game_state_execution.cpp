@@ -1,0 +1,63 @@
+// Executing one action: its step through the journal, its parent told, the
+// follow-up work stacked in order, one journal frame closed.
+
+#include "actions/action.h"
+#include "actions/action_undo_previous_action.h"
+#include "foundation/logging.h"
+#include "game/action_group.h"
+#include "game/action_group_list.h"
+#include "game/game_state.h"
+#include "players/player.h"
+
+bool game_state::anyone_searching() const {
+    return (silver_player != nullptr && silver_player->is_searching) ||
+           (gold_player != nullptr && gold_player->is_searching);
+}
+
+int game_state::execute_action(action* a) {
+    bool searching = anyone_searching();
+    // Only the main game logs; a worker copy replays silently.
+    if (!searching && is_primary) {
+        log_line((a->player != nullptr ? a->player->name : std::string()) + " is executing \"" + a->to_string() +
+                 "\"");
+    }
+
+    // A resolution that held its place to let damage be handled between its
+    // steps has ended once nothing is pending any more.
+    if (handle_damage_between_steps && triggered_queue.empty() && resolution_stack.empty()) {
+        journal_set_bool(&handle_damage_between_steps, false);
+    }
+    if (unique_conflict_pending) journal_set_bool(&unique_conflict_pending, false);
+
+    action_group_list* out = take_group_list();
+    bool more = a->execute(this, *out);
+    if (a->parent != nullptr) a->parent->on_sub_action_done(this, a, more);
+
+    // The picked group is spent; the entry goes once its last group is.
+    if (!resolution_stack.empty()) {
+        action_group_list* top = resolution_stack.back();
+        remove_group_containing(a, *top);
+        if (top->empty()) journal_pop_stack(&resolution_stack);
+    }
+    // From here down to up: the action's next step, its follow-up groups,
+    // then the groups triggered abilities queued while it ran.
+    if (more) {
+        action_group_list* again = take_group_list();
+        again->push_back(make_single_action_group(a));
+        journal_push_stack(&resolution_stack, again);
+    }
+    if (!out->empty()) {
+        journal_push_stack(&resolution_stack, out);
+    } else {
+        release_group_list(out);
+    }
+    if (!triggered_queue.empty()) push_queued_groups();
+
+    // offer_undo is a plain flag: an undo does not bring it back.
+    if (a->player != nullptr && a->player->is_human && a->type_id != action_undo_previous_action::class_type_id) {
+        offer_undo = false;
+    }
+    return commit_frame(a);
+}
+
+action* game_state::make_undo_action(player* p) { return new action_undo_previous_action(p); }
