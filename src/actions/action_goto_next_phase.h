@@ -8,7 +8,7 @@
 // entered in a second step.
 class action_goto_next_phase : public action {
 public:
-    static const int class_type_id = 8;
+    static constexpr int class_type_id = 8;
 
     action_goto_next_phase();
     void init(::player* p);

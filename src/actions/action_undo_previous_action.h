@@ -7,7 +7,7 @@
 // side beside its other choices; never pooled.
 class action_undo_previous_action : public action {
 public:
-    static const int class_type_id = 1;
+    static constexpr int class_type_id = 1;
 
     explicit action_undo_previous_action(::player* p);
     std::string to_string() const override;

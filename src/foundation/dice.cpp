@@ -53,10 +53,13 @@ void make_dice(std::vector<die>& dice, int count)
 namespace {
 
 // Typed dice are asked for only from a human roller, outside every search,
-// when the game takes typed dice and a console is there to ask.
+// when the game takes typed dice and a console is there to ask, and only by
+// the main game: a worker copy replays the main game's roll from the same
+// generator state and must not ask the user a second time.
 bool dice_are_typed(game_state* game, player* roller)
 {
-    if (!game->typed_dice || roller == nullptr || !roller->is_human || !ui_input_dice_roll_hook)
+    if (!game->typed_dice || !game->is_primary || roller == nullptr || !roller->is_human ||
+        !ui_input_dice_roll_hook)
         return false;
     if (game->silver_player && game->silver_player->is_searching)
         return false;

@@ -279,6 +279,14 @@ public:
     // victory-point totals differ and one has reached the victory total.
     bool is_game_over() const;
 
+    // --- Phase and turn resets ---
+    // Empties, through the journal, the lists that live for one phase:
+    // shifted pieces, disruption and destruction marks, struck cells, damage.
+    void clear_phase_lists();
+    // Empties the phase's lists, then enters the next phase that is not
+    // skipped, through the journal's phase record.
+    void advance_phase();
+
     // --- Queries: read-only answers about the game. Those that ask a rule
     // hook list go through its runner, so abilities and effects can change
     // the answer. The controller, not the owner, decides what is friendly. ---

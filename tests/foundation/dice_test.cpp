@@ -175,6 +175,10 @@ TEST_F(Dice, TypedDiceOnlyForAHumanOutsideASearch)
     EXPECT_EQ(roll_attack(2, &gold).size(), 2u);
     game.typed_dice = false;
     EXPECT_EQ(roll_attack(2, &silver).size(), 2u);
+    // A worker copy never asks: it replays what the main game rolled.
+    game.typed_dice = true;
+    game.is_primary = false;
+    EXPECT_EQ(roll_attack(2, &silver).size(), 2u);
     EXPECT_EQ(asked, 2);
     EXPECT_NE(game.rng, before);
 }

@@ -29,8 +29,11 @@ std::string names(const std::vector<T*>& list) {
     return text + "]";
 }
 
+// By value, a list of objects that have no name shows only its length, so
+// that two game states with objects of their own can agree.
 template <typename T>
-std::string addresses(const std::vector<T*>& list) {
+std::string addresses(const std::vector<T*>& list, bool by_value) {
+    if (by_value) return "(" + std::to_string(list.size()) + ")";
     std::ostringstream out;
     out << "[";
     for (size_t i = 0; i < list.size(); ++i) out << (i ? " " : "") << static_cast<const void*>(list[i]);
@@ -42,31 +45,34 @@ std::string pair_of(const int (&values)[2]) {
     return std::to_string(values[0]) + " " + std::to_string(values[1]);
 }
 
-std::string action_text(const action* a) {
+std::string action_text(const action* a, bool by_value) {
     if (!a) return "-";
     std::ostringstream out;
-    out << a->type_id << "@" << static_cast<const void*>(a) << "(" << a->state << " "
-        << name_of(a->player) << ")";
+    out << a->type_id;
+    if (by_value) {
+        out << "\"" << a->to_string() << "\"";
+    } else {
+        out << "@" << static_cast<const void*>(a);
+    }
+    out << "(" << a->state << " " << name_of(a->player) << ")";
     return out.str();
 }
 
-std::string group_text(const action_group* group) {
+std::string group_text(const action_group* group, bool by_value) {
     std::string text = "{";
-    for (size_t i = 0; i < group->size(); ++i) text += (i ? " " : "") + action_text((*group)[i]);
+    for (size_t i = 0; i < group->size(); ++i) text += (i ? " " : "") + action_text((*group)[i], by_value);
     return text + "}";
 }
 
 template <typename Hook>
-void dump_hook_list(std::ostream& out, const char* name, const hook_list<Hook>& list) {
+void dump_hook_list(std::ostream& out, const char* name, const hook_list<Hook>& list, bool by_value) {
     out << "  " << name;
     for (int layer = 0; layer < hook_list<Hook>::layer_count; ++layer)
-        out << " " << addresses(list.layers[layer]);
+        out << " " << addresses(list.layers[layer], by_value);
     out << "\n";
 }
 
-}  // namespace
-
-std::string dump_state(const game_state& g) {
+std::string dump(const game_state& g, bool by_value) {
     std::ostringstream out;
 
     out << "turn " << g.turn << " phase "
@@ -79,7 +85,7 @@ std::string dump_state(const game_state& g) {
     out << "players first " << name_of(g.first_player) << " second " << name_of(g.second_player)
         << " action_first " << name_of(g.action_first_player) << " action_second "
         << name_of(g.action_second_player) << " winner " << name_of(g.winner) << "\n";
-    out << "current_battle " << action_text(g.current_battle) << "\n";
+    out << "current_battle " << action_text(g.current_battle, by_value) << "\n";
     out << "initiative_rolls " << pair_of(g.initiative_rolls) << " last " << pair_of(g.last_initiative_roll)
         << "\n";
     out << "victory_points " << pair_of(g.victory_points) << " bonus_conquest " << pair_of(g.bonus_conquest)
@@ -121,18 +127,18 @@ std::string dump_state(const game_state& g) {
     out << "shifted_pieces " << names(g.shifted_pieces) << "\n";
     out << "struck_zones " << names(g.struck_zones) << "\n";
     out << "spawn_zones " << names(g.spawn_zones[0]) << " " << names(g.spawn_zones[1]) << "\n";
-    out << "used_spawn_abilities " << addresses(g.used_spawn_abilities) << "\n";
-    out << "used_abilities " << addresses(g.used_abilities) << "\n";
+    out << "used_spawn_abilities " << addresses(g.used_spawn_abilities, by_value) << "\n";
+    out << "used_abilities " << addresses(g.used_abilities, by_value) << "\n";
 
     out << "resolution_stack\n";
     for (const action_group_list* entry : g.resolution_stack) {
         out << "  [";
-        for (size_t i = 0; i < entry->size(); ++i) out << (i ? " " : "") << group_text((*entry)[i]);
+        for (size_t i = 0; i < entry->size(); ++i) out << (i ? " " : "") << group_text((*entry)[i], by_value);
         out << "]\n";
     }
     out << "triggered_queue [";
     for (size_t i = 0; i < g.triggered_queue.size(); ++i)
-        out << (i ? " " : "") << group_text(g.triggered_queue[i]);
+        out << (i ? " " : "") << group_text(g.triggered_queue[i], by_value);
     out << "]\n";
 
     out << "ability_values";
@@ -156,6 +162,8 @@ std::string dump_state(const game_state& g) {
             out << (i ? " " : "");
             if (list[i] == &g.expiry_listener) {
                 out << "expiry";
+            } else if (by_value) {
+                out << "listener";
             } else {
                 out << static_cast<const void*>(list[i]);
             }
@@ -164,11 +172,11 @@ std::string dump_state(const game_state& g) {
     }
     out << "\n";
     out << "expiring_effects";
-    for (const auto& entry : g.expiring_effects) out << " " << entry.first << ":" << addresses(*entry.second);
+    for (const auto& entry : g.expiring_effects) out << " " << entry.first << ":" << addresses(*entry.second, by_value);
     out << "\n";
 
     out << "hooks\n";
-#define OSKELMOOR_DUMP_HOOK(member) dump_hook_list(out, #member, g.member);
+#define OSKELMOOR_DUMP_HOOK(member) dump_hook_list(out, #member, g.member, by_value);
     OSKELMOOR_DUMP_HOOK(warband_mini_limit_modifiers)
     OSKELMOOR_DUMP_HOOK(warband_total_limit_modifiers)
     OSKELMOOR_DUMP_HOOK(power_modifiers)
@@ -226,3 +234,9 @@ std::string dump_state(const game_state& g) {
 #undef OSKELMOOR_DUMP_HOOK
     return out.str();
 }
+
+}  // namespace
+
+std::string dump_state(const game_state& game) { return dump(game, false); }
+
+std::string dump_state_by_value(const game_state& game) { return dump(game, true); }

@@ -13,3 +13,9 @@ class game_state;
 // Members that are written directly (pools, frame counter, generator,
 // legal-action lists) are left out: an undo does not restore them.
 std::string dump_state(const game_state& game);
+
+// The same dump with every object that has no name of its own written by
+// value: actions by type, text, state and player, lists of abilities,
+// effects, listeners and hooks by their length. A worker copy and the main
+// game state it follows give equal dumps when they agree.
+std::string dump_state_by_value(const game_state& game);
