@@ -35,11 +35,23 @@ int text_to_int(const std::string& text)
 
 bool string_to_bool(std::string text)
 {
-    for (char& c : text) {
+    return to_lower_copy(text) == "true";
+}
+
+bool ends_with(const std::string& text, const std::string& suffix)
+{
+    return text.size() > suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string to_lower_copy(const std::string& text)
+{
+    std::string copy = text;
+    for (char& c : copy) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     }
-    return text == "true";
+    return copy;
 }
 
 bool file_exists(const std::string& path)

@@ -16,3 +16,10 @@ bool string_to_bool(std::string text);
 // True when the file opens for reading (binary mode); it is closed again at
 // once.
 bool file_exists(const std::string& path);
+
+// True when the text is strictly longer than the suffix and ends with it,
+// byte for byte; equal texts give false.
+bool ends_with(const std::string& text, const std::string& suffix);
+
+// A copy with the letters A to Z lower-cased; every other byte is kept.
+std::string to_lower_copy(const std::string& text);

@@ -6,6 +6,7 @@
 #include <tinyxml.h>
 
 #include "foundation/fatal_exit.h"
+#include "foundation/name_tables.h"
 #include "foundation/text_utils.h"
 
 namespace {
@@ -31,6 +32,19 @@ const char* child_text(const TiXmlElement* element, const char* name, bool& chil
 }
 
 } // namespace
+
+bool read_xml_char(const TiXmlElement* element, const char* name, char& out, bool required)
+{
+    bool exists = false;
+    const char* text = child_text(element, name, exists);
+    if (text == nullptr || text[0] == '\0' || text[1] != '\0') {
+        if (required)
+            fail_missing("Could not find char value with name %s\n", name);
+        return false;
+    }
+    out = text[0];
+    return true;
+}
 
 bool read_xml_int(const TiXmlElement* element, const char* name, int& out, bool required)
 {
@@ -69,4 +83,57 @@ bool read_xml_string(const TiXmlElement* element, const char* name, std::string&
     }
     out = text ? text : "";
     return true;
+}
+
+bool read_xml_act_type(const TiXmlElement* element, int& out, bool required)
+{
+    std::string name;
+    if (!read_xml_string(element, "act_type", name, required))
+        return false;
+    int value = activation_type_from_name(name);
+    out = value < 0 ? 0 : value;
+    return true;
+}
+
+bool read_xml_lineage(const TiXmlElement* element, int& out, bool required)
+{
+    std::string name;
+    if (!read_xml_string(element, "lineage", name, required))
+        return false;
+    out = lineage_from_name(name);
+    return true;
+}
+
+bool read_xml_act_cost(const TiXmlElement* element, int& out, bool required)
+{
+    std::string name;
+    if (!read_xml_string(element, "act_cost", name, required))
+        return false;
+    for (std::size_t i = 0; i < activation_cost_names.size(); ++i) {
+        if (activation_cost_names[i] == name) {
+            out = static_cast<int>(i);
+            break;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> read_xml_string_list(const TiXmlElement* element, const char* parent_name,
+                                              const char* child_name)
+{
+    std::vector<std::string> texts;
+    const TiXmlElement* parent = element ? element->FirstChildElement(parent_name) : nullptr;
+    if (parent == nullptr)
+        return texts;
+    for (const TiXmlElement* child = parent->FirstChildElement(child_name); child != nullptr;
+         child = child->NextSiblingElement(child_name)) {
+        const char* text = child->GetText();
+        if (text == nullptr) {
+            std::printf("Could not find string under %s\n", parent_name);
+            continue;
+        }
+        texts.push_back(text);
+    }
+    std::fflush(stdout);
+    return texts;
 }

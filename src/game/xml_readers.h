@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TiXmlElement;
 
@@ -8,6 +9,9 @@ class TiXmlElement;
 // Each returns true when the value was found and stored. When it is not found
 // the out value is left unchanged and false is returned, or, when the value is
 // required, a one-line message is printed and the program ends with code 25.
+
+// Found when the child exists and its text is exactly one character long.
+bool read_xml_char(const TiXmlElement* element, const char* name, char& out, bool required);
 
 // Found when the child exists and has text; the text is read as an int
 // (text_to_int: atoi-like, clamped to the int range).
@@ -18,3 +22,22 @@ bool read_xml_bool(const TiXmlElement* element, const char* name, bool& out, boo
 
 // Found when the child exists; stores its text, or the empty text when it has none.
 bool read_xml_string(const TiXmlElement* element, const char* name, std::string& out, bool required);
+
+// Vocabulary readers: each reads one fixed child ("act_type", "lineage",
+// "act_cost") as a string, passing the required flag on, and converts a
+// present child, an empty one included, to its enumeration value.
+
+// An ACTIVATED_ABILITY_ACTIVATION_TYPE_* name; a name not in the table gives 0.
+bool read_xml_act_type(const TiXmlElement* element, int& out, bool required);
+// A LINEAGE_* name; a name not in the table gives 0 (LINEAGE_NONE).
+bool read_xml_lineage(const TiXmlElement* element, int& out, bool required);
+// An ACTIVATED_ABILITY_ACTIVATION_COST_* name; a name not in the table
+// leaves the out value as it was (and still answers true).
+bool read_xml_act_cost(const TiXmlElement* element, int& out, bool required);
+
+// The texts of the children named child_name of the element's first child
+// named parent_name, in document order. A child without text is reported
+// ("Could not find string under PARENT") and skipped; a missing parent gives
+// an empty list. Never ends the program.
+std::vector<std::string> read_xml_string_list(const TiXmlElement* element, const char* parent_name,
+                                              const char* child_name);

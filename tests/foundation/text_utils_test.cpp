@@ -40,3 +40,19 @@ TEST(StringToBool, OnlyTrueInAnyCaseIsTrue)
     for (const char* text : {"1", "yes", "false", "", " true", "truex"})
         EXPECT_FALSE(string_to_bool(text)) << "text '" << text << "'";
 }
+
+TEST(EndsWith, NeedsAStrictlyLongerText)
+{
+    EXPECT_FALSE(ends_with("abc", "abc"));
+    EXPECT_TRUE(ends_with("xabc", "abc"));
+    EXPECT_FALSE(ends_with("abcx", "abc"));
+    EXPECT_FALSE(ends_with("bc", "abc"));
+    EXPECT_TRUE(ends_with("a", ""));
+    EXPECT_FALSE(ends_with("", ""));
+}
+
+TEST(ToLowerCopy, ChangesOnlyAToZ)
+{
+    EXPECT_EQ(to_lower_copy("Brass SENTINEL 3"), "brass sentinel 3");
+    EXPECT_EQ(to_lower_copy("\xC3\x89t\xC3\xA9"), "\xC3\x89t\xC3\xA9");
+}

@@ -1,0 +1,42 @@
+#include "game/piece_listing.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "foundation/name_tables.h"
+#include "game/piece.h"
+
+namespace {
+
+// The display text of a value, or "Unknown" for one the table does not hold.
+const char* display_text(const std::vector<std::string>& table, int value)
+{
+    if (value < 0 || static_cast<std::size_t>(value) >= table.size())
+        return "Unknown";
+    return table[static_cast<std::size_t>(value)].c_str();
+}
+
+} // namespace
+
+void print_piece(const piece* p)
+{
+    std::printf("%s\n", p->name.c_str());
+    if (p->is_unique)
+        std::printf("Unique %s\n", p->unique_name.c_str());
+    for (int lineage : p->lineages)
+        std::printf("%s\n", display_text(lineage_display_names, lineage));
+    std::printf("%s\n", piece_cost_string(p).c_str());
+    if (p->is_creature)
+        std::printf("%d %d|%d\n", p->power, p->defense, p->life);
+    if (p->is_location)
+        std::printf("Location\n");
+    // The ability labels (static, then activated, then triggered, each with
+    // its full rules text) come from the ability catalogue's labels; pieces
+    // carry no abilities until the ability loader builds them.
+    if (!p->flavor_text.empty())
+        std::printf("%s\n", p->flavor_text.c_str());
+    std::printf("%s\n", display_text(set_display_names, p->set));
+    std::printf("%s\n", display_text(rarity_display_names, p->rarity));
+    std::fflush(stdout);
+}
