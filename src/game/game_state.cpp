@@ -4,6 +4,8 @@
 #include "foundation/eval_config.h"
 #include "foundation/name_tables.h"
 #include "foundation/rules_config.h"
+#include "game/piece_definitions.h"
+#include "game/tag_letters.h"
 #include "game/zone_creation.h"
 #include "journal/events/event_ids.h"
 #include "players/spawn_pool.h"
@@ -52,31 +54,91 @@ game_state::game_state(bool is_worker_copy)
       damage_outside_combat_pending(false),
       unique_conflict_pending(false),
       venom_clear_event(EVENT_ID_PHASE_EXIT) {
-    // The program-wide vocabulary tables are filled by each main game state,
-    // before anything reads a name; worker copies read the same tables.
-    if (is_primary)
+    // Every member holds its starting value from the list above; the steps
+    // below run in a fixed order because later ones read what earlier ones
+    // built (the zones read the rules, the evaluation reads the cells).
+    search_depth = -1;
+    frame_counter = 0;
+    is_primary = !is_worker_copy;
+
+    fill_tag_letters();
+
+    silver_warband_file.clear();
+    gold_warband_file.clear();
+    silver_name = "Silver";
+    gold_name = "Gold";
+
+    silver_player = nullptr;
+    gold_player = nullptr;
+    choosers = side_choosers();
+    offer_undo = false;
+    handle_damage_between_steps = false;
+    scoring_cell_masks[0] = 0;
+    scoring_cell_masks[1] = 0;
+
+    // The program-wide data is loaded by a main game state only: the piece
+    // file index, then the vocabulary tables (which loading pieces needs),
+    // then the rules. A worker copy reads what the main game state loaded.
+    if (is_primary) {
+        load_piece_definitions();
         init_name_tables();
-    // It then reads the program-wide rules; a worker copy uses what the
-    // main game state loaded.
-    if (is_primary)
         load_rules();
-    // The zones read the program-wide rules values (portals, cell rules);
-    // the scoring-cell masks are zero here and create_zones ORs into them.
+    }
+
+    // The zones read the rules values (portals, cell rules); the scoring-cell
+    // masks are zero here and create_zones ORs into them.
     create_zones(this);
+
     // The evaluation scores are generated from the cells just made, then
     // every game state orders its own cells by them.
     if (is_primary)
         load_eval(this);
     sort_zones_by_eval_score(this);
+
+    // The expiry listener is registered before any other listener, so that
+    // it is the first to hear its events.
+    register_expiry_listener();
+
     // The effect lists filed by expiry event; a list is never removed.
     for (int event_id : {EVENT_ID_TURN_ENDED, EVENT_ID_PHASE_EXIT, EVENT_ID_COMBAT_STARTED,
                          EVENT_ID_COMBAT_ENDED, EVENT_ID_GAME_OVER, EVENT_ID_NEW_TURN}) {
         expiring_effects[event_id] = new std::vector<effect*>();
     }
-    register_expiry_listener();
+
+    // The four phase objects, their ids and the phase sequence are built
+    // here once the phase classes exist; until then phases and spawn_phase
+    // stay null and nothing asks for a phase.
+
     fill_die_tables();
+
+    turn = 1;
+    turn_scored = false;
+    first_player = nullptr;
+    second_player = nullptr;
+    action_first_player = nullptr;
+    action_second_player = nullptr;
+    winner = nullptr;
+    draw = false;
+    start_game_done = false;
+    initiative_rolls[0] = -1;
+    initiative_rolls[1] = -1;
+
     spawn_pools[0] = new spawn_pool("silver_spawn_pool");
     spawn_pools[1] = new spawn_pool("gold_spawn_pool");
+
+    for (int side = 0; side < 2; ++side) {
+        bonus_spawn_points[side] = 0;
+        bonus_conquest[side] = 0;
+        victory_points[side] = 0;
+    }
+    for (int& mode : action_phase_modes)
+        mode = 0;
+
+    current_battle = nullptr;
+    damage_outside_combat_pending = false;
+    unique_conflict_pending = false;
+    venom_clear_event = EVENT_ID_PHASE_EXIT;
+
     acting_player_actions.reserve(100);
     other_player_actions.reserve(100);
     legal_actions.reserve(100);

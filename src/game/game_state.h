@@ -260,6 +260,39 @@ public:
     // The player's free and encumbered spawn points together.
     int get_spawn_points(player* pl);
 
+    // --- Warbands ---
+    // Stores the paths, loads Silver's warband and then Gold's with their
+    // start zones, and lists every piece in all_pieces (Silver's in warband
+    // order, then Gold's), each piece's index being its position there. When
+    // a side names a piece that has no definition file it stops there and
+    // answers false, after reporting each missing name when report is set.
+    bool load_warbands(const std::string& silver_path, const std::string& gold_path, bool report);
+    // Gives the i-th piece the i-th letter as its tag and "Name (letter)" as
+    // its display name; pieces beyond the letters are left untagged.
+    void tag_warband_pieces(std::vector<piece*>& warband, const std::vector<char>& tag_letters);
+    // False, with the reason in message, when a side's warband has more
+    // pieces than there are tag letters; game setup refuses such a game
+    // before it tags the pieces.
+    bool warbands_fit_tag_letters(std::string& message) const;
+
+    // --- Placement and shifting ---
+    // Gives each piece of the side's warband its owner, controller and start
+    // zone (its own reserves when the warband file named none), enabling the
+    // static abilities of a piece that starts in a cell; then sorts the
+    // warband by display name. Plain writes: it runs before the first action.
+    void setup_player_side(player* p, std::vector<piece*>& warband, bool is_silver);
+    // Files the piece into the zone, journaled, with no event; the caller has
+    // taken it out of its old zone.
+    void add_piece_to_zone(zone* z, piece* p);
+    // Records the piece as shifted this phase, reports the shift (outside a
+    // search) and moves the piece.
+    void shift_piece(piece* p, zone* from, zone* to);
+    // Moves the piece, journaled, out of the zone it is in and into the
+    // destination, then reports the move outside a search; the report is
+    // "PIECE was moved from FROM to TO", after "PREFIX: " when a prefix is
+    // given.
+    void move_piece(piece* p, zone* from, zone* to, bool spawned, const char* prefix);
+
     // --- Zones ---
     // The zone of an enumeration name ("ZONE_C3"); a name that is not a
     // zone's gives Silver's reserves.

@@ -125,6 +125,7 @@ void file_ability(ability* built, int style, const char* container_name, std::ve
 
 bool load_piece_definitions()
 {
+    piece_file_map.clear();
     scan_piece_directory(piece_file_map);
     return true;
 }

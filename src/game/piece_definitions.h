@@ -32,7 +32,7 @@ extern const char* const piece_file_extension;
 // clamped.
 const int piece_value_limit = 999;
 
-// Scans the pieces directory into piece_file_map. Always true.
+// Indexes the pieces directory afresh into piece_file_map. Always true.
 bool load_piece_definitions();
 
 // Every piece name found by a fresh scan (piece_file_map is not used), in

@@ -15,37 +15,11 @@
 #include "game/piece.h"
 #include "game/piece_definitions.h"
 #include "support/log_capture.h"
+#include "support/piece_directory_scope.h"
 
 namespace {
 
-const std::string fixture_pieces = std::string(OSKELMOOR_TEST_DATA) + "/pieces";
-
-// Points the pieces directory at a test directory and indexes it; the
-// previous directory and index come back afterwards.
-class piece_directory_scope {
-public:
-    explicit piece_directory_scope(const std::string& directory)
-        : saved_directory_(piece_directory), saved_map_(piece_file_map)
-    {
-        init_name_tables();
-        piece_directory = directory;
-        piece_file_map.clear();
-        testing::internal::CaptureStdout();
-        load_piece_definitions();
-        scan_output_ = testing::internal::GetCapturedStdout();
-    }
-    ~piece_directory_scope()
-    {
-        piece_directory = saved_directory_;
-        piece_file_map = saved_map_;
-    }
-    const std::string& scan_output() const { return scan_output_; }
-
-private:
-    std::string saved_directory_;
-    std::map<std::string, std::string> saved_map_;
-    std::string scan_output_;
-};
+const std::string fixture_pieces = fixture_pieces_directory();
 
 // A scratch directory removed (with everything in it) at the end of a test.
 class scratch_directory {

@@ -63,3 +63,27 @@ int run_initiative_value_modifiers(hook_list<int_player_hook>& list, game_state*
         list, 0, [game, p]() { return run_initiative_roll_modifiers(game->initiative_roll_modifiers, game, p); },
         game, p);
 }
+
+namespace {
+
+int accumulate_warband_hooks(hook_list<int_piece_warband_hook>& list, game_state* game, piece* p,
+                             const piece_list& warband, const piece_list& counted) {
+    int value = 1;
+    for (int layer = HOOK_LAYER_REPLACE; layer <= HOOK_LAYER_FINAL; ++layer) {
+        for (int_piece_warband_hook* hook : list.layers[layer])
+            (*hook)(&value, game, p, warband, counted);
+    }
+    return value;
+}
+
+} // namespace
+
+int run_warband_mini_limit_modifiers(hook_list<int_piece_warband_hook>& list, game_state* game, piece* p,
+                                     piece_list warband, piece_list counted) {
+    return accumulate_warband_hooks(list, game, p, warband, counted);
+}
+
+int run_warband_total_limit_modifiers(hook_list<int_piece_warband_hook>& list, game_state* game, piece* p,
+                                      piece_list warband, piece_list counted) {
+    return accumulate_warband_hooks(list, game, p, warband, counted);
+}

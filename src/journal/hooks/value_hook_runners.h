@@ -26,3 +26,13 @@ int run_initiative_roll_modifiers(hook_list<int_player_hook>& list, game_state* 
 // The player's initiative value: its base is the full initiative roll of the
 // game's own roll list; unclamped.
 int run_initiative_value_modifiers(hook_list<int_player_hook>& list, game_state* game, player* p);
+
+// The contribution of a piece to its miniature's count in a warband: starts
+// at 1 and every hook of layers 0 to 3, in order, may change it; the hooks
+// get fresh copies of the warband and of the pieces counted before this one.
+// Unclamped.
+int run_warband_mini_limit_modifiers(hook_list<int_piece_warband_hook>& list, game_state* game, piece* p,
+                                     piece_list warband, piece_list counted);
+// The contribution of a piece to the warband's total, in the same way.
+int run_warband_total_limit_modifiers(hook_list<int_piece_warband_hook>& list, game_state* game, piece* p,
+                                      piece_list warband, piece_list counted);

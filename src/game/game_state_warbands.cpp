@@ -1,0 +1,78 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "foundation/logging.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "game/tag_letters.h"
+#include "game/warband_files.h"
+
+namespace {
+
+// Reports each name of a side's warband that has no definition file.
+void report_missing(const std::vector<std::string>& missing, const std::string& path)
+{
+    for (const std::string& name : missing) {
+        std::string message = "Piece " + name + " wasn't found, please check spelling in warband file " + path;
+        log_line(message);
+        std::printf("%s\n", message.c_str());
+    }
+    std::fflush(stdout);
+}
+
+} // namespace
+
+bool game_state::load_warbands(const std::string& silver_path, const std::string& gold_path, bool report)
+{
+    silver_warband_file = silver_path;
+    gold_warband_file = gold_path;
+
+    std::vector<std::string> missing;
+    silver_warband = load_warband(this, missing, silver_path, silver_start_zones);
+    if (!missing.empty()) {
+        if (report)
+            report_missing(missing, silver_path);
+        return false;
+    }
+    gold_warband = load_warband(this, missing, gold_path, gold_start_zones);
+    if (!missing.empty()) {
+        if (report)
+            report_missing(missing, gold_path);
+        return false;
+    }
+
+    // The positions in this list are the pieces' stable indexes: everything
+    // ordered by piece (the damage map among others) follows them, so a
+    // seeded game replays the same in every run and every worker copy.
+    all_pieces = silver_warband;
+    all_pieces.insert(all_pieces.end(), gold_warband.begin(), gold_warband.end());
+    for (std::size_t i = 0; i < all_pieces.size(); ++i)
+        all_pieces[i]->index = static_cast<int>(i);
+    return true;
+}
+
+void game_state::tag_warband_pieces(std::vector<piece*>& warband, const std::vector<char>& tag_letters)
+{
+    for (std::size_t i = 0; i < warband.size() && i < tag_letters.size(); ++i) {
+        piece* p = warband[i];
+        p->tag = std::string(1, tag_letters[i]);
+        p->set_name(p->name + " (" + tag_letters[i] + ")");
+    }
+}
+
+bool game_state::warbands_fit_tag_letters(std::string& message) const
+{
+    message.clear();
+    if (silver_warband.size() > silver_tag_letters.size()) {
+        message = "Silver warband has " + std::to_string(silver_warband.size()) + " pieces, at most " +
+                  std::to_string(silver_tag_letters.size()) + " can be told apart on the board";
+        return false;
+    }
+    if (gold_warband.size() > gold_tag_letters.size()) {
+        message = "Gold warband has " + std::to_string(gold_warband.size()) + " pieces, at most " +
+                  std::to_string(gold_tag_letters.size()) + " can be told apart on the board";
+        return false;
+    }
+    return true;
+}
