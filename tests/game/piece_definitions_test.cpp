@@ -67,7 +67,9 @@ TEST(PieceDefinitions, IndexesPieceFilesOneSubdirectoryDeep)
                                                "Living Wall", "Plain Grub", "Twin", "Watchtower", "foo"}));
     // Of two files of one name, the later in the listing wins.
     EXPECT_EQ(piece_file_map["Twin"], fixture_pieces + "/beta/twin_second.qpd");
+    testing::internal::CaptureStdout();
     EXPECT_EQ(list_piece_names(), names);
+    testing::internal::GetCapturedStdout();
 
     const std::string& out = scope.scan_output();
     EXPECT_NE(out.find("Invalid piece definition file " + fixture_pieces + "/alpha/nameless.qpd. Missing <name>"),

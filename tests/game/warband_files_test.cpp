@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/enumerations.h"
 #include "foundation/rules_config.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -243,10 +244,12 @@ TEST(Warbands, MissingNamesStopTheLoadingAndAreReportedOnRequest)
     }
     {
         game_state game(true);
+        log_capture log;
         testing::internal::CaptureStdout();
         EXPECT_FALSE(game.load_warbands(good, missing, false));
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
         EXPECT_EQ(game.silver_warband.size(), 4u);
+        EXPECT_EQ(log.text().find("wasn't found"), std::string::npos);
     }
 }
 
@@ -274,6 +277,35 @@ TEST(Warbands, TaggingNeedsALetterForEveryPiece)
     game.tag_warband_pieces(game.gold_warband, gold_tag_letters);
     EXPECT_EQ(game.gold_warband[25]->tag, "z");
     EXPECT_EQ(game.gold_warband[26]->tag, "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShippedData, ExampleWarbandLoadsAndIsLegal)
+{
+    const std::string source = OSKELMOOR_SOURCE_DIR;
+    piece_directory_scope scope(source + "/pieces");
+    EXPECT_EQ(scope.scan_output(), "");
+    ASSERT_GE(piece_file_map.size(), 8u);
+
+    game_state game(true);
+    log_capture log;
+    testing::internal::CaptureStdout();
+    for (const auto& entry : piece_file_map) {
+        std::unique_ptr<piece> p(load_piece_by_name(entry.first));
+        ASSERT_NE(p, nullptr) << entry.first;
+        EXPECT_TRUE(p->static_abilities.empty() && p->triggered_abilities.empty() &&
+                    p->activated_abilities.empty());
+    }
+    ASSERT_TRUE(game.load_warbands(source + "/warbands/example.txt", source + "/warbands/example.txt", true));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(log.text(), "");
+    std::string error;
+    EXPECT_EQ(check_warband(&game, game.silver_warband, error), WARBAND_LEGAL) << error;
+    EXPECT_GT(game.silver_warband.size(), 0u);
+    EXPECT_TRUE(game.warbands_fit_tag_letters(error));
 }
 
 } // namespace
