@@ -60,6 +60,7 @@ TEST(ProgramEntry, FinalResultNamesTheWinnerOrNone)
         game_state game;
         player silver("Ann");
         player gold("Bo %d");
+        silver.is_silver = true;  // as side set-up makes it
         game.silver_player = &silver;
         game.gold_player = &gold;
         game.victory_points[0] = r.silver_points;
