@@ -21,6 +21,7 @@ class action_group;
 class action_attack;
 class action_group_list;
 class activated_ability;
+class activation_payer;
 class effect;
 class encumbered_spawn_points;
 class phase_sequence;
@@ -259,6 +260,52 @@ public:
     void pay_spawn_cost(piece* p, zone* z, player* pl);
     // The player's free and encumbered spawn points together.
     int get_spawn_points(player* pl);
+    // Appends the zone to the player's spawn zones of this turn (a zone
+    // already there is appended again). Journaled.
+    void add_spawn_zone(player* pl, zone* z);
+    // Sets the piece's damage to 0, giving it an entry when it has none.
+    // Journaled.
+    void clear_damage(piece* p);
+
+    // --- Activated abilities: their use and the payment of their costs.
+    // Spawn-type abilities pay in spawn points and may be used once a turn;
+    // blade abilities pay in blades and may be used once until a combat
+    // ends, except the multiblade costs, which are never used up; shields
+    // pay nothing. ---
+    // Records the use when asked (journaled) and answers whether the
+    // ability can resolve now.
+    bool activate_ability(activated_ability* ability, bool record_use);
+    bool was_ability_used(activated_ability* ability);
+    // For a spawn-type ability, whether its controller's spawn pool can pay
+    // amount points for it; for any other, whether amount blades left cover
+    // the blades its activation cost needs.
+    bool can_pay_activation_cost(activated_ability* ability, int amount);
+    // Pays the cost: amount spawn points from the paying player's pool for a
+    // spawn-type ability; for a blade ability, the blades of the activation
+    // cost code amount from the paying attack. A payer of the wrong kind
+    // for the ability (or none) pays nothing.
+    void pay_activation_cost(activated_ability* ability, int amount, const activation_payer& payer);
+    // The blades an activation cost code needs: 1 for a single blade or a
+    // multiblade, 2 for a double blade or a double multiblade, 3 for a
+    // triple blade, 0 for any other code.
+    static int blades_for_activation_cost(int activation_cost);
+
+    // --- What a piece can do and costs now, under the rule hooks ---
+    // The piece's current activated abilities of the spawn types, of the
+    // shield type, or of the two blade types, in their order, into out
+    // (emptied first). Whether one can be used now is not asked.
+    void get_spawn_abilities(piece* p, std::vector<activated_ability*>& out);
+    void get_shield_abilities(piece* p, std::vector<activated_ability*>& out);
+    void get_blade_abilities(piece* p, std::vector<activated_ability*>& out);
+    // Whether the piece's current aspects (lineages) hold the value; the
+    // none value matches an empty list only.
+    bool piece_has_aspect(piece* p, int aspect);
+    bool piece_has_lineage(piece* p, int lineage);
+    // The spawn cost of the piece for its controller: the hook-modified
+    // cost at the controller's portal, plus what of each of its printed
+    // aspect costs the aspects of the controller's pieces in the graveyards
+    // and on the board do not cover.
+    int get_total_spawn_cost(piece* p);
 
     // --- Warbands ---
     // Stores the paths, loads Silver's warband and then Gold's with their
@@ -319,6 +366,18 @@ public:
     // Empties the phase's lists, then enters the next phase that is not
     // skipped, through the journal's phase record.
     void advance_phase();
+
+    // --- Phase and turn resets ---
+    // Empties, through the journal, the lists that live for one phase:
+    // shifted pieces, disruption and destruction marks, struck cells, damage.
+    void clear_phase_lists();
+    // Empties the phase's lists, then enters the next phase that is not
+    // skipped, through the journal's phase record.
+    void advance_phase();
+    // The first step of a turn: the turn's players, initiative rolls, spawn
+    // zones, action-phase modes and bonus conquest go back to neutral (null,
+    // -1, empty, 0), one record per value even when it is neutral already.
+    void reset_turn_state();
 
     // --- Queries: read-only answers about the game. Those that ask a rule
     // hook list go through its runner, so abilities and effects can change
@@ -382,6 +441,20 @@ public:
     void unmark_piece(piece* p, bool keep_destruction_mark);
     bool is_marked_for_destruction(const piece* p) const;
     bool is_marked_for_disruption(const piece* p) const;
+
+    // --- Combat damage marks ---
+    // Measures each damaged piece not in handled (in damage-map order)
+    // against its current defense and life. A piece that may only be
+    // disrupted, or only destroyed (credited to its controller's opponent),
+    // is marked at once and appended to handled, journaled. For a piece that
+    // may be both, the controller's opponent is offered the choice: the
+    // answer holds a pooled mark-for-disruption and then a
+    // mark-for-destruction action per such piece, and nothing is marked yet.
+    std::vector<action*> mark_damaged_pieces(std::vector<piece*>* handled);
+    // The marked pieces, in list order (Silver's destruction list before
+    // Gold's); with a player, only the pieces that player controls.
+    std::vector<piece*> get_pieces_marked_for_disruption(player* pl);
+    std::vector<piece*> get_pieces_marked_for_destruction(player* pl);
 
     // --- Effect durations ---
     // Files an applied effect to end at the event: the start or end of a

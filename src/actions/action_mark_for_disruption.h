@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "actions/action.h"
+
+class piece;
+
+// Puts a damaged piece on the disruption list: one of the two choices
+// offered for a piece whose damage allows both its disruption and its
+// destruction.
+class action_mark_for_disruption : public action {
+public:
+    static const int class_type_id = 15;
+
+    ::piece* piece;
+    // The caller's list of pieces already decided on; not owned, may be null.
+    std::vector<::piece*>* marked_pieces;
+
+    action_mark_for_disruption();
+    void init(::player* acting, ::piece* target, std::vector<::piece*>* marked);
+    // Same class and piece name, and the action equality.
+    bool equals(const action& other) const override;
+    // "Mark <name> for disruption".
+    std::string to_string() const override;
+    // Marks the piece (unless it is marked already) and appends it to the
+    // caller's list, both journaled. A single step.
+    bool execute(game_state* game, action_group_list& out) override;
+};
