@@ -5,6 +5,7 @@
 
 #include "actions/action.h"
 
+class game_state;
 class piece;
 class zone;
 
@@ -32,4 +33,7 @@ public:
     ::player* attacking_player;
 
     action_attack();
+
+    // Journaled: blades left := the larger of (blades left + delta) and 0.
+    void add_blades(game_state* game, int delta);
 };

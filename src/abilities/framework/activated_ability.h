@@ -12,4 +12,8 @@ public:
     int activation_cost;
 
     activated_ability(piece* owner, int activation_type, int activation_cost);
+
+    // Whether the ability can resolve now; by default whether its situation
+    // conditions hold.
+    virtual bool can_resolve(game_state* game);
 };
