@@ -70,25 +70,54 @@ bool dice_are_typed(game_state* game, player* roller)
 
 } // namespace
 
+bool typed_roll_accepted(const std::string& typed, const std::vector<std::string>& faces, int count)
+{
+    if (count == 1 && std::find(faces.begin(), faces.end(), typed) != faces.end())
+        return true;
+    if (count < 0 || typed.size() != static_cast<size_t>(count))
+        return false;
+    for (char c : typed) {
+        bool offered = false;
+        for (const std::string& face : faces)
+            offered = offered || (face.size() == 1 && face[0] == c);
+        if (!offered)
+            return false;
+    }
+    return true;
+}
+
 std::string roll_attack_dice(const std::vector<die>& dice, game_state* game, player* roller,
                              const std::vector<std::string>& faces)
 {
-    if (dice_are_typed(game, roller))
-        return ui_input_dice_roll_hook(game, roller->name, faces, static_cast<int>(dice.size()));
+    // An empty table has nothing to type: it rolls as below, to nothing.
+    if (dice_are_typed(game, roller) && !faces.empty()) {
+        const int count = static_cast<int>(dice.size());
+        for (;;) {
+            std::string typed = ui_input_dice_roll_hook(game, roller->name, faces, count);
+            if (typed_roll_accepted(typed, faces, count))
+                return typed;
+        }
+    }
     std::string rolled;
     for (const die& d : dice)
         rolled += d.roll_die_face(game, faces);
     return rolled;
 }
 
-int roll_d6_value(const std::vector<die>& dice, game_state* game, player* roller, const std::vector<int>& values)
+int roll_d6_value(const std::vector<die>&, game_state* game, player* roller, const std::vector<int>& values)
 {
-    if (dice_are_typed(game, roller)) {
+    if (dice_are_typed(game, roller) && !values.empty()) {
         std::vector<std::string> texts;
         texts.reserve(values.size());
         for (int value : values)
             texts.push_back(std::to_string(value));
-        return text_to_int(ui_input_dice_roll_hook(game, roller->name, texts, static_cast<int>(dice.size())));
+        // One value is read as a whole number, so a die with more than nine
+        // sides can answer 10 or 12.
+        for (;;) {
+            const std::string typed = ui_input_dice_roll_hook(game, roller->name, texts, 1);
+            if (std::find(texts.begin(), texts.end(), typed) != texts.end())
+                return text_to_int(typed);
+        }
     }
     static const die one_die;
     return one_die.roll_die_value(game, values);

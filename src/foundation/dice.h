@@ -28,13 +28,21 @@ void fill_die_tables();
 
 // Asks the user for the result of a real roll: the game, a copy of the
 // rolling player's name, the die's faces (or values written as texts) and
-// the number of dice. Answers exactly that many characters, each the first
-// character of one of the faces. Installed by the console; while it is
-// empty, typed dice are drawn like any other dice.
+// the number of dice. The answer should pass typed_roll_accepted; a roller
+// that gets one that does not asks again. Installed by the console; while
+// it is empty, typed dice are drawn like any other dice.
 using dice_input_function =
     std::function<std::string(game_state* game, std::string player_name, const std::vector<std::string>& faces,
                               int count)>;
 extern dice_input_function ui_input_dice_roll_hook;
+
+// Whether a typed roll answers the question: exactly count characters,
+// each one of the offered one-character faces ("B2" for two attack dice),
+// or, for one die, exactly one of the offered faces as written (a value die
+// offers its values as decimal texts, so "10" is the value 10, and "1" is
+// the value 1, never the start of a longer value). Anything else, spaces
+// included, is refused.
+bool typed_roll_accepted(const std::string& typed, const std::vector<std::string>& faces, int count);
 
 // A uniform int from 0 to n (n >= 0) drawn with Boost's uniform_int
 // algorithm: no draw for n = 0, exactly one raw draw for n = 2^31 - 1, and
@@ -48,13 +56,14 @@ void make_dice(std::vector<die>& dice, int count);
 
 // Rolls each die of the set on the face table, in order, and answers the
 // chosen faces joined. When the roller is human, neither side is searching
-// and the game takes typed dice, the user types the roll instead and nothing
-// is drawn.
+// and the game takes typed dice, the user types the roll instead, and is
+// asked again until typed_roll_accepted takes the answer; nothing is drawn.
 std::string roll_attack_dice(const std::vector<die>& dice, game_state* game, player* roller,
                              const std::vector<std::string>& faces);
 
 // Rolls one value on the value table (one die, whatever the set's length),
-// or, under the same conditions as roll_attack_dice, reads a typed value.
+// or, under the same conditions as roll_attack_dice, reads a typed value:
+// the user is asked for one die until the answer is one of the values.
 int roll_d6_value(const std::vector<die>& dice, game_state* game, player* roller, const std::vector<int>& values);
 
 // The damage of a rolled attack: 1, 2 and 3 for the faces "1", "2", "3".

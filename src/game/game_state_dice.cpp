@@ -41,12 +41,21 @@ const std::vector<die>& dice_set(int count) {
     return dice;
 }
 
+// A preference list left empty (a die too small for the style's half of
+// it) falls back to the real die, so that no roll is made on nothing.
+template <typename T>
+const std::vector<T>* preferred_or_real(const std::vector<T>& preferred, const std::vector<T>& real_die) {
+    return preferred.empty() ? &real_die : &preferred;
+}
+
 } // namespace
 
 int game_state::roll_initiative(player* roller) {
     const std::vector<int>* values = &initiative_die_values;
     if (ai_player* searcher = searching_computer(this))
-        values = roller == searcher ? &searcher->own_initiative_values : &searcher->other_initiative_values;
+        values = preferred_or_real(roller == searcher ? searcher->own_initiative_values
+                                                      : searcher->other_initiative_values,
+                                   initiative_die_values);
     return roll_d6_value(dice_set(1), this, roller, *values);
 }
 
@@ -54,7 +63,8 @@ std::string game_state::roll_attack_dice(player* roller, action_attack* attack, 
     const std::vector<std::string>* faces = &attack_die_faces;
     ai_player* searcher = searching_computer(this);
     if (searcher != nullptr)
-        faces = roller == searcher ? &searcher->own_attack_faces : &searcher->other_attack_faces;
+        faces = preferred_or_real(roller == searcher ? searcher->own_attack_faces : searcher->other_attack_faces,
+                                  attack_die_faces);
     const std::vector<die>& dice = dice_set(count);
     const std::string rolled = ::roll_attack_dice(dice, this, roller, *faces);
 

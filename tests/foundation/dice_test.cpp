@@ -183,6 +183,69 @@ TEST_F(Dice, TypedDiceOnlyForAHumanOutsideASearch)
     EXPECT_NE(game.rng, before);
 }
 
+TEST_F(Dice, TypedRollsAreAcceptedOnlyAsExactlyTheAskedFaces)
+{
+    std::vector<std::string> twelve;
+    for (int value = 1; value <= 12; ++value)
+        twelve.push_back(std::to_string(value));
+    struct typed_case {
+        const char* typed;
+        const std::vector<std::string>* faces;
+        int count;
+        bool accepted;
+    };
+    const typed_case cases[] = {
+        {"B", &attack_die_faces, 1, true},
+        {"B2m", &attack_die_faces, 3, true},
+        {"B2", &attack_die_faces, 3, false},
+        {"B2mM", &attack_die_faces, 3, false},
+        {"B2x", &attack_die_faces, 3, false},
+        {"b", &attack_die_faces, 1, false},
+        {" B", &attack_die_faces, 1, false},
+        {"", &attack_die_faces, 1, false},
+        {"4", &attack_die_faces, 1, false},
+        {"10", &twelve, 1, true},
+        {"12", &twelve, 1, true},
+        {"1", &twelve, 1, true},
+        {"13", &twelve, 1, false},
+        {"0", &twelve, 1, false},
+        {"+5", &twelve, 1, false},
+        {"5 ", &twelve, 1, false},
+    };
+    for (const typed_case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.typed + "\" for " + std::to_string(c.count));
+        EXPECT_EQ(c.accepted, typed_roll_accepted(c.typed, *c.faces, c.count));
+    }
+}
+
+TEST_F(Dice, ARefusedTypedRollIsAskedForAgain)
+{
+    std::vector<std::string> answers;
+    std::vector<int> counts;
+    ui_input_dice_roll_hook = [&](game_state*, std::string, const std::vector<std::string>&, int count) {
+        counts.push_back(count);
+        const std::string answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    };
+    game.typed_dice = true;
+    silver.is_human = true;
+
+    answers = {"B", "B2x", "B2m"};
+    EXPECT_EQ(roll_attack(3, &silver), "B2m");
+    EXPECT_EQ(counts, (std::vector<int>{3, 3, 3}));
+
+    // A value die reads one whole value: 12 is twelve, not one.
+    std::vector<int> twelve;
+    for (int value = 1; value <= 12; ++value)
+        twelve.push_back(value);
+    counts.clear();
+    answers = {"13", "1 2", "12"};
+    EXPECT_EQ(roll_d6_value(make_dice(1), &game, &silver, twelve), 12);
+    EXPECT_EQ(counts, (std::vector<int>{1, 1, 1}));
+    EXPECT_TRUE(answers.empty());
+}
+
 TEST_F(Dice, TablesAreFilledOnce)
 {
     EXPECT_EQ(attack_die_faces, (std::vector<std::string>{"1", "2", "3", "B", "M", "m"}));
