@@ -366,14 +366,6 @@ public:
     // Empties the phase's lists, then enters the next phase that is not
     // skipped, through the journal's phase record.
     void advance_phase();
-
-    // --- Phase and turn resets ---
-    // Empties, through the journal, the lists that live for one phase:
-    // shifted pieces, disruption and destruction marks, struck cells, damage.
-    void clear_phase_lists();
-    // Empties the phase's lists, then enters the next phase that is not
-    // skipped, through the journal's phase record.
-    void advance_phase();
     // The first step of a turn: the turn's players, initiative rolls, spawn
     // zones, action-phase modes and bonus conquest go back to neutral (null,
     // -1, empty, 0), one record per value even when it is neutral already.
