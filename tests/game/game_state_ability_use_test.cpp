@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "abilities/framework/activated_ability.h"
 #include "actions/action_attack.h"
 #include "conditions/condition.h"
 #include "foundation/enumerations.h"
@@ -14,6 +13,7 @@
 #include "journal/events/event_ids.h"
 #include "players/spawn_pool.h"
 #include "support/state_dump.h"
+#include "support/test_abilities.h"
 #include "support/test_game.h"
 
 namespace {
@@ -68,7 +68,7 @@ TEST(AbilityUse, WhatACostNeedsAndWhetherItCanBePaid) {
                      std::to_string(c.amount));
         ability_game t;
         t.silver.spawn_pool->points = 3;
-        activated_ability a(t.owner, c.type, c.cost);
+        test_activated_ability a(t.owner, c.type, c.cost);
         EXPECT_EQ(c.payable, t.game.can_pay_activation_cost(&a, c.amount));
     }
 }
@@ -102,7 +102,7 @@ TEST(AbilityUse, PayingTakesBladesFromTheAttackAndPointsFromThePlayer) {
         t.silver.spawn_pool->points = 5;
         action_attack attack;
         attack.blades_left = c.blades_before;
-        activated_ability a(t.owner, c.type, c.amount);
+        test_activated_ability a(t.owner, c.type, c.amount);
         const std::string before = dump_state(t.game);
 
         t.game.pay_activation_cost(&a, c.amount,
@@ -115,7 +115,7 @@ TEST(AbilityUse, PayingTakesBladesFromTheAttackAndPointsFromThePlayer) {
         EXPECT_EQ(before, dump_state(t.game));
     }
     ability_game t;
-    activated_ability a(t.owner, spawn, 2);
+    test_activated_ability a(t.owner, spawn, 2);
     t.game.pay_activation_cost(&a, 2, nullptr);
     EXPECT_TRUE(t.game.changes.empty()) << "nobody pays";
 }
@@ -140,7 +140,7 @@ TEST(AbilityUse, UseIsRecordedPerKindAndMultibladesAreNeverUsedUp) {
     for (const use_case& c : cases) {
         SCOPED_TRACE(c.name);
         ability_game t;
-        activated_ability a(t.owner, c.type, c.cost);
+        test_activated_ability a(t.owner, c.type, c.cost);
         const std::string before = dump_state(t.game);
         EXPECT_FALSE(t.game.was_ability_used(&a));
 
@@ -160,7 +160,7 @@ TEST(AbilityUse, UseIsRecordedPerKindAndMultibladesAreNeverUsedUp) {
 TEST(AbilityUse, ActivationAnswersWhetherTheAbilityCanResolve) {
     ability_game t;
     fixed_condition holds(true), fails(false);
-    activated_ability a(t.owner, spawn, 1);
+    test_activated_ability a(t.owner, spawn, 1);
     a.conditions = {&holds, &fails};
     // Without a record nothing is journaled; the answer is still given.
     EXPECT_FALSE(t.game.activate_ability(&a, false));
@@ -175,8 +175,8 @@ TEST(AbilityUse, ActivationAnswersWhetherTheAbilityCanResolve) {
 
 TEST(AbilityUse, BladeUseLastsUntilTheCombatEndsAndSpawnUseUntilTheTurnEnds) {
     ability_game t;
-    activated_ability blade(t.owner, blade_combat, ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE);
-    activated_ability spawner(t.owner, spawn, 2);
+    test_activated_ability blade(t.owner, blade_combat, ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE);
+    test_activated_ability spawner(t.owner, spawn, 2);
     t.game.activate_ability(&blade, true);
     t.game.activate_ability(&spawner, true);
 

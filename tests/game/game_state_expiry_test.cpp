@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "abilities/framework/activated_ability.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "journal/events/event_info_piece_destroyed.h"
 #include "support/state_dump.h"
+#include "support/test_abilities.h"
 #include "support/test_effect.h"
 #include "support/test_game.h"
 
@@ -68,7 +68,7 @@ TEST(EffectExpiry, BookkeepingIsEmptiedAtItsEvents) {
     game_state& g = t.game;
     piece* gold_piece = t.add_piece(&t.gold, "Raider", "ZONE_C3");
     piece* silver_piece = t.add_piece(&t.silver, "Guard", "ZONE_C4");
-    activated_ability spawn_trick(silver_piece, 2, 3), blade_trick(silver_piece, 0, 22);
+    test_activated_ability spawn_trick(silver_piece, 2, 3), blade_trick(silver_piece, 0, 22);
     g.used_spawn_abilities = {&spawn_trick};
     g.used_abilities = {&blade_trick};
 
@@ -101,7 +101,7 @@ TEST(EffectExpiry, UndoingAnExpiryRestoresTheEffectsAndTheBookkeeping) {
     test_game t;
     game_state& g = t.game;
     piece* p = t.add_piece(&t.silver, "Guard", "ZONE_C3");
-    activated_ability spawn_trick(p, 2, 3);
+    test_activated_ability spawn_trick(p, 2, 3);
     std::vector<std::string> log;
     lasting_effect(t, "first", &log, EVENT_ID_TURN_ENDED);
     lasting_effect(t, "second", &log, EVENT_ID_TURN_ENDED);

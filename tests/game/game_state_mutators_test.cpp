@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "abilities/framework/activated_ability.h"
-#include "abilities/framework/static_ability.h"
 #include "actions/action_attack.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/journal_frame.h"
 #include "support/state_dump.h"
+#include "support/test_abilities.h"
 #include "support/test_game.h"
 
 namespace {
@@ -25,10 +24,10 @@ TEST(GameStateMutators, EveryChangeUndoesExactly) {
     piece* tower = t.add_piece(&t.gold, "Tower", "ZONE_B2");
     tower->is_creature = false;
     tower->is_location = true;
-    static_ability aura(raider);
+    test_static_ability aura(raider);
     aura.player = &t.gold;
     raider->static_abilities.push_back(&aura);
-    activated_ability spawn_trick(raider, 2, 3), blade_trick(raider, 0, 22), other_trick(guard, 0, 22);
+    test_activated_ability spawn_trick(raider, 2, 3), blade_trick(raider, 0, 22), other_trick(guard, 0, 22);
     g.used_spawn_abilities = {&spawn_trick, &other_trick};
     g.used_abilities = {&blade_trick, &other_trick, &blade_trick};
     g.damage[guard] = 2;

@@ -22,7 +22,7 @@ const std::string fixture_warbands = std::string(OSKELMOOR_TEST_DATA) + "/warban
 // A static ability that counts how often its rule was put in force.
 class counting_static_ability : public static_ability {
 public:
-    explicit counting_static_ability(piece* owner) : static_ability(owner) {}
+    explicit counting_static_ability(piece* owner) : static_ability(19005, owner) {}
     void apply(game_state*) override { ++applied; }
     int applied = 0;
 };

@@ -1,6 +1,105 @@
 #include "abilities/framework/activated_ability.h"
 
-activated_ability::activated_ability(piece* owner_, int activation_type_, int activation_cost_)
-    : ability(owner_, ABILITY_STYLE_ACTIVATED), activation_type(activation_type_), activation_cost(activation_cost_) {}
+#include "conditions/piece_in_play.h"
+#include "game/action_group_list.h"
+#include "game/game_state.h"
+#include "journal/hooks/permission_hook_runners.h"
+#include "players/player.h"
+
+namespace {
+
+bool anyone_is_searching(const game_state* game) {
+    return (game->silver_player != nullptr && game->silver_player->is_searching) ||
+           (game->gold_player != nullptr && game->gold_player->is_searching);
+}
+
+}  // namespace
+
+activated_ability::activated_ability(int type_id_, piece* owner_, int activation_type_, int activation_cost_)
+    : ability(ABILITY_STYLE_ACTIVATED, type_id_, owner_),
+      activating_action(nullptr),
+      activation_zone(nullptr),
+      activation_type(activation_type_),
+      activation_cost(activation_cost_),
+      x_payment(-1) {
+    activation_conditions.push_back(new piece_in_play());
+}
+
+// Conditions live as long as the program: only the list's storage goes.
+activated_ability::~activated_ability() {}
+
+bool activated_ability::equals(const action& other) const {
+    const activated_ability* that = dynamic_cast<const activated_ability*>(&other);
+    if (that == nullptr) return action::equals(other);
+    return style == that->style && type_id == that->type_id && activation_type == that->activation_type &&
+           activation_cost == that->activation_cost && ability::equals(other);
+}
+
+bool activated_ability::execute(game_state* game, action_group_list& out) {
+    if (game->current_battle == nullptr && activation_type == ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_COMBAT) {
+        return false;
+    }
+    pending_actions.clear();
+    bool more = resolve(game);
+    if (!pending_actions.empty()) out.push_back(game->make_action_group(pending_actions));
+    if (!more) {
+        set_activating_action(game, nullptr);
+        set_activation_zone(game, nullptr);
+    }
+    return more;
+}
+
+// The any-of activation conditions first (where the owner may use it from).
+// Then, for a spawn ability asked for a computer player or inside a search,
+// the target, the situation conditions and the hooks: such players are only
+// offered spawn abilities that can act. Otherwise the hooks alone: a human
+// outside a search may activate a spawn ability whose situation conditions
+// fail, and its activation then does not resolve.
+bool activated_ability::can_use(game_state* game) {
+    bool allowed_here = false;
+    for (condition* c : activation_conditions) {
+        if (c->test_piece(game, this, owner)) {
+            allowed_here = true;
+            break;
+        }
+    }
+    if (!allowed_here) return false;
+
+    bool spawn_type = activation_type == ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN ||
+                      activation_type == ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE;
+    if (spawn_type && (player == nullptr || !player->is_human || anyone_is_searching(game))) {
+        if (!has_valid_target(game)) return false;
+        if (!conditions_met(game)) return false;
+    }
+    return run_can_use_ability_checks(game->can_use_ability_checks, game, owner, this);
+}
+
+bool activated_ability::has_valid_target(game_state*) { return true; }
 
 bool activated_ability::can_resolve(game_state* game) { return conditions_met(game); }
+
+void activated_ability::reset(game_state* game) {
+    set_context_piece(game, nullptr);
+    set_context_zone(game, nullptr);
+}
+
+bool activated_ability::get_x_payment_options(game_state*, std::vector<int>&, bool* allow_zero) {
+    *allow_zero = false;
+    return is_spawn_variable();
+}
+
+void activated_ability::add_activation_condition(condition* c) { activation_conditions.push_back(c); }
+
+bool activated_ability::is_spawn_variable() const {
+    return activation_type == ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE;
+}
+
+void activated_ability::set_activating_action(game_state* game, action* a) {
+    game->journal_set_ptr(reinterpret_cast<void**>(&activating_action), a);
+}
+
+void activated_ability::set_activation_zone(game_state* game, ::zone* z) {
+    game->journal_set_zone(&activation_zone, z);
+}
+
+void activated_ability::set_x_payment(game_state* game, int x) { game->journal_set_int(&x_payment, x); }

@@ -1,3 +1,132 @@
 #include "abilities/framework/triggered_ability.h"
 
-triggered_ability::triggered_ability(piece* owner_) : ability(owner_, ABILITY_STYLE_TRIGGERED) {}
+#include <algorithm>
+
+#include "conditions/piece_in_play.h"
+#include "conditions/trigger_owning_piece_match.h"
+#include "conditions/trigger_piece_entered_play.h"
+#include "foundation/condition_types.h"
+#include "game/action_group_list.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "journal/events/event_ids.h"
+#include "journal/hooks/list_hook_runners.h"
+#include "players/player.h"
+
+namespace {
+
+bool anyone_is_searching(const game_state* game) {
+    return (game->silver_player != nullptr && game->silver_player->is_searching) ||
+           (game->gold_player != nullptr && game->gold_player->is_searching);
+}
+
+// Room for the owner's current triggered abilities, so that asking for them
+// does not allocate once warm.
+const std::size_t current_abilities_room = 16;
+
+}  // namespace
+
+triggered_ability::triggered_ability(int type_id_, piece* owner_, int trigger_event_,
+                                     const condition_list& trigger_conditions_)
+    : ability(ABILITY_STYLE_TRIGGERED, type_id_, owner_),
+      queue_on_trigger(true),
+      trigger_event(trigger_event_),
+      trigger_conditions(trigger_conditions_),
+      asking_current(false) {
+    current_abilities.reserve(current_abilities_room);
+}
+
+triggered_ability::triggered_ability(int type_id_, piece* owner_, int trigger_event_)
+    : triggered_ability(type_id_, owner_, trigger_event_,
+                        condition_list(1, new trigger_owning_piece_match(condition_list(1, new piece_in_play())))) {}
+
+// The listener stays registered: abilities live as long as their game state.
+triggered_ability::~triggered_ability() { trigger_callback = nullptr; }
+
+std::string triggered_ability::to_string() const {
+    std::string text = "Resolve " + owner_name() + "'s ability";
+    if (!desc.empty()) text += " '" + desc + "'";
+    return text;
+}
+
+bool triggered_ability::execute(game_state* game, action_group_list& out) {
+    pending_actions.clear();
+    bool more = resolve(game);
+    if (!pending_actions.empty()) out.push_back(game->make_action_group(pending_actions));
+    return more;
+}
+
+void triggered_ability::bind(game_state* game, const std::vector<piece*>&) {
+    trigger_callback = [this](int event_id, game_state* g, const std::string& text, void* data) {
+        on_trigger(event_id, g, text, data);
+    };
+    event_entity::add_event_listener(game, trigger_event, &trigger_callback);
+}
+
+bool triggered_ability::is_active(game_state* game) {
+    // A hook asked during the run may ask again; the nested question then
+    // gets a list of its own instead of overwriting the one in use.
+    if (asking_current) {
+        std::vector<triggered_ability*> nested;
+        run_triggered_abilities_modifiers(game->triggered_abilities_modifiers, game, owner, nested);
+        return std::find(nested.begin(), nested.end(), this) != nested.end();
+    }
+    asking_current = true;
+    run_triggered_abilities_modifiers(game->triggered_abilities_modifiers, game, owner, current_abilities);
+    asking_current = false;
+    bool found = std::find(current_abilities.begin(), current_abilities.end(), this) != current_abilities.end();
+    current_abilities.clear();
+    return found;
+}
+
+bool triggered_ability::should_trigger(game_state* game, void* event_data, bool* resolve) {
+    bool all = true;
+    for (condition* c : trigger_conditions) {
+        if (!c->test_trigger(game, this, event_data, resolve)) all = false;
+    }
+    return all;
+}
+
+void triggered_ability::reset(game_state*, void*) {}
+
+void triggered_ability::on_trigger(int, game_state* game, const std::string&, void* event_data) {
+    pending_actions.clear();
+    if (!can_use(game)) return;
+    if (!is_active(game)) return;
+    set_context_piece(game, nullptr);
+    set_context_zone(game, nullptr);
+    bool resolve_now = true;
+    if (!should_trigger(game, event_data, &resolve_now)) return;
+
+    set_player(game, owner->controller);
+    reset(game, event_data);
+
+    if (!anyone_is_searching(game)) {
+        std::string text = owner_name() + "'s ability";
+        text += desc.empty() ? std::string(" triggered") : " '" + desc + "' triggered";
+        event_entity::raise_event(EVENT_ID_ABILITY_TRIGGERED, game, text, nullptr);
+    }
+    if (!resolve_now) return;
+
+    if (queue_on_trigger) {
+        if (pending_actions.empty()) pending_actions.push_back(this);
+        game->queue_action_group(game->make_action_group(pending_actions));
+        return;
+    }
+    // Resolves within the event: whatever it would offer is dropped.
+    action_group_list* groups = game->take_group_list();
+    execute(game, *groups);
+    groups->clear();
+    game->release_group_list(groups);
+}
+
+bool triggered_ability::is_cip() const {
+    for (const condition* c : trigger_conditions) {
+        if (c->type_id != CONDITION_TYPE_TRIGGER_PIECE_ENTERED_PLAY) continue;
+        const trigger_piece_entered_play* entered = static_cast<const trigger_piece_entered_play*>(c);
+        for (const condition* piece_condition : entered->piece_conditions) {
+            if (piece_condition->type_id == CONDITION_TYPE_PIECE_IS_ABILITY_OWNER) return true;
+        }
+    }
+    return false;
+}

@@ -1,9 +1,59 @@
 #pragma once
 
-#include "abilities/framework/ability.h"
+#include <string>
 
-// An ability that the rules set off when an event it listens for happens.
+#include "abilities/framework/ability.h"
+#include "journal/events/event_listener.h"
+
+// An ability that acts by itself when something happens. Bound once, it
+// listens for its trigger event for the whole game; each occurrence that
+// passes can_use, is_active and the trigger conditions is reported and then
+// queued for the players to resolve (or, without queue_on_trigger, resolved
+// within the event's delivery).
 class triggered_ability : public ability {
 public:
-    explicit triggered_ability(piece* owner);
+    // Queue the resolution (true) or resolve at once within the event.
+    bool queue_on_trigger;
+    // on_trigger bound to this ability; filled and registered by bind.
+    event_listener trigger_callback;
+    // The EVENT_ID_* value listened to.
+    int trigger_event;
+    // Trigger conditions, all of which must pass.
+    condition_list trigger_conditions;
+
+    // With the given trigger conditions (the list is copied).
+    triggered_ability(int type_id, piece* owner, int trigger_event, const condition_list& trigger_conditions);
+    // With the default trigger condition: the owner stands on the board.
+    triggered_ability(int type_id, piece* owner, int trigger_event);
+    ~triggered_ability() override;
+
+    // "Resolve ", the owner's name and "'s ability", then " '" + desc + "'"
+    // when desc is not empty: the label of the queued resolution.
+    std::string to_string() const override;
+    // One resolve step; offers the step's alternatives as one group.
+    bool execute(game_state* game, action_group_list& out) override;
+    // Binds on_trigger and registers it for the trigger event (journaled).
+    // No duplicate test: binding twice registers twice.
+    void bind(game_state* game, const std::vector<piece*>& all_pieces) override;
+    // The ability is among the owner's current triggered abilities.
+    bool is_active(game_state* game) override;
+
+    // Every trigger condition passes. All are asked, in list order, even
+    // after one has failed; a condition may clear the resolve flag.
+    virtual bool should_trigger(game_state* game, void* event_data, bool* resolve);
+    // Prepares a new resolution; nothing in the base.
+    virtual void reset(game_state* game, void* event_data);
+    // One resolve step: acts and/or fills pending_actions, sets the next
+    // step through the journal, and answers true while steps remain.
+    virtual bool resolve(game_state* game) = 0;
+
+    // The listener body.
+    void on_trigger(int event_id, game_state* game, const std::string& text, void* event_data);
+    // The ability triggers when its own piece comes into play.
+    bool is_cip() const;
+
+private:
+    // Scratch list of is_active, and whether it is in use.
+    std::vector<triggered_ability*> current_abilities;
+    bool asking_current;
 };

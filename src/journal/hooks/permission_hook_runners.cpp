@@ -46,3 +46,10 @@ bool run_can_be_destroyed_checks(hook_list<bool_piece_hook>& list, game_state* g
 bool run_piece_match_checks(hook_list<bool_piece_piece_hook>& list, game_state* game, piece* a, piece* b) {
     return permission(list, [a, b]() { return a != b && a->name == b->name; }, game, a, b);
 }
+
+bool run_can_use_ability_checks(hook_list<bool_piece_ability_hook>& list, game_state* game, piece* owner,
+                                ability* a) {
+    bool slot = true;
+    return and_answers<bool_piece_ability_hook>(list.layers[HOOK_LAYER_RESTRICT], &slot, true, game, nullptr, owner,
+                                                a);
+}

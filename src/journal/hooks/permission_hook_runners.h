@@ -7,6 +7,7 @@
 #include "journal/hooks/hook_list.h"
 #include "journal/hooks/hook_types.h"
 
+class ability;
 class game_state;
 class piece;
 
@@ -17,3 +18,7 @@ bool run_can_be_destroyed_checks(hook_list<bool_piece_hook>& list, game_state* g
 // Whether b counts as a match of a for a pair or a triple; by default when
 // they are different pieces of the same name.
 bool run_piece_match_checks(hook_list<bool_piece_piece_hook>& list, game_state* game, piece* a, piece* b);
+
+// Layer 2 only: the vetoes. Whether the piece's ability may be used.
+bool run_can_use_ability_checks(hook_list<bool_piece_ability_hook>& list, game_state* game, piece* owner,
+                                ability* a);

@@ -1,0 +1,13 @@
+#include "conditions/piece_is_ability_owner.h"
+
+#include "abilities/framework/ability.h"
+#include "foundation/condition_types.h"
+
+piece_is_ability_owner::piece_is_ability_owner() : condition("Piece is ability_owner") {
+    type_id = CONDITION_TYPE_PIECE_IS_ABILITY_OWNER;
+}
+
+// Without an ability there is no owner to be.
+bool piece_is_ability_owner::test_piece(game_state*, ability* source, piece* candidate) {
+    return source != nullptr && source->owner == candidate;
+}

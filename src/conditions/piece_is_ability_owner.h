@@ -1,0 +1,10 @@
+#pragma once
+
+#include "conditions/condition.h"
+
+// The piece is the piece that carries the ability.
+class piece_is_ability_owner : public condition {
+public:
+    piece_is_ability_owner();
+    bool test_piece(game_state* game, ability* source, piece* candidate) override;
+};
