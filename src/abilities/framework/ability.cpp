@@ -22,7 +22,9 @@ ability::ability(int style_, int type_id_, piece* owner_)
       stackable(true),
       parent_ability(nullptr),
       context_piece(nullptr),
-      context_zone(nullptr) {
+      context_zone(nullptr),
+      resolved_info(type_id_, this, std::vector<piece*>(), false),
+      delivering_resolved(false) {
     type_id = type_id_;
     pending_actions.reserve(pending_room);
 }
@@ -80,8 +82,7 @@ void ability::set_context_piece(game_state* game, piece* p) { game->journal_set_
 void ability::set_context_zone(game_state* game, ::zone* z) { game->journal_set_zone(&context_zone, z); }
 
 void ability::raise_resolved(game_state* game, const std::vector<piece*>& targets, int id) {
-    event_info_ability_resolved info(id == -1 ? type_id : id, this, targets, false);
-    event_entity::notify_event(EVENT_ID_ABILITY_RESOLVED, game, &info);
+    deliver_resolved(game, id, targets, false);
 }
 
 void ability::raise_resolved_for_piece(game_state* game, piece* target, int id) {
@@ -92,8 +93,24 @@ void ability::raise_resolved_for_piece(game_state* game, piece* target, int id) 
 
 void ability::raise_resolved_untargeted(game_state* game, int id) {
     scratch_targets.clear();
-    event_info_ability_resolved info(id == -1 ? type_id : id, this, scratch_targets, true);
-    event_entity::notify_event(EVENT_ID_ABILITY_RESOLVED, game, &info);
+    deliver_resolved(game, id, scratch_targets, true);
+}
+
+void ability::deliver_resolved(game_state* game, int id, const std::vector<piece*>& targets, bool untargeted) {
+    const int reported = id == -1 ? type_id : id;
+    if (delivering_resolved) {
+        event_info_ability_resolved nested(reported, this, targets, untargeted);
+        event_entity::notify_event(EVENT_ID_ABILITY_RESOLVED, game, &nested);
+        return;
+    }
+    resolved_info.untargeted = untargeted;
+    resolved_info.ability_type_id = reported;
+    resolved_info.targets.assign(targets.begin(), targets.end());
+    resolved_info.source = this;
+    delivering_resolved = true;
+    event_entity::notify_event(EVENT_ID_ABILITY_RESOLVED, game, &resolved_info);
+    delivering_resolved = false;
+    resolved_info.targets.clear();
 }
 
 const std::string& ability::owner_name() const {

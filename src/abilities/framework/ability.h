@@ -6,6 +6,7 @@
 #include "actions/action.h"
 #include "conditions/condition.h"
 #include "foundation/enumerations.h"
+#include "journal/events/event_info_ability_resolved.h"
 
 class game_state;
 class piece;
@@ -102,4 +103,13 @@ public:
     // already initialised, gets this ability as its parent (journaled) and
     // joins pending_actions.
     void offer_alternative(game_state* game, action* alternative);
+
+private:
+    // Delivers one resolution report. The record is kept with the ability
+    // and refilled for each report, so that a warm search reports without
+    // allocating; a report made while one of this ability's reports is
+    // being delivered gets a record of its own.
+    void deliver_resolved(game_state* game, int id, const std::vector<piece*>& targets, bool untargeted);
+    event_info_ability_resolved resolved_info;
+    bool delivering_resolved;
 };

@@ -1,0 +1,163 @@
+// Speed of one warm search step through an ability's whole resolution, and
+// proof that it allocates nothing: an activation that sets the ability up
+// and sets off a triggered ability of the other side, the triggered
+// resolution, the ability's first step offering a choice of pieces, the
+// choice, the second step that acts and reports the resolution, then the
+// undo of it all and the release of the step's temporaries.
+
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "abilities/framework/activated_ability.h"
+#include "abilities/framework/triggered_ability.h"
+#include "actions/action_choose_piece.h"
+#include "foundation/enumerations.h"
+#include "game/action_group_list.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "game/zone.h"
+#include "journal/events/event_entity.h"
+#include "journal/events/event_ids.h"
+#include "players/player.h"
+#include "support/counting_allocator.h"
+
+namespace {
+
+// Step 1: a choice among the enemy creatures on the board. Step 2: one
+// bonus conquest point, and the chosen piece reported.
+class mark_ability : public activated_ability {
+public:
+    mark_ability(piece* owner)
+        : activated_ability(19101, owner, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 1) {
+        desc = "Mark";
+    }
+    void reset(game_state* game) override {
+        activated_ability::reset(game);
+        game->journal_set_int(&state, 1);
+    }
+    bool resolve(game_state* game) override {
+        if (state != 1) {
+            game->add_bonus_conquest(player, 1);
+            raise_resolved_for_piece(game, context_piece);
+            game->journal_set_int(&state, 3);
+            return false;
+        }
+        for (piece* p : game->all_pieces) {
+            if (p->zone->id <= ZONE_GOLD_GRAVEYARD || !game->is_enemy_creature(player, p)) continue;
+            action_choose_piece* choice = game->take_pooled<action_choose_piece>();
+            choice->init(player, p, desc);
+            offer_alternative(game, choice);
+        }
+        game->journal_set_int(&state, 2);
+        return true;
+    }
+    void on_sub_action_done(game_state* game, action* child, bool) override {
+        if (child->type_id == action_choose_piece::class_type_id)
+            set_context_piece(game, static_cast<action_choose_piece*>(child)->piece);
+    }
+};
+
+// When an ability is activated, one bonus spawn point.
+class windfall_ability : public triggered_ability {
+public:
+    windfall_ability(piece* owner) : triggered_ability(19102, owner, EVENT_ID_ABILITY_ACTIVATED) {}
+    void reset(game_state* game, void*) override { game->journal_set_int(&state, 1); }
+    bool resolve(game_state* game) override {
+        game->add_bonus_spawn_points(player, 1);
+        game->journal_set_int(&state, 2);
+        raise_resolved_untargeted(game);
+        return false;
+    }
+};
+
+// Sets the ability up as the activation actions do, without a cost.
+class activation : public action {
+public:
+    activated_ability* target = nullptr;
+    bool execute(game_state* game, action_group_list& out) override {
+        target->restore_player(game);
+        target->set_player(game, player);
+        target->set_activation_zone(game, target->owner->zone);
+        target->set_activating_action(game, this);
+        event_entity::notify_event(EVENT_ID_ABILITY_ACTIVATED, game, target);
+        target->reset(game);
+        out.push_back(game->make_single_action_group(target));
+        return false;
+    }
+};
+
+struct bench_game {
+    game_state game;
+    player silver{"Silver"};
+    player gold{"Gold"};
+    piece warden{"Ashwarden"};
+    piece hound{"Briarhound"};
+    piece jack{"Cinderjack"};
+    mark_ability mark{&warden};
+    windfall_ability windfall{&hound};
+    activation activate;
+
+    bench_game() : game(true) {
+        silver.is_silver = true;
+        silver.opponent = &gold;
+        gold.opponent = &silver;
+        game.silver_player = &silver;
+        game.gold_player = &gold;
+        game.start_game_done = true;
+        place(&warden, &silver, "ZONE_C3");
+        place(&hound, &gold, "ZONE_C4");
+        place(&jack, &gold, "ZONE_B2");
+        warden.activated_abilities.push_back(&mark);
+        hound.triggered_abilities.push_back(&windfall);
+        mark.player = &silver;
+        windfall.player = &gold;
+        windfall.bind(&game, game.all_pieces);
+        activate.player = &silver;
+        activate.target = &mark;
+        game.commit_frame(nullptr);
+        game.init_depth_pools(2);
+        game.search_depth = 1;
+        silver.is_searching = true;
+    }
+    void place(piece* p, player* side, const char* zone_name) {
+        p->index = static_cast<int>(game.all_pieces.size());
+        p->owner = p->controller = side;
+        p->zone = game.get_zone_by_name(zone_name);
+        p->zone->pieces.push_back(p);
+        side->pieces.push_back(p);
+        game.all_pieces.push_back(p);
+    }
+
+    void step() {
+        ++game.search_depth;
+        int mark_frame = game.execute_action(&activate);
+        game.execute_action(&windfall);
+        game.execute_action(&mark);
+        game.build_legal_actions();
+        game.execute_action(game.legal_actions.back());
+        game.execute_action(&mark);
+        game.undo_to_frame(mark_frame);
+        game.release_temporaries();
+        --game.search_depth;
+    }
+};
+
+void BM_AbilityResolutionStep(benchmark::State& state) {
+    bench_game b;
+    // Commits and undos pass the journal's list buffers around from frame to
+    // frame; after a few steps every buffer has grown to what any frame of
+    // the step needs.
+    for (int i = 0; i < 16; ++i) b.step();
+
+    const long before = allocations_so_far();
+    for (auto _ : state) b.step();
+    const long allocated = allocations_so_far() - before;
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
+    if (allocated != 0) state.SkipWithError("a warm resolution step allocated memory");
+}
+BENCHMARK(BM_AbilityResolutionStep);
+
+}  // namespace
