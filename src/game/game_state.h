@@ -339,6 +339,9 @@ public:
     // "PIECE was moved from FROM to TO", after "PREFIX: " when a prefix is
     // given.
     void move_piece(piece* p, zone* from, zone* to, bool spawned, const char* prefix);
+    // Moves the piece from its zone to its owner's graveyard; no event of its
+    // own beyond the move's.
+    void move_piece_to_graveyard(piece* p);
 
     // --- Zones ---
     // The zone of an enumeration name ("ZONE_C3"); a name that is not a

@@ -31,3 +31,5 @@ void game_state::move_piece(piece* p, zone* from, zone* to, bool spawned, const 
         event_entity::raise_event(EVENT_ID_PIECE_MOVED, this, text, p);
     }
 }
+
+void game_state::move_piece_to_graveyard(piece* p) { move_piece(p, p->zone, p->owner->graveyard, false, nullptr); }

@@ -1,44 +1,210 @@
 #include "journal/hooks/list_hook_runners.h"
 
-#include "game/piece.h"
+#include <cstddef>
 
-void run_aspect_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p, std::vector<int>& out) {
-    bool answered = false;
-    for (int_list_piece_hook* hook : list.layers[HOOK_LAYER_REPLACE]) {
-        if ((*hook)(out, game, p))
-            answered = true;
-    }
-    if (!answered)
-        out.assign(p->aspects.begin(), p->aspects.end());
-    for (int_list_piece_hook* hook : list.layers[HOOK_LAYER_MODIFY])
-        (*hook)(out, game, p);
-}
+#include "abilities/framework/activated_ability.h"
+#include "abilities/framework/static_ability.h"
+#include "abilities/framework/triggered_ability.h"
+#include "actions/action_regular_attack.h"
+#include "conditions/condition.h"
+#include "foundation/condition_types.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "game/zone.h"
+#include "journal/hooks/hook_layer_walk.h"
+#include "journal/hooks/permission_hook_runners.h"
+#include "players/player.h"
 
 namespace {
 
-// The piece's own abilities of a kind, then the grants of layer 1 and the
-// losses of layer 3, each hook changing the list in place.
-template <typename Hook, typename Ability>
-void run_ability_list(hook_list<Hook>& list, game_state* game, piece* p, const std::vector<Ability*>& own,
-                      std::vector<Ability*>& out) {
-    out.assign(own.begin(), own.end());
-    for (Hook* hook : list.layers[HOOK_LAYER_MODIFY]) (*hook)(out, game, p);
-    for (Hook* hook : list.layers[HOOK_LAYER_FINAL]) (*hook)(out, game, p);
+// The list-runner pattern: layer 0 when visited, the default unless a
+// layer-0 hook answered, then the further layers from first_after to
+// last_layer (layer 2 skipped when skip_restrict is set).
+template <typename Hook, typename List, typename Default, typename... Args>
+void run_list(hook_list<Hook>& list, bool visit_replace, int first_after, int last_layer, bool skip_restrict,
+              List& working, Default default_rule, game_state* game, Args&... args) {
+    bool answered = false;
+    if (visit_replace) answered = call_every_hook(list.layers[HOOK_LAYER_REPLACE], working, game, args...);
+    if (!answered) default_rule();
+    for (int layer = first_after; layer <= last_layer; ++layer) {
+        if (skip_restrict && layer == HOOK_LAYER_RESTRICT) continue;
+        call_every_hook(list.layers[layer], working, game, args...);
+    }
+}
+
+bool is_on_board(const zone* z) { return z->id > ZONE_GOLD_GRAVEYARD; }
+
+bool nobody_searching(const game_state* game) {
+    return !(game->silver_player != nullptr && game->silver_player->is_searching) &&
+           !(game->gold_player != nullptr && game->gold_player->is_searching);
+}
+
+template <typename Ability>
+bool tests_scoring_cell(const std::vector<Ability*>& abilities) {
+    for (std::size_t i = 0; i < abilities.size(); ++i) {
+        const condition_list& conditions = abilities[i]->conditions;
+        for (std::size_t j = 0; j < conditions.size(); ++j) {
+            if (conditions[j]->type_id == CONDITION_TYPE_IN_SCORING_CELL) return true;
+        }
+    }
+    return false;
+}
+
+// Whether one of the piece's own abilities (not the hook results) has a
+// scoring-cell condition.
+bool has_scoring_cell_condition(const piece* p) {
+    return tests_scoring_cell(p->static_abilities) || tests_scoring_cell(p->triggered_abilities) ||
+           tests_scoring_cell(p->activated_abilities);
+}
+
+bool holds_creature_of(const zone* cell, const player* controller) {
+    for (std::size_t i = 0; i < cell->pieces.size(); ++i) {
+        const piece* q = cell->pieces[i];
+        if (q->is_creature && q->controller == controller) return true;
+    }
+    return false;
+}
+
+// Every cell holding a creature of the spawned piece's controller. A person
+// choosing outside a search is offered them all; otherwise the controller's
+// own portal is left out, or, for a piece whose abilities test for a scoring
+// cell, only the player's scoring cells stay.
+void spawn_cell_rule(game_state* game, player* pl, piece* p, zone_list& cells) {
+    player* controller = p->controller;
+    bool offer_every_cell = controller->is_human && nobody_searching(game);
+    bool scoring_only = !offer_every_cell && has_scoring_cell_condition(p);
+    for (std::size_t i = 0; i < game->cells.size(); ++i) {
+        zone* cell = game->cells[i];
+        if (!holds_creature_of(cell, controller)) continue;
+        if (offer_every_cell) {
+            cells.push_back(cell);
+        } else if (scoring_only) {
+            if (game->is_scoring_cell(cell, pl)) cells.push_back(cell);
+        } else if (cell != controller->portal) {
+            cells.push_back(cell);
+        }
+    }
+}
+
+bool may_enter(game_state* game, zone* cell, piece* p) {
+    return run_can_enter_zone_checks(game->can_enter_zone_checks, game, cell, p, p->controller, false, false);
+}
+
+// The empty cells the piece may enter, least valuable to the chooser's
+// opponent first, then the chooser's own portal when the piece is not an
+// enemy creature of the chooser. The opponent's ordering already leaves the
+// chooser's portal out.
+void disruption_cell_rule(game_state* game, player* chooser, piece* p, zone_list& cells) {
+    const zone_list& candidates = game->cells_by_eval_score[chooser->is_silver ? 1 : 0];
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        zone* cell = candidates[i];
+        if (cell->pieces.empty() && may_enter(game, cell, p)) cells.push_back(cell);
+    }
+    zone* portal = chooser->portal;
+    if (portal != nullptr && !game->is_enemy_creature(chooser, p) && may_enter(game, portal, p) &&
+        portal->pieces.empty()) {
+        cells.push_back(portal);
+    }
 }
 
 }  // namespace
 
 void run_activated_abilities_modifiers(hook_list<activated_list_piece_hook>& list, game_state* game, piece* p,
                                        std::vector<activated_ability*>& out) {
-    run_ability_list(list, game, p, p->activated_abilities, out);
+    run_list(list, false, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, true, out,
+             [&out, p]() { out.assign(p->activated_abilities.begin(), p->activated_abilities.end()); }, game, p);
 }
 
 void run_triggered_abilities_modifiers(hook_list<triggered_list_piece_hook>& list, game_state* game, piece* p,
                                        std::vector<triggered_ability*>& out) {
-    run_ability_list(list, game, p, p->triggered_abilities, out);
+    run_list(list, false, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, true, out,
+             [&out, p]() { out.assign(p->triggered_abilities.begin(), p->triggered_abilities.end()); }, game, p);
 }
 
 void run_static_abilities_modifiers(hook_list<static_list_piece_hook>& list, game_state* game, piece* p,
                                     std::vector<static_ability*>& out) {
-    run_ability_list(list, game, p, p->static_abilities, out);
+    run_list(list, false, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, true, out,
+             [&out, p]() { out.assign(p->static_abilities.begin(), p->static_abilities.end()); }, game, p);
+}
+
+void run_aspect_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p,
+                          std::vector<int>& aspects) {
+    run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_MODIFY, false, aspects,
+             [&aspects, p]() { aspects.assign(p->aspects.begin(), p->aspects.end()); }, game, p);
+}
+
+std::vector<int> run_lineage_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p) {
+    std::vector<int> lineages;
+    run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, false, lineages,
+             [&lineages, p]() { lineages.assign(p->lineages.begin(), p->lineages.end()); }, game, p);
+    return lineages;
+}
+
+void run_spawn_zones_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,
+                               piece* p, zone_list& zones) {
+    auto default_zones = [game, pl, &zones]() {
+        game->get_spawn_zones(pl, zones);
+        zones.push_back(pl->portal);
+    };
+    run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, true, zones, default_zones, game, pl, p);
+}
+
+zone_list run_spawn_cells_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,
+                                    piece* p) {
+    zone_list cells;
+    run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, false, cells,
+             [game, pl, p, &cells]() { spawn_cell_rule(game, pl, p, cells); }, game, pl, p);
+    return cells;
+}
+
+void run_disrupt_cells_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game,
+                                 player* chooser, piece* p, zone_list& cells) {
+    cells.clear();
+    run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, false, cells,
+             [game, chooser, p, &cells]() { disruption_cell_rule(game, chooser, p, cells); }, game, chooser, p);
+}
+
+piece_list run_blade_assignees_modifiers(hook_list<piece_list_attack_hook>& list, game_state* game,
+                                         action_regular_attack* attack) {
+    piece_list pieces;
+    auto default_assignees = [attack, &pieces]() {
+        for (std::size_t i = 0; i < attack->attackers.size(); ++i) {
+            piece* attacker = attack->attackers[i];
+            if (attacker->zone != nullptr && is_on_board(attacker->zone)) pieces.push_back(attacker);
+        }
+        const piece_list& in_cell = attack->cell->pieces;
+        for (std::size_t i = 0; i < in_cell.size(); ++i) {
+            if (in_cell[i]->is_location && in_cell[i]->controller == attack->attacking_player) {
+                pieces.push_back(in_cell[i]);
+            }
+        }
+    };
+    run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, false, pieces, default_assignees, game, attack);
+    return pieces;
+}
+
+piece_list run_damage_targets_modifiers(hook_list<piece_list_zone_player_hook>& list, game_state* game, zone* z,
+                                        player* pl) {
+    piece_list pieces;
+    auto default_targets = [z, pl, &pieces]() {
+        for (std::size_t i = 0; i < z->pieces.size(); ++i) {
+            if (z->pieces[i]->is_creature && z->pieces[i]->controller == pl) pieces.push_back(z->pieces[i]);
+        }
+    };
+    run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, false, pieces, default_targets, game, z, pl);
+    return pieces;
+}
+
+piece_list run_shield_assignees_modifiers(hook_list<piece_list_attack_hook>& list, game_state* game,
+                                          action_regular_attack* attack) {
+    piece_list pieces;
+    auto default_assignees = [attack, &pieces]() {
+        const player* defender = attack->attacking_player->opponent;
+        const piece_list& in_cell = attack->cell->pieces;
+        for (std::size_t i = 0; i < in_cell.size(); ++i) {
+            if (in_cell[i]->is_creature && in_cell[i]->controller == defender) pieces.push_back(in_cell[i]);
+        }
+    };
+    run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, false, pieces, default_assignees, game, attack);
+    return pieces;
 }

@@ -1,55 +1,233 @@
 #include "journal/hooks/permission_hook_runners.h"
 
 #include <cstddef>
+#include <vector>
 
+#include "foundation/enumerations.h"
+#include "foundation/rules_config.h"
 #include "game/game_state.h"
 #include "game/piece.h"
+#include "game/zone.h"
+#include "journal/hooks/value_hook_runners.h"
+#include "players/player.h"
+#include "turns/phase_sequence.h"
 
 namespace {
 
-// ANDs the answers of the hooks of one layer into the result. The answer
-// slot is shared by all hooks of the call and never reset, so a hook that
-// answers without writing repeats the answer before it.
+// Calls every hook of the layer with the shared answer slot and ANDs the
+// answer of each hook that answered into the result. Answers whether some
+// hook answered.
 template <typename Hook, typename... Args>
-bool and_answers(const typename hook_list<Hook>::layer_type& layer, bool* slot, bool result, game_state* game,
-                 bool* answered, Args... args) {
+bool and_answers(const std::vector<Hook*>& layer, bool& slot, bool& result, game_state* game, Args&... args) {
+    bool answered = false;
     for (std::size_t i = 0; i < layer.size(); ++i) {
-        if ((*layer[i])(slot, game, args...)) {
-            if (answered != nullptr) *answered = true;
-            result = result && *slot;
+        if ((*layer[i])(&slot, game, args...)) {
+            answered = true;
+            result = result && slot;
         }
     }
+    return answered;
+}
+
+// Layer 0; the default rule when no layer-0 hook answered; layer 2.
+template <typename Hook, typename Default, typename... Args>
+bool replace_then_veto(hook_list<Hook>& list, Default default_rule, game_state* game, Args&... args) {
+    bool slot = true;
+    bool result = true;
+    if (!and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, args...)) result = default_rule();
+    and_answers(list.layers[HOOK_LAYER_RESTRICT], slot, result, game, args...);
     return result;
 }
 
-// Layer 0, then the default rule when no layer-0 hook answered, then the
-// vetoes of layer 2.
-template <typename Hook, typename Default, typename... Args>
-bool permission(hook_list<Hook>& list, Default default_rule, game_state* game, Args... args) {
-    bool slot = true;
-    bool answered = false;
-    bool result = and_answers<Hook>(list.layers[HOOK_LAYER_REPLACE], &slot, true, game, &answered, args...);
-    if (!answered) result = default_rule();
-    return and_answers<Hook>(list.layers[HOOK_LAYER_RESTRICT], &slot, result, game, nullptr, args...);
+// Layers 0 and 2 with no default rule beyond the starting true: the AND of
+// every answer.
+template <typename Hook, typename... Args>
+bool and_of_answers(hook_list<Hook>& list, game_state* game, Args&... args) {
+    return replace_then_veto(list, []() { return true; }, game, args...);
 }
+
+// A creature that shares its zone with no creature of another controller.
+bool is_unengaged(const piece* p) {
+    if (!p->is_creature) return false;
+    if (p->zone == nullptr) return true;
+    const std::vector<piece*>& others = p->zone->pieces;
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        if (others[i]->is_creature && others[i]->controller != p->controller) return false;
+    }
+    return true;
+}
+
+bool is_on_board(const zone* z) { return z->id > ZONE_GOLD_GRAVEYARD; }
 
 }  // namespace
 
-bool run_can_be_disrupted_checks(hook_list<bool_piece_hook>& list, game_state* game, piece* p) {
-    return permission(list, []() { return true; }, game, p);
+bool run_legal_attackers_checks(hook_list<bool_pieces_int_hook>& list, game_state* game,
+                                const piece_list& attackers, int attack_type) {
+    return and_of_answers(list, game, attackers, attack_type);
+}
+
+bool run_can_shift_to_cell_checks(hook_list<bool_zone_piece_hook>& list, game_state* game, zone* cell, piece* p) {
+    return and_of_answers(list, game, cell, p);
+}
+
+bool run_can_goto_next_phase_checks(hook_list<bool_player_hook>& list, game_state* game, player* p) {
+    return and_of_answers(list, game, p);
 }
 
 bool run_can_be_destroyed_checks(hook_list<bool_piece_hook>& list, game_state* game, piece* p) {
-    return permission(list, []() { return true; }, game, p);
+    return and_of_answers(list, game, p);
 }
 
-bool run_piece_match_checks(hook_list<bool_piece_piece_hook>& list, game_state* game, piece* a, piece* b) {
-    return permission(list, [a, b]() { return a != b && a->name == b->name; }, game, a, b);
+bool run_can_be_disrupted_checks(hook_list<bool_piece_hook>& list, game_state* game, piece* p) {
+    return and_of_answers(list, game, p);
+}
+
+bool run_can_be_targeted_checks(hook_list<bool_piece_ability_hook>& list, game_state* game, piece* p,
+                                ability* a) {
+    return and_of_answers(list, game, p, a);
+}
+
+bool run_can_move_checks(hook_list<bool_player_piece_hook>& list, game_state* game, player* pl, piece* p) {
+    return and_of_answers(list, game, pl, p);
+}
+
+bool run_can_spawn_checks(hook_list<bool_piece_hook>& list, game_state* game, piece* p) {
+    return and_of_answers(list, game, p);
 }
 
 bool run_can_use_ability_checks(hook_list<bool_piece_ability_hook>& list, game_state* game, piece* owner,
                                 ability* a) {
     bool slot = true;
-    return and_answers<bool_piece_ability_hook>(list.layers[HOOK_LAYER_RESTRICT], &slot, true, game, nullptr, owner,
-                                                a);
+    bool result = true;
+    and_answers(list.layers[HOOK_LAYER_RESTRICT], slot, result, game, owner, a);
+    return result;
+}
+
+bool run_scores_conquest_for_claiming_checks(hook_list<bool_player_hook>& list, game_state* game, player* p) {
+    bool slot = true;
+    bool result = true;
+    and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, p);
+    return result;
+}
+
+bool run_can_assign_damage_checks(hook_list<bool_piece_int_hook>& list, game_state* game, piece* p,
+                                  int damage_source_flags) {
+    return replace_then_veto(list, [p]() { return p->is_creature; }, game, p, damage_source_flags);
+}
+
+bool run_can_deathblow_checks(hook_list<bool_piece_hook>& list, game_state* game, piece* p) {
+    auto phase_rule = [game, p]() {
+        int phase_id = game->phases->phase_id_at(game->phases->current_index());
+        bool first_players_action_phase = phase_id == PHASE_ID_ACTION1_P1 || phase_id == PHASE_ID_ACTION2_P1;
+        return first_players_action_phase && p->controller == game->second_player;
+    };
+    return replace_then_veto(list, phase_rule, game, p);
+}
+
+bool run_can_shift_checks(hook_list<bool_player_piece_hook>& list, game_state* game, player* pl, piece* p) {
+    return replace_then_veto(list, [p]() { return is_unengaged(p); }, game, pl, p);
+}
+
+bool run_can_strike_in_cell_checks(hook_list<bool_zone_player_hook>& list, game_state* game, zone* cell,
+                                   player* pl) {
+    auto strike_rule = [cell, pl]() {
+        if (!is_on_board(cell)) return false;
+        // Some creature of the player in the cell faces, in its own zone, a
+        // creature of another controller.
+        const std::vector<piece*>& pieces = cell->pieces;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const piece* own = pieces[i];
+            if (own->controller != pl || !own->is_creature) continue;
+            const std::vector<piece*>& around = own->zone != nullptr ? own->zone->pieces : pieces;
+            for (std::size_t j = 0; j < around.size(); ++j) {
+                if (around[j]->is_creature && around[j]->controller != own->controller) return true;
+            }
+        }
+        return false;
+    };
+    return replace_then_veto(list, strike_rule, game, cell, pl);
+}
+
+bool run_piece_match_checks(hook_list<bool_piece_piece_hook>& list, game_state* game, piece* a, piece* b) {
+    return replace_then_veto(list, [a, b]() { return a != b && a->name == b->name; }, game, a, b);
+}
+
+bool run_can_enter_zone_checks(hook_list<can_enter_zone_hook>& list, game_state* game, zone* z, piece* p,
+                               player* pl, bool ignore_stacking, bool spawning) {
+    bool slot = true;
+    bool result = true;
+    if (!and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, z, p, pl, ignore_stacking, spawning)) {
+        // Allowed outright, without asking the vetoes.
+        if (!is_on_board(z) || ignore_stacking) return true;
+        if (spawning && p->is_creature && !p->is_location && z == p->owner->portal) return true;
+        int creatures = 0;
+        int locations = 0;
+        const std::vector<piece*>& pieces = z->pieces;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i]->is_creature && pieces[i]->controller == pl) ++creatures;
+            if (pieces[i]->is_location) ++locations;
+        }
+        result = true;
+        if (p->is_creature) result = creatures < stacking_limit_creatures;
+        if (p->is_location) result = result && locations < stacking_limit_locations;
+    }
+    and_answers(list.layers[HOOK_LAYER_RESTRICT], slot, result, game, z, p, pl, ignore_stacking, spawning);
+    return result;
+}
+
+bool run_can_enter_zone_group_checks(hook_list<can_enter_zone_group_hook>& list, game_state* game, zone* z,
+                                     const piece_list& group, player* pl, bool ignore_stacking, int extra_count) {
+    bool slot = true;
+    bool result = true;
+    // The hooks take the group by value: each call copies it.
+    if (!and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, z, group, pl, ignore_stacking,
+                     extra_count) &&
+        !ignore_stacking) {
+        int owned = 0;
+        for (std::size_t i = 0; i < z->pieces.size(); ++i) {
+            if (z->pieces[i]->controller == pl) ++owned;
+        }
+        if (static_cast<int>(group.size()) > stacking_limit_creatures - owned - extra_count) result = false;
+    }
+    and_answers(list.layers[HOOK_LAYER_RESTRICT], slot, result, game, z, group, pl, ignore_stacking, extra_count);
+    return result;
+}
+
+bool run_can_claim_checks(hook_list<bool_piece_hook>& list, game_state* game, piece* p) {
+    bool slot = true;
+    bool result = true;
+    if (!and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, p)) result = is_unengaged(p);
+    return result;
+}
+
+bool run_gets_spawn_phase_checks(hook_list<bool_player_hook>& list, game_state* game, player* p) {
+    bool slot = true;
+    bool result = true;
+    if (!and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, p)) {
+        // A roll of 1 by either side takes the spawn phase from both.
+        int silver = run_initiative_roll_modifiers(game->initiative_roll_modifiers, game, game->silver_player);
+        int gold = run_initiative_roll_modifiers(game->initiative_roll_modifiers, game, game->gold_player);
+        result = silver != 1 && gold != 1;
+    }
+    // Layer 1 sets the result outright.
+    const std::vector<bool_player_hook*>& modify = list.layers[HOOK_LAYER_MODIFY];
+    for (std::size_t i = 0; i < modify.size(); ++i) (*modify[i])(&result, game, p);
+    and_answers(list.layers[HOOK_LAYER_RESTRICT], slot, result, game, p);
+    return result;
+}
+
+player* run_disrupt_chooser_modifiers(hook_list<player_piece_hook>& list, game_state* game, piece* p) {
+    player* chooser = nullptr;
+    bool answered = false;
+    const std::vector<player_piece_hook*>& replace = list.layers[HOOK_LAYER_REPLACE];
+    for (std::size_t i = 0; i < replace.size(); ++i) {
+        if ((*replace[i])(&chooser, game, p)) answered = true;
+    }
+    // A chooser left empty by the hooks would be a null call later: the
+    // default chooser stands in for it.
+    if (!answered || chooser == nullptr) chooser = p->controller->opponent;
+    const std::vector<player_piece_hook*>& restrict_layer = list.layers[HOOK_LAYER_RESTRICT];
+    for (std::size_t i = 0; i < restrict_layer.size(); ++i) (*restrict_layer[i])(&chooser, game, p);
+    if (chooser == nullptr) chooser = p->controller->opponent;
+    return chooser;
 }

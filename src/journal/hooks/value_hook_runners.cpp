@@ -1,67 +1,158 @@
 #include "journal/hooks/value_hook_runners.h"
 
-#include <cstddef>
-
+#include "abilities/framework/activated_ability.h"
+#include "actions/action_attack.h"
+#include "foundation/rules_config.h"
 #include "game/game_state.h"
 #include "game/piece.h"
+#include "game/zone.h"
+#include "journal/hooks/hook_layer_walk.h"
 #include "players/player.h"
 
 namespace {
 
-// Replace and modify: every layer-0 hook may replace the base (it answers
-// true); when none does, the slot takes the base value. Then every hook of
-// layer 1 changes the running value; their answers are ignored.
+int side_of(const player* p) { return p->is_silver ? 0 : 1; }
+
+// The slot starts at start; every layer-0 hook is called and may replace
+// the base by answering true. When none answers, the slot takes the base
+// (whatever a silent hook wrote is dropped). Then layers 1 to last_layer
+// change the running value.
 template <typename Hook, typename Base, typename... Args>
-int replace_and_modify(hook_list<Hook>& list, int start, Base base, game_state* game, Args... args) {
-    int value = start;
-    bool answered = false;
-    const typename hook_list<Hook>::layer_type& replace = list.layers[HOOK_LAYER_REPLACE];
-    for (std::size_t i = 0; i < replace.size(); ++i) {
-        if ((*replace[i])(&value, game, args...)) answered = true;
+int replace_and_modify(hook_list<Hook>& list, int start, Base base, int last_layer, game_state* game,
+                       Args&&... args) {
+    int slot = start;
+    if (!call_every_hook(list.layers[HOOK_LAYER_REPLACE], &slot, game, args...)) slot = base();
+    for (int layer = HOOK_LAYER_MODIFY; layer <= last_layer; ++layer) {
+        call_every_hook(list.layers[layer], &slot, game, args...);
     }
-    if (!answered) value = base();
-    const typename hook_list<Hook>::layer_type& modify = list.layers[HOOK_LAYER_MODIFY];
-    for (std::size_t i = 0; i < modify.size(); ++i) (*modify[i])(&value, game, args...);
-    return value;
+    return slot;
 }
+
+// The slot starts at the seed; every hook of layers first_layer to
+// last_layer changes it in turn.
+template <typename Hook, typename... Args>
+int accumulate(hook_list<Hook>& list, int seed, int first_layer, int last_layer, game_state* game,
+               Args&&... args) {
+    int slot = seed;
+    for (int layer = first_layer; layer <= last_layer; ++layer) {
+        call_every_hook(list.layers[layer], &slot, game, args...);
+    }
+    return slot;
+}
+
+int at_least(int value, int floor) { return value < floor ? floor : value; }
 
 }  // namespace
 
-int run_spawn_cost_modifiers(hook_list<int_piece_zone_hook>& list, game_state* game, piece* p, zone* z) {
-    int value = 0;
-    bool answered = false;
-    for (int_piece_zone_hook* hook : list.layers[HOOK_LAYER_REPLACE]) {
-        if ((*hook)(&value, game, p, z))
-            answered = true;
-    }
-    if (!answered)
-        value = p->spawn_cost;
-    for (int layer = HOOK_LAYER_MODIFY; layer <= HOOK_LAYER_FINAL; ++layer) {
-        for (int_piece_zone_hook* hook : list.layers[layer])
-            (*hook)(&value, game, p, z);
-    }
-    return value < 0 ? 0 : value;
+int run_power_modifiers(hook_list<int_piece_hook>& list, game_state* game, piece* p) {
+    int value = replace_and_modify(list, 0, [p]() { return p->power; }, HOOK_LAYER_MODIFY, game, p);
+    return at_least(value, 0);
 }
 
 int run_defense_modifiers(hook_list<int_piece_hook>& list, game_state* game, piece* p) {
-    int value = replace_and_modify(list, 1, [p]() { return p->defense; }, game, p);
-    return value > 0 ? value : 1;
+    int value = replace_and_modify(list, 1, [p]() { return p->defense; }, HOOK_LAYER_MODIFY, game, p);
+    return at_least(value, 1);
 }
 
 int run_life_modifiers(hook_list<int_piece_hook>& list, game_state* game, piece* p) {
-    int value = replace_and_modify(list, 1, [p]() { return p->life; }, game, p);
-    return value > 0 ? value : 1;
+    int value = replace_and_modify(list, 1, [p]() { return p->life; }, HOOK_LAYER_MODIFY, game, p);
+    return at_least(value, 1);
 }
 
 int run_initiative_roll_modifiers(hook_list<int_player_hook>& list, game_state* game, player* p) {
     return replace_and_modify(
-        list, 0, [game, p]() { return game->initiative_rolls[p->is_silver ? 0 : 1]; }, game, p);
+        list, 0, [game, p]() { return game->initiative_rolls[side_of(p)]; }, HOOK_LAYER_MODIFY, game, p);
 }
 
 int run_initiative_value_modifiers(hook_list<int_player_hook>& list, game_state* game, player* p) {
+    // The roll always comes from the game's own roll list, so a hook on the
+    // roll changes the value too.
     return replace_and_modify(
         list, 0, [game, p]() { return run_initiative_roll_modifiers(game->initiative_roll_modifiers, game, p); },
-        game, p);
+        HOOK_LAYER_MODIFY, game, p);
+}
+
+int run_spawn_cost_modifiers(hook_list<int_piece_zone_hook>& list, game_state* game, piece* p, zone* z) {
+    int value = replace_and_modify(list, 0, [p]() { return p->spawn_cost; }, HOOK_LAYER_FINAL, game, p, z);
+    return at_least(value, 0);
+}
+
+int run_num_attack_dice_modifiers(hook_list<int_attack_hook>& list, game_state* game, action_attack* attack) {
+    return replace_and_modify(
+        list, 0, [attack]() { return attack->num_attack_dice; }, HOOK_LAYER_MODIFY, game, attack);
+}
+
+int run_activation_cost_modifiers(hook_list<int_activated_int_hook>& list, game_state* game,
+                                  activated_ability* a, int x) {
+    int value = replace_and_modify(
+        list, -1, [a, x]() { return x + a->activation_cost; }, HOOK_LAYER_FINAL, game, a, x);
+    return at_least(value, 0);
+}
+
+int run_cell_conquest_modifiers(hook_list<int_zone_player_hook>& list, game_state* game, zone* cell,
+                                player* p) {
+    int value = replace_and_modify(
+        list, 0, [cell, p]() { return cell->conquest_value[side_of(p)]; }, HOOK_LAYER_MODIFY, game, cell, p);
+    return at_least(value, 0);
+}
+
+int run_warband_mini_limit_modifiers(hook_list<int_piece_warband_hook>& list, game_state* game, piece* p,
+                                     const piece_list& warband, const piece_list& examined) {
+    // The hooks take both lists by value: each call copies them.
+    return accumulate(list, 1, HOOK_LAYER_REPLACE, HOOK_LAYER_FINAL, game, p, warband, examined);
+}
+
+int run_warband_total_limit_modifiers(hook_list<int_piece_warband_hook>& list, game_state* game, piece* p,
+                                      const piece_list& warband, const piece_list& examined) {
+    return accumulate(list, 1, HOOK_LAYER_REPLACE, HOOK_LAYER_FINAL, game, p, warband, examined);
+}
+
+int run_spawn_for_destroyed_modifiers(hook_list<int_piece_hook>& list, game_state* game, piece* p) {
+    return accumulate(list, spawn_for_destroyed_piece, HOOK_LAYER_REPLACE, HOOK_LAYER_FINAL, game, p);
+}
+
+int run_conquest_for_destroyed_modifiers(hook_list<int_piece_hook>& list, game_state* game, piece* p) {
+    return accumulate(list, conquest_for_destroyed_piece, HOOK_LAYER_REPLACE, HOOK_LAYER_FINAL, game, p);
+}
+
+int run_dice_damage_modifiers(hook_list<int_dice_damage_hook>& list, game_state* game, int damage,
+                              const std::string& faces, action_attack* attack) {
+    int value = accumulate(list, damage, HOOK_LAYER_REPLACE, HOOK_LAYER_FINAL, game, damage, faces, attack);
+    return at_least(value, 0);
+}
+
+int run_assigned_damage_modifiers(hook_list<int_assigned_damage_hook>& list, game_state* game, piece* p,
+                                  int amount, int damage_source_flags, void* source) {
+    int value = accumulate(list, amount, HOOK_LAYER_REPLACE, HOOK_LAYER_FINAL, game, p, amount,
+                           damage_source_flags, source);
+    return at_least(value, 0);
+}
+
+int run_combat_damage_bonus_modifiers(hook_list<int_int_int_ability_hook>& list, game_state* game, int amount,
+                                      int damage_source_flags, ability* source) {
+    return accumulate(list, amount, HOOK_LAYER_REPLACE, HOOK_LAYER_FINAL, game, amount, damage_source_flags,
+                      source);
+}
+
+int run_claim_conquest_bonus_modifiers(hook_list<int_zone_piece_hook>& list, game_state* game, zone* cell,
+                                       piece* p) {
+    return accumulate(list, 0, HOOK_LAYER_MODIFY, HOOK_LAYER_MODIFY, game, cell, p);
+}
+
+int run_bonus_conquest_modifiers(hook_list<int_player_hook>& list, game_state* game, player* p) {
+    return accumulate(list, game->bonus_conquest[side_of(p)], HOOK_LAYER_MODIFY, HOOK_LAYER_MODIFY, game, p);
+}
+
+int run_won_turn_victory_point_modifiers(hook_list<int_player_hook>& list, game_state* game, player* p) {
+    return accumulate(list, victory_for_won_turn, HOOK_LAYER_REPLACE, HOOK_LAYER_FINAL, game, p);
+}
+
+std::string run_attack_dice_modifiers(hook_list<text_attack_hook>& list, game_state* game, std::string& faces,
+                                      action_attack* attack) {
+    for (int layer = HOOK_LAYER_REPLACE; layer <= HOOK_LAYER_FINAL; ++layer) {
+        call_every_hook(list.layers[layer], faces, game, attack);
+    }
+    return faces;
 }
 
 namespace {
