@@ -521,6 +521,14 @@ public:
     // while no undo can reach them, the step's temporaries.
     void release_step_temporaries();
 
+    // --- Spawn rules ---
+    // Appends to out (not emptied first) the cells the player may spawn into
+    // now: of the player's spawn zones of this turn when the player acts,
+    // else of the player's open spawn-row cells, each one in which the player
+    // controls a piece, or in whose column (same letter) the player does.
+    // The portal is never added here.
+    void get_spawn_zones(player* pl, std::vector<zone*>& out);
+
     // --- The journal ---
     // Appends an initialised record to the open change list, then applies it.
     void record_change(state_change* record);

@@ -9,6 +9,7 @@
 
 #include "abilities/framework/activated_ability.h"
 #include "actions/action_regular_attack.h"
+#include "foundation/enumerations.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"

@@ -102,6 +102,42 @@ TEST_F(list_runners, AspectsAndLineagesComeFromThePieceUnlessLayerZeroSuppliesTh
     EXPECT_TRUE(run_lineage_modifiers(game->lineage_modifiers, game, p).empty());
 }
 
+TEST_F(list_runners, SpawnZonesAreAppendedReachableRowCellsThenThePortal) {
+    game->first_player = &g.silver;
+    game->second_player = &g.gold;
+    g.set_phase(PHASE_ID_SPAWN_P1);
+    g.creature(&g.silver, "Scout", "B2");  // reaches B5 through its column
+    game->spawn_zones[0] = {g.cell("B5"), g.cell("C5")};
+    piece* recruit = g.creature(&g.silver, "Recruit", "SILVER_RESERVES");
+
+    // The acting player's zones of this turn; called twice, the caller's
+    // list holds them twice.
+    zone_list zones;
+    run_spawn_zones_modifiers(game->spawn_zones_modifiers, game, &g.silver, recruit, zones);
+    run_spawn_zones_modifiers(game->spawn_zones_modifiers, game, &g.silver, recruit, zones);
+    EXPECT_EQ((std::vector<std::string>{"B5", "A5", "B5", "A5"}), names(zones));
+
+    // The other side's open row cells, worked out now: a cell with its own
+    // creature is closed, its own location leaves it open and reachable.
+    g.creature(&g.gold, "Guard", "A1");
+    g.location(&g.gold, "Tower", "C1");
+    g.creature(&g.gold, "Guard", "D3");
+    piece* gold_recruit = g.creature(&g.gold, "Recruit", "GOLD_RESERVES");
+    zones.clear();
+    run_spawn_zones_modifiers(game->spawn_zones_modifiers, game, &g.gold, gold_recruit, zones);
+    EXPECT_EQ((std::vector<std::string>{"C1", "D1", "E1"}), names(zones));
+
+    // A layer-0 answer replaces the default; layer 3 still runs.
+    hooks.add(game->spawn_zones_modifiers, 0, [](zone_list&, auto&&...) { return true; });
+    hooks.add(game->spawn_zones_modifiers, 3, [this](zone_list& list, auto&&...) {
+        list.push_back(g.cell("C3"));
+        return false;
+    });
+    zones.clear();
+    run_spawn_zones_modifiers(game->spawn_zones_modifiers, game, &g.gold, gold_recruit, zones);
+    EXPECT_EQ((std::vector<std::string>{"C3"}), names(zones));
+}
+
 TEST_F(list_runners, SpawnCellsHoldACreatureOfTheControllerAndSkipItsPortalOrNonScoringCells) {
     g.creature(&g.silver, "Soldier", "A5");  // silver's portal
     g.creature(&g.silver, "Soldier", "B4");
@@ -114,15 +150,16 @@ TEST_F(list_runners, SpawnCellsHoldACreatureOfTheControllerAndSkipItsPortalOrNon
         return names(run_spawn_cells_modifiers(game->spawn_cells_modifiers, game, &g.silver, spawned));
     };
 
-    // A person choosing outside a search sees every such cell.
+    // A person choosing outside a search sees every such cell, in the
+    // board's order.
     g.silver.is_human = true;
-    EXPECT_EQ((std::vector<std::string>{"A5", "B4", "C3"}), cells());
+    EXPECT_EQ((std::vector<std::string>{"C3", "B4", "A5"}), cells());
     // A computer player, and anyone during a search, leaves its portal out.
     g.set_searching(true);
-    EXPECT_EQ((std::vector<std::string>{"B4", "C3"}), cells());
+    EXPECT_EQ((std::vector<std::string>{"C3", "B4"}), cells());
     g.set_searching(false);
     g.silver.is_human = false;
-    EXPECT_EQ((std::vector<std::string>{"B4", "C3"}), cells());
+    EXPECT_EQ((std::vector<std::string>{"C3", "B4"}), cells());
 
     // A piece whose own ability tests for a scoring cell keeps only the
     // player's scoring cells, the portal included.
@@ -131,7 +168,7 @@ TEST_F(list_runners, SpawnCellsHoldACreatureOfTheControllerAndSkipItsPortalOrNon
     triggered_ability wants_scoring(spawned);
     wants_scoring.conditions.push_back(&in_scoring_cell);
     spawned->triggered_abilities.push_back(&wants_scoring);
-    EXPECT_EQ((std::vector<std::string>{"A5", "C3"}), cells());
+    EXPECT_EQ((std::vector<std::string>{"C3", "A5"}), cells());
 }
 
 TEST_F(list_runners, DisruptionCellsAreEmptyEnterableCellsInTheOpponentsOrderThenTheChoosersPortal) {

@@ -132,10 +132,11 @@ TEST_F(destruction_and_disruption, AReplacedDestructionCallsEveryReplacementAndD
         called.push_back(query ? 20 : 2);
         return false;
     });
+    std::string with_hooks = dump_state(*game);
     destroy(warden, &g.silver);
     EXPECT_EQ((std::vector<int>{1, 2}), called);
     EXPECT_TRUE(heard.empty());
-    EXPECT_EQ(before, dump_state(*game));
+    EXPECT_EQ(with_hooks, dump_state(*game));
 }
 
 TEST_F(destruction_and_disruption, TheDestroyedEventIsRaisedDuringASearchToo) {

@@ -12,7 +12,11 @@ runner_game::runner_game() {
     gold.graveyard = game.gold_graveyard;
     gold.out_of_play = game.gold_out_of_play;
     gold.portal = cell("E1");
+    spawning.init(&game);
+    game.spawn_phase = &spawning;
 }
+
+runner_game::~runner_game() { game.spawn_phase = nullptr; }
 
 zone* runner_game::cell(const std::string& name) { return game.get_zone_by_name("ZONE_" + name); }
 
