@@ -22,9 +22,7 @@ void game_state::move_piece(piece* p, zone* from, zone* to, bool spawned, const 
     // a cell, changing zones) are raised here by the piece movement rules.
     (void)spawned;
 
-    bool searching = (silver_player != nullptr && silver_player->is_searching) ||
-                     (gold_player != nullptr && gold_player->is_searching);
-    if (!searching) {
+    if (!anyone_searching()) {
         std::string text = p->display_name + " was moved from " + from->name + " to " + to->name;
         if (prefix != nullptr)
             text = std::string(prefix) + ": " + text;

@@ -50,9 +50,7 @@ bool phase_spawn::should_skip(game_state* game, int phase_id) {
     }
     if (run_gets_spawn_phase_checks(game->gets_spawn_phase_checks, game, p)) return false;
     notify_event(EVENT_ID_DOESNT_GET_SPAWN_PHASE, game, p);
-    bool searching = (game->silver_player != nullptr && game->silver_player->is_searching) ||
-                     (game->gold_player != nullptr && game->gold_player->is_searching);
-    if (!searching) {
+    if (!game->anyone_searching()) {
         raise_event(EVENT_ID_INFO, game, p->name + " skips their spawn phase",
                     reinterpret_cast<void*>(static_cast<std::intptr_t>(EVENT_ID_DOESNT_GET_SPAWN_PHASE)));
     }

@@ -34,11 +34,6 @@ void run_list(hook_list<Hook>& list, bool visit_replace, int first_after, int la
 
 bool is_on_board(const zone* z) { return z->id > ZONE_GOLD_GRAVEYARD; }
 
-bool nobody_searching(const game_state* game) {
-    return !(game->silver_player != nullptr && game->silver_player->is_searching) &&
-           !(game->gold_player != nullptr && game->gold_player->is_searching);
-}
-
 template <typename Ability>
 bool tests_scoring_cell(const std::vector<Ability*>& abilities) {
     for (std::size_t i = 0; i < abilities.size(); ++i) {
@@ -71,7 +66,7 @@ bool holds_creature_of(const zone* cell, const player* controller) {
 // cell, only the player's scoring cells stay.
 void spawn_cell_rule(game_state* game, player* pl, piece* p, zone_list& cells) {
     player* controller = p->controller;
-    bool offer_every_cell = controller->is_human && nobody_searching(game);
+    bool offer_every_cell = controller->is_human && !game->anyone_searching();
     bool scoring_only = !offer_every_cell && has_scoring_cell_condition(p);
     for (std::size_t i = 0; i < game->cells.size(); ++i) {
         zone* cell = game->cells[i];

@@ -1,5 +1,6 @@
 #include "journal/hooks/victory_point_award.h"
 
+#include <climits>
 #include <string>
 
 #include "abilities/framework/ability.h"
@@ -23,9 +24,7 @@ void award_victory_points(hook_list<int_player_ability_hook>& list, game_state* 
 
     event_entity::notify_event(EVENT_ID_VICTORY_POINT_AWARDED, game, p);
 
-    bool searching = (game->silver_player != nullptr && game->silver_player->is_searching) ||
-                     (game->gold_player != nullptr && game->gold_player->is_searching);
-    if (searching) return;
+    if (game->anyone_searching()) return;
     std::string text = source != nullptr ? source->desc + ": " : std::string();
     if (amount > 0) {
         text += "Awarding " + std::to_string(amount) + " victory point(s) to player " + p->name;
