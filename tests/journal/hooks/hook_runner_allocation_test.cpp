@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "abilities/framework/activated_ability.h"
 #include "actions/action_attack.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
@@ -18,6 +17,7 @@
 #include "journal/hooks/runner_game.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "support/allocation_counter.h"
+#include "support/test_abilities.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(HookRunnerAllocation, WarmRunnerCallsAllocateNothing) {
     g.set_phase(PHASE_ID_ACTION1_P1);
     piece* raider = g.creature(&g.silver, "Raider", "C3");
     piece* warden = g.creature(&g.gold, "Warden", "C3");
-    activated_ability ability(raider, 0, 1);
+    test_activated_ability ability(raider, 0, 1);
     raider->activated_abilities.push_back(&ability);
     raider->aspects = {ASPECT_VALOR};
     action_attack attack;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "abilities/framework/activated_ability.h"
 #include "actions/action_regular_attack.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
@@ -20,6 +19,7 @@
 #include "journal/hooks/runner_game.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "journal/hooks/victory_point_award.h"
+#include "support/test_abilities.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct layer_fixture : runner_game {
     piece* attacker;
     piece* defender;
     action_regular_attack attack;
-    activated_ability ability_of_attacker;
+    test_activated_ability ability_of_attacker;
     hook_keeper hooks;
     std::vector<int> visited;
 

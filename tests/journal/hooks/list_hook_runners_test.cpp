@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "abilities/framework/activated_ability.h"
-#include "abilities/framework/static_ability.h"
-#include "abilities/framework/triggered_ability.h"
 #include "actions/action_regular_attack.h"
 #include "conditions/condition.h"
 #include "foundation/condition_types.h"
@@ -14,9 +11,11 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "journal/events/event_ids.h"
 #include "journal/hooks/hook_test_support.h"
 #include "journal/hooks/list_hook_runners.h"
 #include "journal/hooks/runner_game.h"
+#include "support/test_abilities.h"
 
 namespace {
 
@@ -39,9 +38,9 @@ struct list_runners : ::testing::Test {
 
 TEST_F(list_runners, AbilitiesInForceAreGrantedInLayerOneAndLostInLayerThree) {
     piece* p = g.creature(&g.silver, "Mage", "C3");
-    static_ability own(p), granted(p);
+    test_static_ability own(p), granted(p);
     p->static_abilities.push_back(&own);
-    activated_ability first(p, 0, 0), second(p, 0, 1);
+    test_activated_ability first(p, 0, 0), second(p, 0, 1);
     p->activated_abilities = {&first, &second};
 
     // The caller's list is refilled, whatever it held.
@@ -165,7 +164,7 @@ TEST_F(list_runners, SpawnCellsHoldACreatureOfTheControllerAndSkipItsPortalOrNon
     // player's scoring cells, the portal included.
     condition in_scoring_cell("In scoring cell");
     in_scoring_cell.type_id = CONDITION_TYPE_IN_SCORING_CELL;
-    triggered_ability wants_scoring(spawned);
+    test_triggered_ability wants_scoring(spawned, EVENT_ID_PIECE_DESTROYED);
     wants_scoring.conditions.push_back(&in_scoring_cell);
     spawned->triggered_abilities.push_back(&wants_scoring);
     EXPECT_EQ((std::vector<std::string>{"C3", "A5"}), cells());

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "abilities/framework/activated_ability.h"
+#include "support/test_abilities.h"
 #include "actions/action_attack.h"
 #include "foundation/rules_config.h"
 #include "game/game_state.h"
@@ -21,7 +21,7 @@ struct value_runners : ::testing::Test {
     game_state* game = &g.game;
     piece* p = g.creature(&g.silver, "Ogre", "C3");
     action_attack attack;
-    activated_ability act{p, 0, 2};
+    test_activated_ability act{p, 0, 2};
     hook_keeper hooks;
 
     void SetUp() override {

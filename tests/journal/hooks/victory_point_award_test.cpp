@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "abilities/framework/static_ability.h"
 #include "game/game_state.h"
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
@@ -11,6 +10,7 @@
 #include "journal/hooks/runner_game.h"
 #include "journal/hooks/victory_point_award.h"
 #include "support/state_dump.h"
+#include "support/test_abilities.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ struct victory_point_award : ::testing::Test {
 };
 
 TEST_F(victory_point_award, TotalsAreClampedAtZeroAndAnnouncedInFourForms) {
-    static_ability stakes(nullptr);
+    test_static_ability stakes(nullptr);
     stakes.desc = "Double Stakes";
-    static_ability nameless(nullptr);
+    test_static_ability nameless(nullptr);
     nameless.desc = "";
     struct award_case {
         int start;
