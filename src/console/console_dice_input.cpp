@@ -56,26 +56,38 @@ std::string read_roll_line(WINDOW* box_window, int room) {
 
 }  // namespace
 
+std::string ui_dice_box_title(const std::vector<std::string>& faces, int count) {
+    const std::string die_word = count == 1 ? "die" : "dice";
+    if (faces.size() > 3 && faces[3] == "B")
+        return "Roll " + std::to_string(count) + " attack " + die_word;
+    return "Roll " + std::to_string(count) + " initiative " + die_word;
+}
+
+void ui_dice_box_place(const std::string& player_name, const std::string& title, const std::string& prompt,
+                       int count, int* row, int* column, int* width) {
+    int w = std::max({static_cast<int>(title.size()) + 2, static_cast<int>(prompt.size()) + 2 + count,
+                      2 * static_cast<int>(player_name.size())});
+    int x = (7 * cell_width - w) / 2;
+    int y = (5 * cell_height + action_area_height + 1) / 2;
+    // Kept on the screen, so that the box always appears: a box that did
+    // not fit would not be made, and the question would come back for ever.
+    const int lines = main_window != nullptr ? std::max(getmaxy(main_window), 6) : 6;
+    const int columns = main_window != nullptr ? std::max(getmaxx(main_window), 2) : 2;
+    w = std::max(2, std::min(w, columns));
+    *width = w;
+    *column = std::max(0, std::min(x, columns - w));
+    *row = std::max(0, std::min(y, lines - 6));
+}
+
 std::string ui_input_dice_roll(game_state* game, std::string player_name, const std::vector<std::string>& faces,
                                int count) {
     const std::string prompt = player_name + " input roll: ";
-    const std::string die_word = count == 1 ? "die" : "dice";
-    std::string title = "Roll " + std::to_string(count) + " initiative " + die_word;
-    if (faces.size() > 3 && faces[3] == "B")
-        title = "Roll " + std::to_string(count) + " attack " + die_word;
-
+    const std::string title = ui_dice_box_title(faces, count);
+    int row = 0;
+    int column = 0;
+    int width = 0;
+    ui_dice_box_place(player_name, title, prompt, count, &row, &column, &width);
     const int name_length = static_cast<int>(player_name.size());
-    int width = std::max({static_cast<int>(title.size()) + 2, static_cast<int>(prompt.size()) + 2 + count,
-                          2 * name_length});
-    int column = (7 * cell_width - width) / 2;
-    int row = (5 * cell_height + action_area_height + 1) / 2;
-    // Kept on the screen, so that the box always appears: a box that did
-    // not fit would not be made and the question would come back for ever.
-    const int lines = std::max(getmaxy(main_window), 6);
-    const int columns = std::max(getmaxx(main_window), 2);
-    width = std::max(2, std::min(width, columns));
-    column = std::max(0, std::min(column, columns - width));
-    row = std::max(0, std::min(row, lines - 6));
 
     const int room = std::max(typed_roll_room, count);
     for (;;) {

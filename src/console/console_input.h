@@ -51,3 +51,13 @@ void ui_show_message_and_wait(game_state* game, const std::string& message);
 // count characters, each the first character of one of the faces.
 std::string ui_input_dice_roll(game_state* game, std::string player_name, const std::vector<std::string>& faces,
                                int count);
+
+// The title of the dice box: "Roll 2 attack dice" for the attack die (its
+// fourth face is "B"), "Roll 1 initiative die" for a numbered die.
+std::string ui_dice_box_title(const std::vector<std::string>& faces, int count);
+
+// Where the dice box stands and how wide it is: wide enough for the title,
+// the prompt with the roll, and twice the name; centred over the board and
+// kept on the screen.
+void ui_dice_box_place(const std::string& player_name, const std::string& title, const std::string& prompt,
+                       int count, int* row, int* column, int* width);

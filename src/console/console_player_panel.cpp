@@ -88,7 +88,7 @@ void ui_draw_player_panel(WINDOW** slot, game_state* game, player* who, int colu
 
     draw_label(window, 5, width, "Spawn");
     const std::string spawn =
-        " " + std::to_string(game->get_spawn_points(who)) + "/" + std::to_string(game->bonus_spawn_points[side]);
+        " " + std::to_string(who->spawn_pool != nullptr ? game->get_spawn_points(who) : 0) + "/" + std::to_string(game->bonus_spawn_points[side]);
     mvwaddstr(window, 5, width - 1 - static_cast<int>(spawn.size()), spawn.c_str());
 
     const int k = (height - 7) / 3;

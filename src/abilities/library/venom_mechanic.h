@@ -13,7 +13,7 @@ class piece;
 class venom_mechanic : public event_entity {
 public:
     // The counter group that holds the venom points (ABILITY_TYPE_VENOM).
-    static const int venom_counter_group = 12100;
+    static constexpr int venom_counter_group = 12100;
 
     venom_mechanic();
 
