@@ -36,7 +36,9 @@ int ui_run_game(game_state* game) {
     install_terminate_signal_handler();
     int result = 0;
     try {
-        (void)game;
+        // A game whose sides were never set up has nobody to play it.
+        if (game->silver_player != nullptr && game->gold_player != nullptr)
+            game->run_game();
     } catch (const console_input_closed&) {
         // Nobody can answer any more: the game ends where it stands, and the
         // program finishes as after a last move.
