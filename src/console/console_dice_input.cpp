@@ -22,9 +22,38 @@ const int typed_roll_room = 255;
 
 const int interrupted_read_retries = 64;
 
-// Whether the line is count characters, each the first character of one of
-// the faces.
+// Whether every face is a decimal number: the values of a numbered die,
+// as against the attack die's faces.
+bool is_numbered_die(const std::vector<std::string>& faces) {
+    if (faces.empty())
+        return false;
+    for (const std::string& face : faces) {
+        if (face.empty() || face.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+    }
+    return true;
+}
+
+// The number that a line of digits gives, or -1 for any other line (and for
+// numbers too long to be a die's value).
+long whole_number(const std::string& line) {
+    if (line.empty() || line.size() > 9 || line.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stol(line);
+}
+
+// Whether the line answers the roll. A numbered die is answered by one of
+// its values typed as a whole number (a 12 as 12); attack dice by exactly
+// count characters, each the first character of one of the faces.
 bool is_valid_roll(const std::string& line, const std::vector<std::string>& faces, int count) {
+    if (is_numbered_die(faces)) {
+        const long typed = whole_number(line);
+        for (const std::string& face : faces) {
+            if (typed >= 0 && typed == whole_number(face))
+                return true;
+        }
+        return false;
+    }
     if (static_cast<int>(line.size()) != count)
         return false;
     for (char c : line) {
@@ -35,6 +64,17 @@ bool is_valid_roll(const std::string& line, const std::vector<std::string>& face
             return false;
     }
     return true;
+}
+
+// The number of characters the answer takes: one per die, or the longest
+// value of a numbered die.
+int answer_length(const std::vector<std::string>& faces, int count) {
+    if (!is_numbered_die(faces))
+        return count;
+    std::size_t longest = 0;
+    for (const std::string& face : faces)
+        longest = std::max(longest, face.size());
+    return static_cast<int>(longest);
 }
 
 // Reads one line in the box, echoed after the prompt. Throws when the
@@ -64,8 +104,8 @@ std::string ui_dice_box_title(const std::vector<std::string>& faces, int count) 
 }
 
 void ui_dice_box_place(const std::string& player_name, const std::string& title, const std::string& prompt,
-                       int count, int* row, int* column, int* width) {
-    int w = std::max({static_cast<int>(title.size()) + 2, static_cast<int>(prompt.size()) + 2 + count,
+                       int answer_length, int* row, int* column, int* width) {
+    int w = std::max({static_cast<int>(title.size()) + 2, static_cast<int>(prompt.size()) + 2 + answer_length,
                       2 * static_cast<int>(player_name.size())});
     int x = (7 * cell_width - w) / 2;
     int y = (5 * cell_height + action_area_height + 1) / 2;
@@ -86,7 +126,7 @@ std::string ui_input_dice_roll(game_state* game, std::string player_name, const 
     int row = 0;
     int column = 0;
     int width = 0;
-    ui_dice_box_place(player_name, title, prompt, count, &row, &column, &width);
+    ui_dice_box_place(player_name, title, prompt, answer_length(faces, count), &row, &column, &width);
     const int name_length = static_cast<int>(player_name.size());
 
     const int room = std::max(typed_roll_room, count);

@@ -47,8 +47,10 @@ void ui_on_game_event(int event_id, game_state* game, const std::string& text, v
 // keys browse the screen meanwhile.
 void ui_show_message_and_wait(game_state* game, const std::string& message);
 
-// Asks the user in a box for the result of rolling count real dice: exactly
-// count characters, each the first character of one of the faces.
+// Asks the user in a box for the result of rolling count real dice, until
+// the typed line is a roll the dice can show: for the attack die exactly
+// count characters, each the first character of one of the faces; for a
+// numbered die one of its values as a whole number.
 std::string ui_input_dice_roll(game_state* game, std::string player_name, const std::vector<std::string>& faces,
                                int count);
 
@@ -57,7 +59,7 @@ std::string ui_input_dice_roll(game_state* game, std::string player_name, const 
 std::string ui_dice_box_title(const std::vector<std::string>& faces, int count);
 
 // Where the dice box stands and how wide it is: wide enough for the title,
-// the prompt with the roll, and twice the name; centred over the board and
-// kept on the screen.
+// the prompt with an answer of answer_length characters, and twice the name;
+// centred over the board and kept on the screen.
 void ui_dice_box_place(const std::string& player_name, const std::string& title, const std::string& prompt,
-                       int count, int* row, int* column, int* width);
+                       int answer_length, int* row, int* column, int* width);

@@ -158,9 +158,12 @@ TEST(TypedDice, OnlyRollsOfTheRightLengthAndFacesAreAccepted) {
     EXPECT_EQ("1B", ui_input_dice_roll(&g.table.game, "Silver", attack, 2));
     g.screen.type("mM\n");
     EXPECT_EQ("mM", ui_input_dice_roll(&g.table.game, "Silver", attack, 2));
-    // Numbered values: only their first digit can be typed.
-    g.screen.type("7\n12\n1\n");
-    EXPECT_EQ("1", ui_input_dice_roll(&g.table.game, "Gold", {"1", "2", "3", "4", "5", "6", "12"}, 1));
+    // A numbered die: one of its values, typed whole.
+    const std::vector<std::string> values = {"1", "2", "3", "4", "5", "6", "12"};
+    g.screen.type("7\n1x\n\n12\n");
+    EXPECT_EQ("12", ui_input_dice_roll(&g.table.game, "Gold", values, 1));
+    g.screen.type("34\n3\n");
+    EXPECT_EQ("3", ui_input_dice_roll(&g.table.game, "Gold", values, 1));
     // The box is gone once the roll is taken.
     EXPECT_EQ(std::string::npos, g.screen.row(20).find("Roll"));
 }
