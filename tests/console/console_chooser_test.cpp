@@ -8,7 +8,6 @@
 
 #include <curses.h>
 
-#include "abilities/framework/static_ability.h"
 #include "abilities/library/venom_mechanic.h"
 #include "console/console_input.h"
 #include "console/console_input_closed.h"
@@ -20,6 +19,7 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "support/curses_screen.h"
+#include "support/test_abilities.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ TEST(PieceDetails, CreatureShowsValuesCostAspectsAbilitiesDamageAndVenom) {
     p->aspects = {ASPECT_VALOR};
     p->lineages = {1};
     p->flavor_text = "Old stones remember.";
-    static_ability guard(p);
+    test_static_ability guard(p);
     guard.desc = "Guard";
     guard.desc_long = "Allies here get +1 defense.";
     p->static_abilities.push_back(&guard);

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "abilities/catalogue/ability_labels.h"
-#include "abilities/framework/activated_ability.h"
-#include "abilities/framework/static_ability.h"
-#include "abilities/framework/triggered_ability.h"
 #include "conditions/condition.h"
 #include "conditions/trigger_piece_entered_play.h"
 #include "foundation/condition_types.h"
 #include "foundation/enumerations.h"
 #include "game/piece.h"
+#include "journal/events/event_ids.h"
+#include "support/test_abilities.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ TEST(AbilityLabels, ActivatedAbilitiesShowTheirCostCode) {
          "Night,(Shield):Cleave"},
     };
     for (const label_case& c : cases) {
-        activated_ability a(&owner, c.type, c.cost);
+        test_activated_ability a(&owner, c.type, c.cost);
         a.desc = "Cleave";
         a.desc_long = "Deals 2 damage.";
         if (c.tagged)
@@ -71,20 +70,18 @@ TEST(AbilityLabels, ComesIntoPlayAndStaticLabels) {
     trigger_piece_entered_play own_entry(false, condition_list{&owner_test});
     trigger_piece_entered_play any_entry(false, condition_list{&untagged});
 
-    triggered_ability cip(&owner);
+    test_triggered_ability cip(&owner, EVENT_ID_PIECE_ENTERED_PLAY, condition_list{&any_entry, &own_entry});
     cip.desc = "Howl";
     cip.conditions = {&night};
-    cip.trigger_conditions = {&any_entry, &own_entry};
     EXPECT_TRUE(cip.is_cip());
     EXPECT_EQ("Night,(CiP):Howl", ability_label(&cip, false, false));
 
-    triggered_ability other(&owner);
+    test_triggered_ability other(&owner, EVENT_ID_PIECE_ENTERED_PLAY, condition_list{&any_entry});
     other.desc = "Howl";
-    other.trigger_conditions = {&any_entry};
     EXPECT_FALSE(other.is_cip());
     EXPECT_EQ("Howl", ability_label(&other, false, false));
 
-    static_ability guard(&owner);
+    test_static_ability guard(&owner);
     guard.desc = "Guard";
     guard.desc_long = "Allies get +1 defense.";
     guard.conditions = {&night, &untagged, &storm};
@@ -104,11 +101,11 @@ TEST(AbilityLabels, ListLabelJoinsStaticActivatedAndTriggeredLabels) {
     piece owner("Hound");
     EXPECT_EQ(" ", ability_list_label(&owner, false));
 
-    static_ability first(&owner);
+    test_static_ability first(&owner);
     first.desc = "A";
-    static_ability unnamed(&owner);
+    test_static_ability unnamed(&owner);
     unnamed.desc = "";
-    triggered_ability last(&owner);
+    test_triggered_ability last(&owner, EVENT_ID_NEW_TURN);
     last.desc = "B";
     owner.triggered_abilities.push_back(&last);
     owner.static_abilities.push_back(&unnamed);
