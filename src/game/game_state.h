@@ -4,6 +4,7 @@
 // undo journal (the journal_* makers and record_change below), so that an
 // action, or any stretch of a search, can be taken back exactly.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -451,6 +452,14 @@ public:
     std::vector<piece*> get_pieces_marked_for_disruption(player* pl);
     std::vector<piece*> get_pieces_marked_for_destruction(player* pl);
 
+    // --- Damage ---
+    // Puts amount more damage on the piece (journaled), tells the listeners
+    // of EVENT_ID_DAMAGE_ASSIGNED and, outside a search, reports it. Damage
+    // dealt while no battle runs raises damage_outside_combat_pending, so
+    // that the next building of the legal actions handles it. Callers pass
+    // only amounts above 0. Always true.
+    bool assign_damage(player* assigner, piece* p, int amount, int damage_source_flags, void* source);
+
     // --- Effect durations ---
     // Files an applied effect to end at the event: the start or end of a
     // turn, the end of a phase or a combat. Filed under the start of a
@@ -499,6 +508,12 @@ public:
     // action itself when it has steps left, and what remained of the entry it
     // came from. Closes exactly one journal frame and returns its number.
     int execute_action(action* a);
+    // The work of execute_action without its log line and without closing
+    // a frame: the action's step, its parent told, the resolution stack
+    // updated. Its records join the open change list, so a rule can try an
+    // action in the middle of its own step and take the trial back with
+    // undo_open_changes_to.
+    void perform_action(action* a);
     // A new undo action for the player; not pooled.
     action* make_undo_action(player* p);
 
@@ -545,6 +560,11 @@ public:
     void undo_last_action();
     // Takes back the records applied since the last commit, newest first.
     void undo_open_changes();
+    // The number of records applied since the last commit.
+    std::size_t open_change_count() const;
+    // Takes back the open records applied after the first count of them,
+    // newest first; the earlier ones stay open.
+    void undo_open_changes_to(std::size_t count);
 
     // --- Event listeners ---
     // Appends the listener to the id's live list, journaled; the id's live

@@ -21,7 +21,16 @@ int game_state::execute_action(action* a) {
         log_line((a->player != nullptr ? a->player->name : std::string()) + " is executing \"" + a->to_string() +
                  "\"");
     }
+    perform_action(a);
 
+    // offer_undo is a plain flag: an undo does not bring it back.
+    if (a->player != nullptr && a->player->is_human && a->type_id != action_undo_previous_action::class_type_id) {
+        offer_undo = false;
+    }
+    return commit_frame(a);
+}
+
+void game_state::perform_action(action* a) {
     // A resolution that held its place to let damage be handled between its
     // steps has ended once nothing is pending any more.
     if (handle_damage_between_steps && triggered_queue.empty() && resolution_stack.empty()) {
@@ -52,12 +61,6 @@ int game_state::execute_action(action* a) {
         release_group_list(out);
     }
     if (!triggered_queue.empty()) push_queued_groups();
-
-    // offer_undo is a plain flag: an undo does not bring it back.
-    if (a->player != nullptr && a->player->is_human && a->type_id != action_undo_previous_action::class_type_id) {
-        offer_undo = false;
-    }
-    return commit_frame(a);
 }
 
 action* game_state::make_undo_action(player* p) { return new action_undo_previous_action(p); }

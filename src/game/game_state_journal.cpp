@@ -77,8 +77,12 @@ void game_state::undo_last_action() {
     undo_to_frame(number);
 }
 
-void game_state::undo_open_changes() {
-    while (!changes.empty()) {
+void game_state::undo_open_changes() { undo_open_changes_to(0); }
+
+std::size_t game_state::open_change_count() const { return changes.size(); }
+
+void game_state::undo_open_changes_to(std::size_t count) {
+    while (changes.size() > count) {
         state_change* record = changes.back();
         changes.pop_back();
         record->undo(this);
