@@ -20,6 +20,13 @@ const char* const main_option_string = "+f:F:t:T:l:s:g:S:G:o:O:d:D:r:n:RX:x:a:i:
 
 bool valid_algorithm(int algorithm) { return algorithm >= 0 && algorithm <= 3; }
 
+// Each worker thread gets a complete game state of its own, built and set up
+// before the game starts, so an absurd count would exhaust memory and
+// threads instead of playing. 64 is well above the cores of any machine the
+// program is played on, beyond which more workers only wait for the same
+// jobs.
+const int max_thread_count = 64;
+
 }  // namespace
 
 void print_usage(const char* program, const char* message) {
@@ -133,6 +140,11 @@ bool parse_args(int argc, char** argv, bool* run_game) {
                 break;
             case 't':
                 thread_count = text_to_int(argument);
+                if (thread_count < 0 || thread_count > max_thread_count) {
+                    const std::string message = "Invalid thread count, use 0 to " + std::to_string(max_thread_count);
+                    print_usage(program, message.c_str());
+                    return false;
+                }
                 break;
             case 'c':
                 dice_input = 1;

@@ -1,9 +1,160 @@
-// The console's event lines and its part in preparing a game.
+// The console's event hook: the game's events become event lines, an
+// attack roll shows in the status row, a computer opponent's moves can be
+// paused on, and the screen is redrawn after each event.
 
 #include "console/front_end.h"
 
+#include <cstdint>
+#include <string>
+
+#include <curses.h>
+
+#include "console/console_input.h"
+#include "console/console_screen.h"
+#include "console/console_settings.h"
 #include "console/console_state.h"
+#include "foundation/dice.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "game/zone_creation.h"
+#include "journal/events/event_ids.h"
+#include "journal/events/event_info_attack_dice_roll.h"
+#include "players/player.h"
 
-void ui_add_event_line(const std::string& line) { event_lines.push_back(line); }
+namespace {
 
-void ui_init_game(game_state*) {}
+// The ids the console listens to, in the order it registers them. The
+// numbers without a name are events the engine sends under a plain number.
+const int console_event_ids[] = {
+    EVENT_ID_INFO,
+    EVENT_ID_AI_TAKING_TURN,
+    EVENT_ID_PLAYER_ROLLED_INITIATIVE,
+    406,
+    EVENT_ID_INITIATIVE_ONE_ROLLED_TOURNAMENT_RULES,
+    EVENT_ID_BOTH_PLAYERS_ROLLED_INITIATIVE,
+    407,
+    EVENT_ID_ATTACK_DICE_ROLLED,
+    EVENT_ID_ATTACK_DICE_REROLLED,
+    EVENT_ID_ATTACK_DICE_CALCULATED,
+    EVENT_ID_INITIATIVE_TIE,
+    EVENT_ID_INITIATIVE_ONE_ROLLED_FIRST_TURN,
+    EVENT_ID_TURN_ENDED,
+    EVENT_ID_PIECE_MOVED,
+    EVENT_ID_PIECE_SHIFTED,
+    EVENT_ID_PIECE_DISRUPTED_NO_MOVE,
+    EVENT_ID_PIECE_DISRUPTED_MOVED,
+    EVENT_ID_PIECE_DESTROYED,
+    EVENT_ID_PIECE_BANISHED,
+    EVENT_ID_PIECE_SACRIFICED,
+    EVENT_ID_ABILITY_ACTIVATED,
+    EVENT_ID_ABILITY_TRIGGERED,
+    EVENT_ID_DAMAGE_ASSIGNED,
+    EVENT_ID_DAMAGE_NOT_ASSIGNED,
+    EVENT_ID_AWARD_WON_TURN,
+    EVENT_ID_PIECE_SPAWNING,
+    EVENT_ID_NEW_TURN,
+    EVENT_ID_CONQUEST_TIE,
+    EVENT_ID_COMBAT_STARTED,
+    EVENT_ID_PASS_ON_MAY,
+    1005,
+    EVENT_ID_PHASE_ENTER,
+    EVENT_ID_PHASE_EXIT,
+    EVENT_ID_COUNTER_ASSIGNED,
+    1502,
+    3005,
+    206,
+    EVENT_ID_VICTORY_POINT_AWARDED,
+    603,
+};
+
+bool anyone_searching(const game_state* game) {
+    return (game->silver_player != nullptr && game->silver_player->is_searching) ||
+           (game->gold_player != nullptr && game->gold_player->is_searching);
+}
+
+// Whether an event of the id (found in the data of an information message
+// when info is set) becomes an event line when it has a text.
+bool adds_line(int id, bool info, const std::string& text) {
+    switch (id) {
+    case EVENT_ID_TURN_ENDED:
+    case EVENT_ID_PHASE_ENTER:
+    case EVENT_ID_PHASE_EXIT:
+        return false;
+    case EVENT_ID_PIECE_ENTERED_PLAY:
+    case EVENT_ID_PIECE_EXITED_PLAY:
+    case EVENT_ID_PIECE_ENTERED_CELL:
+    case EVENT_ID_PIECE_CHANGED_ZONE:
+        return !info;
+    case EVENT_ID_PIECE_MOVED:
+        // Only a move given a cause text reports it before ": ".
+        return text.find(':') != std::string::npos;
+    default:
+        return true;
+    }
+}
+
+}  // namespace
+
+void ui_add_event_line(const std::string& line) {
+    if (line.empty())
+        return;
+    shown_event_line = static_cast<int>(event_lines.size());
+    event_lines.push_back(line);
+}
+
+void ui_init_game(game_state* game) {
+    console_pieces = game->all_pieces;
+    event_hook = [](int event_id, game_state* g, const std::string& text, void* data) {
+        ui_on_game_event(event_id, g, text, data);
+    };
+    for (int id : console_event_ids)
+        game->register_event_listener(id, &event_hook);
+    cell_names = cell_zone_names();
+    // The dice that a human side rolls for real are typed in the console.
+    ui_input_dice_roll_hook = ui_input_dice_roll;
+}
+
+void ui_on_game_event(int event_id, game_state* game, const std::string& text, void* data) {
+    // A search's trial moves are not shown and cause no redraw.
+    if (anyone_searching(game))
+        return;
+
+    int id = event_id;
+    bool info = false;
+    if (event_id == EVENT_ID_INFO && data != nullptr) {
+        id = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
+        info = true;
+    }
+
+    if (!info && (id == EVENT_ID_ATTACK_DICE_ROLLED || id == EVENT_ID_ATTACK_DICE_REROLLED) && data != nullptr)
+        attack_roll_text = join_dice_faces(static_cast<event_info_attack_dice_roll*>(data)->dice);
+
+    bool pause = false;
+    if (!info && id == EVENT_ID_PIECE_MOVED && data != nullptr) {
+        const piece* moved = static_cast<const piece*>(data);
+        pause = moved->controller != nullptr && !moved->controller->is_human;
+    }
+
+    if (adds_line(id, info, text))
+        ui_add_event_line(text);
+
+    if (!curses_active || main_window == nullptr)
+        return;
+    if (pause && pause_mode != 0)
+        ui_show_message_and_wait(game, "Press space key to continue...");
+    ui_draw_screen(game, no_actions, false, "");
+}
+
+void ui_show_message_and_wait(game_state* game, const std::string& message) {
+    const int row = 5 * (cell_height + 1) + action_area_height + 1;
+    for (;;) {
+        ui_draw_screen(game, no_actions, false, "");
+        mvwaddstr(main_window, row, 0, blank_line.c_str());
+        wrefresh(main_window);
+        mvwaddstr(main_window, row, 0, message.c_str());
+        const int key = ui_read_key(main_window);
+        if (key == ' ')
+            return;
+        ui_handle_key(game, key, no_actions, "");
+    }
+}

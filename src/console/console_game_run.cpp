@@ -2,8 +2,13 @@
 
 #include "console/front_end.h"
 
+#include <cstdio>
 #include <string>
 
+#include <curses.h>
+
+#include "console/console_input_closed.h"
+#include "console/console_screen.h"
 #include "console/console_settings.h"
 #include "console/console_state.h"
 #include "console/program_entry.h"
@@ -12,6 +17,8 @@
 #include "players/player.h"
 
 void ui_game_over(game_state* game) {
+    if (curses_active && !isendwin())
+        ui_draw_screen(game, no_actions, false, "");
     log_line("");
     log_line("----- UI events -----");
     log_line("");
@@ -28,6 +35,19 @@ void ui_game_over(game_state* game) {
 int ui_run_game(game_state* game) {
     install_terminate_signal_handler();
     int result = 0;
+    try {
+        // A game whose sides were never set up has nobody to play it.
+        if (game->silver_player != nullptr && game->gold_player != nullptr)
+            game->run_game();
+    } catch (const console_input_closed&) {
+        // Nobody can answer any more: the game ends where it stands, and the
+        // program finishes as after a last move.
+        log_line("The keyboard input has ended, the game was stopped");
+    } catch (...) {
+        log_line("Caught exception");
+        std::printf("Caught exception\n");
+        result = 1;
+    }
     if (show_ui)
         ui_game_over(game);
     print_final_result(game);

@@ -9,6 +9,7 @@
 
 #include <curses.h>
 
+#include "console/console_screen.h"
 #include "console/console_settings.h"
 #include "console/console_state.h"
 #include "foundation/fatal_exit.h"
@@ -108,10 +109,21 @@ void ui_startup(int, char**) {
             previous_terminate();
         std::abort();
     });
+    ui_prepare_screen();
+}
+
+void ui_prepare_screen() {
     start_color();
     resize_term(44, 91);
     keypad(main_window, TRUE);
+    // Keys reach the program as they are typed (arrows, Tab and tags act at
+    // once); curses echoes what is typed while echo is on.
+    cbreak();
     define_attributes();
+    // The first refresh clears the terminal; from then on the main window
+    // sends only the rows the console writes into it, so the board windows
+    // drawn over it stay on screen.
+    wrefresh(main_window);
 }
 
 std::string ui_name() { return "ncurses"; }

@@ -2,10 +2,26 @@
 
 #include <curses.h>
 
+#include "console/cell_view.h"
+
 bool curses_active = false;
 WINDOW* main_window = nullptr;
 piece* selected_piece = nullptr;
+cell_view* cell_views[5][5] = {};
+WINDOW* silver_panel_window = nullptr;
+WINDOW* gold_panel_window = nullptr;
+WINDOW* info_window = nullptr;
+std::vector<std::string> cell_names;
 std::vector<std::string> event_lines;
+int shown_event_line = 0;
+int action_scroll = 0;
+std::string silver_initiative_text;
+std::string gold_initiative_text;
+std::string attack_roll_text;
+const std::string blank_line(80, ' ');
+const std::vector<action*> no_actions;
+std::vector<piece*> console_pieces;
+event_listener event_hook;
 
 int attr_cell_name = 0;
 int attr_valor = 0;
@@ -32,4 +48,37 @@ void restore_terminal() {
         return;
     echo();
     endwin();
+}
+
+namespace {
+
+void forget_window(WINDOW*& window) {
+    if (window != nullptr)
+        delwin(window);
+    window = nullptr;
+}
+
+}  // namespace
+
+void forget_console_windows() {
+    for (auto& row : cell_views) {
+        for (cell_view*& view : row) {
+            if (view != nullptr)
+                forget_window(view->window);
+            delete view;
+            view = nullptr;
+        }
+    }
+    forget_window(silver_panel_window);
+    forget_window(gold_panel_window);
+    forget_window(info_window);
+    selected_piece = nullptr;
+    cell_names.clear();
+    event_lines.clear();
+    shown_event_line = 0;
+    action_scroll = 0;
+    silver_initiative_text.clear();
+    gold_initiative_text.clear();
+    attack_roll_text.clear();
+    console_pieces.clear();
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "journal/events/event_listener.h"
+
 // The console's program-wide state. It belongs to the console alone and is
 // used only from the main thread (and from the termination handling, which
 // ends the process).
@@ -12,19 +14,59 @@
 // every file that includes this header.
 
 typedef struct _win_st WINDOW;
+class action;
 class piece;
+struct cell_view;
 
 // Curses has been started (set once, never cleared).
 extern bool curses_active;
 
-// The whole-screen window that curses returned at start.
+// The whole-screen window that curses returned at start. It holds the
+// action area and the prompt.
 extern WINDOW* main_window;
 
 // The piece that the user has highlighted while browsing the screen.
 extern piece* selected_piece;
 
-// The game's event lines, oldest first.
+// One record per board cell, by screen row (0 at the top, number 5) and
+// screen column (0 at the left, letter A); made on the first draw.
+extern cell_view* cell_views[5][5];
+
+// The two player panels and the info window under the board; made on their
+// first draw and kept for the rest of the program. Null while not made, and
+// also when they do not fit on the screen.
+extern WINDOW* silver_panel_window;
+extern WINDOW* gold_panel_window;
+extern WINDOW* info_window;
+
+// The 25 cell zone names "ZONE_A1" .. "ZONE_E5", A1, B1, .. E1, A2 .. E5.
+extern std::vector<std::string> cell_names;
+
+// The game's event lines, oldest first; never trimmed.
 extern std::vector<std::string> event_lines;
+// The index of the event line shown in the event row.
+extern int shown_event_line;
+
+// The index of the first action shown in the action area.
+extern int action_scroll;
+
+// The texts of the turn status row: both initiative values and the faces of
+// the last attack roll, joined by ",".
+extern std::string silver_initiative_text;
+extern std::string gold_initiative_text;
+extern std::string attack_roll_text;
+
+// 80 spaces, written over a row to clear it.
+extern const std::string blank_line;
+
+// Always empty: drawing with it shows the screen without an action menu.
+extern const std::vector<action*> no_actions;
+
+// A copy of the game's pieces, in which key presses look up piece tags.
+extern std::vector<piece*> console_pieces;
+
+// The console's listener of game events, registered with the main game.
+extern event_listener event_hook;
 
 // Screen attributes: a colour pair, with bold where it is wanted. They are
 // set when curses starts.
@@ -51,3 +93,9 @@ extern int attr_gold_title;
 // Ends curses (echo back on) when it was started and is not ended already.
 // Safe to call on every way out of the program.
 void restore_terminal();
+
+// Deletes the board, panel and info windows and empties the console's
+// per-game state (event lines, selection, scroll, status texts, pieces), so
+// that the next draw starts afresh. For tests that draw several games in
+// one process; the program itself draws one game.
+void forget_console_windows();

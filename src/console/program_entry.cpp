@@ -70,6 +70,13 @@ game_state* create_game(std::string& message) {
     game->silver_warband_file = silver_warband_file;
     game->gold_warband_file = gold_warband_file;
 
+    // A human side chooses at the keyboard; computer sides get their
+    // choosers from setup. Worker copies never ask a person.
+    if (silver_algorithm == 0)
+        game->choosers.callbacks[0] = ui_silver_choose_action;
+    if (gold_algorithm == 0)
+        game->choosers.callbacks[1] = ui_gold_choose_action;
+
     // Every worker copy exists before the primary game is seeded and set up,
     // so seeding gives each the same generator state and the worker threads,
     // which start inside the primary game's setup, find their copies.

@@ -115,6 +115,13 @@ shown_values with_tree_depth(int depth)
     return v;
 }
 
+shown_values with_threads(int threads)
+{
+    shown_values v;
+    v.threads = threads;
+    return v;
+}
+
 TEST(CommandLine, VersionHelpAndInvalidValuesEndWithCode22)
 {
     temp_dir empty;
@@ -172,6 +179,12 @@ TEST(CommandLine, VersionHelpAndInvalidValuesEndWithCode22)
              "AI players, if any, will use 2147483647 iterations of Monte Carlo simulation per action\n" +
                  version + exit22,
              22},
+            // Each worker thread builds a whole game state of its own.
+            {"thread count above the bound", {"-t", "65"},
+             usage("Invalid thread count, use 0 to 64", with_threads(65)) + exit22, 22},
+            {"negative thread count", {"-t", "-2"},
+             usage("Invalid thread count, use 0 to 64", with_threads(-2)) + exit22, 22},
+            {"thread count at the bound", {"-t", "64", "-H"}, usage("Usage", with_threads(64)) + exit22, 22},
             {"unknown letter", {"-q", "-V"}, "Unknown option ?, ignored...\n" + version + exit22, 22},
             {"letter nobody takes", {"-R", "-V"}, "Unknown option R, ignored...\n" + version + exit22, 22},
         },

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "journal/events/event_entity.h"
+#include "journal/events/event_listener.h"
+
+class game_state;
+class piece;
+
+// The venom rule shared by the venom abilities. A piece's venom points live
+// in the game state's custom counters, under the venom ability's type id and
+// keyed by the piece, so that every game state keeps its own and every
+// change is journaled.
+class venom_mechanic : public event_entity {
+public:
+    // The counter group that holds the venom points (ABILITY_TYPE_VENOM).
+    static constexpr int venom_counter_group = 12100;
+
+    venom_mechanic();
+
+    // The piece's venom points; 0 when it has none.
+    static int get_venom_points(game_state* game, piece* p);
+
+    // The listener that wipes venom; empty until the mechanic is bound.
+    event_listener listener;
+};

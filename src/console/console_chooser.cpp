@@ -1,0 +1,179 @@
+// The human chooser: a numbered menu of the legal actions, read from the
+// keyboard, and the keys that browse the screen meanwhile.
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <curses.h>
+
+#include "console/console_input.h"
+#include "console/console_input_closed.h"
+#include "console/console_screen.h"
+#include "console/console_state.h"
+#include "console/front_end.h"
+#include "foundation/text_utils.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "players/player.h"
+
+namespace {
+
+const int key_enter = 10;
+const int key_tab = 9;
+const int key_space = 32;
+
+// The typed menu number: at most this many digits are kept. A longer number
+// cannot name an action and is refused.
+const std::size_t typed_number_room = 255;
+
+// How often an interrupted read is tried again before the keyboard counts as
+// gone.
+const int interrupted_read_retries = 64;
+
+// The menu number that the typed digits name, or -1 when they name none of
+// the count actions (nothing typed, too many digits, or a number of count or
+// more).
+int typed_menu_index(const std::string& digits, bool overflowed, std::size_t count) {
+    if (digits.empty() || overflowed)
+        return -1;
+    std::size_t value = 0;
+    for (char digit : digits) {
+        value = value * 10 + static_cast<std::size_t>(digit - '0');
+        if (value >= count)
+            return -1;
+    }
+    return static_cast<int>(value);
+}
+
+bool is_digit_key(int key) { return key >= '0' && key <= '9'; }
+
+// The detail view of the selected piece: another piece's tag shows that
+// piece, any other key closes the view.
+void show_piece_details(game_state* game, const std::vector<action*>& actions, const std::string& caption) {
+    noecho();
+    while (selected_piece != nullptr) {
+        WINDOW* details = ui_draw_piece_details(game, selected_piece);
+        const int key = ui_read_key(main_window);
+        const bool next = key >= 0 && key < 256 && ui_select_piece_by_tag(static_cast<char>(key));
+        ui_draw_screen(game, actions, false, caption);
+        if (details != nullptr)
+            delwin(details);
+        if (!next)
+            break;
+    }
+    echo();
+}
+
+}  // namespace
+
+int ui_read_key(WINDOW* window) {
+    for (int tries = 0;; ++tries) {
+        errno = 0;
+        const int key = wgetch(window);
+        if (key != ERR)
+            return key;
+        // A blocking read answers ERR only when it was interrupted or when
+        // no key can come any more.
+        if (errno != EINTR || tries >= interrupted_read_retries)
+            throw console_input_closed();
+    }
+}
+
+piece* ui_find_piece_by_tag(char c) {
+    const std::string tag(1, c);
+    for (piece* p : console_pieces) {
+        if (p != nullptr && p->tag == tag)
+            return p;
+    }
+    return nullptr;
+}
+
+bool ui_select_piece_by_tag(char c) {
+    piece* found = ui_find_piece_by_tag(c);
+    if (found == nullptr)
+        return false;
+    selected_piece = found;
+    return true;
+}
+
+void ui_step_event_line(int step) {
+    const int count = static_cast<int>(event_lines.size());
+    if (count == 0) {
+        shown_event_line = 0;
+        return;
+    }
+    for (;;) {
+        shown_event_line = std::max(0, shown_event_line + step);
+        shown_event_line = std::min(shown_event_line, count - 1);
+        const bool thinking = ends_with(event_lines[static_cast<std::size_t>(shown_event_line)], "is thinking...");
+        const bool can_move = step < 0 ? shown_event_line > 0 : step > 0 && shown_event_line < count - 1;
+        if (!thinking || !can_move)
+            return;
+    }
+}
+
+void ui_handle_key(game_state* game, int key, const std::vector<action*>& actions, const std::string& caption) {
+    // Only characters can be tags: curses' codes for function keys are not.
+    if (key >= 0 && key < 256)
+        ui_select_piece_by_tag(static_cast<char>(key));
+    switch (key) {
+    case key_tab:
+        show_piece_details(game, actions, caption);
+        break;
+    case KEY_UP:
+        --action_scroll;
+        break;
+    case KEY_DOWN:
+        ++action_scroll;
+        break;
+    case KEY_LEFT:
+        ui_step_event_line(-1);
+        break;
+    case KEY_RIGHT:
+        ui_step_event_line(1);
+        break;
+    case key_space:
+        ui_draw_screen(game, no_actions, true, "");
+        break;
+    default:
+        break;
+    }
+}
+
+action* ui_choose_action(const std::string& caption, game_state* game, const std::vector<action*>& actions) {
+    action_scroll = 0;
+    ui_draw_screen(game, actions, false, caption);
+
+    std::string digits;
+    digits.reserve(typed_number_room);
+    bool overflowed = false;
+    for (;;) {
+        const int key = ui_read_key(main_window);
+        if (key == key_enter || key == KEY_ENTER) {
+            const int index = typed_menu_index(digits, overflowed, actions.size());
+            if (index >= 0 && actions[static_cast<std::size_t>(index)] != nullptr)
+                return actions[static_cast<std::size_t>(index)];
+        } else if (is_digit_key(key)) {
+            if (digits.size() < typed_number_room)
+                digits.push_back(static_cast<char>(key));
+            else
+                overflowed = true;
+            continue;
+        }
+        digits.clear();
+        overflowed = false;
+        ui_handle_key(game, key, std::vector<action*>(actions), caption);
+        ui_draw_screen(game, actions, false, caption);
+    }
+}
+
+action* ui_silver_choose_action(game_state* game, std::vector<action*>& actions, counterpart_lists*, void*) {
+    return ui_choose_action(game->silver_player->name, game, actions);
+}
+
+action* ui_gold_choose_action(game_state* game, std::vector<action*>& actions, counterpart_lists*, void*) {
+    return ui_choose_action(game->gold_player->name, game, actions);
+}

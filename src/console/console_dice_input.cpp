@@ -1,0 +1,155 @@
+// Typed dice: the user rolls real dice and types the result in a box in the
+// middle of the screen.
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include <curses.h>
+
+#include "console/console_input.h"
+#include "console/console_input_closed.h"
+#include "console/console_screen.h"
+#include "console/console_settings.h"
+#include "console/console_state.h"
+
+namespace {
+
+// The longest line read in the box: room for the roll and for a few stray
+// characters, never unbounded.
+const int typed_roll_room = 255;
+
+const int interrupted_read_retries = 64;
+
+// Whether every face is a decimal number: the values of a numbered die,
+// as against the attack die's faces.
+bool is_numbered_die(const std::vector<std::string>& faces) {
+    if (faces.empty())
+        return false;
+    for (const std::string& face : faces) {
+        if (face.empty() || face.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+    }
+    return true;
+}
+
+// The number that a line of digits gives, or -1 for any other line (and for
+// numbers too long to be a die's value).
+long whole_number(const std::string& line) {
+    if (line.empty() || line.size() > 9 || line.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stol(line);
+}
+
+// Whether the line answers the roll. A numbered die is answered by one of
+// its values typed as a whole number (a 12 as 12); attack dice by exactly
+// count characters, each the first character of one of the faces.
+bool is_valid_roll(const std::string& line, const std::vector<std::string>& faces, int count) {
+    if (is_numbered_die(faces)) {
+        const long typed = whole_number(line);
+        for (const std::string& face : faces) {
+            if (typed >= 0 && typed == whole_number(face))
+                return true;
+        }
+        return false;
+    }
+    if (static_cast<int>(line.size()) != count)
+        return false;
+    for (char c : line) {
+        bool known = false;
+        for (const std::string& face : faces)
+            known = known || (!face.empty() && face[0] == c);
+        if (!known)
+            return false;
+    }
+    return true;
+}
+
+// The number of characters the answer takes: one per die, or the longest
+// value of a numbered die.
+int answer_length(const std::vector<std::string>& faces, int count) {
+    if (!is_numbered_die(faces))
+        return count;
+    std::size_t longest = 0;
+    for (const std::string& face : faces)
+        longest = std::max(longest, face.size());
+    return static_cast<int>(longest);
+}
+
+// Reads one line in the box, echoed after the prompt. Throws when the
+// keyboard is gone.
+std::string read_roll_line(WINDOW* box_window, int room) {
+    std::vector<char> buffer(static_cast<size_t>(room) + 1, '\0');
+    for (int tries = 0;; ++tries) {
+        errno = 0;
+        const int got = box_window != nullptr ? wgetnstr(box_window, buffer.data(), room)
+                                               : wgetnstr(main_window, buffer.data(), room);
+        if (got == OK)
+            return std::string(buffer.data());
+        if (got == KEY_RESIZE)
+            return std::string();
+        if (errno != EINTR || tries >= interrupted_read_retries)
+            throw console_input_closed();
+    }
+}
+
+}  // namespace
+
+std::string ui_dice_box_title(const std::vector<std::string>& faces, int count) {
+    const std::string die_word = count == 1 ? "die" : "dice";
+    if (faces.size() > 3 && faces[3] == "B")
+        return "Roll " + std::to_string(count) + " attack " + die_word;
+    return "Roll " + std::to_string(count) + " initiative " + die_word;
+}
+
+void ui_dice_box_place(const std::string& player_name, const std::string& title, const std::string& prompt,
+                       int answer_length, int* row, int* column, int* width) {
+    int w = std::max({static_cast<int>(title.size()) + 2, static_cast<int>(prompt.size()) + 2 + answer_length,
+                      2 * static_cast<int>(player_name.size())});
+    int x = (7 * cell_width - w) / 2;
+    int y = (5 * cell_height + action_area_height + 1) / 2;
+    // Kept on the screen, so that the box always appears: a box that did
+    // not fit would not be made, and the question would come back for ever.
+    const int lines = main_window != nullptr ? std::max(getmaxy(main_window), 6) : 6;
+    const int columns = main_window != nullptr ? std::max(getmaxx(main_window), 2) : 2;
+    w = std::max(2, std::min(w, columns));
+    *width = w;
+    *column = std::max(0, std::min(x, columns - w));
+    *row = std::max(0, std::min(y, lines - 6));
+}
+
+std::string ui_input_dice_roll(game_state* game, std::string player_name, const std::vector<std::string>& faces,
+                               int count) {
+    const std::string prompt = player_name + " input roll: ";
+    const std::string title = ui_dice_box_title(faces, count);
+    int row = 0;
+    int column = 0;
+    int width = 0;
+    ui_dice_box_place(player_name, title, prompt, answer_length(faces, count), &row, &column, &width);
+    const int name_length = static_cast<int>(player_name.size());
+
+    const int room = std::max(typed_roll_room, count);
+    for (;;) {
+        WINDOW* box_window = newwin(6, width, row, column);
+        if (box_window != nullptr) {
+            keypad(box_window, TRUE);
+            box(box_window, 0, 0);
+        }
+        ui_draw_screen(game, no_actions, false, "");
+        if (box_window != nullptr) {
+            mvwaddnstr(box_window, 1, std::max(1, (width - name_length) / 2), player_name.c_str(), width - 2);
+            mvwaddnstr(box_window, 2, 1, title.c_str(), width - 2);
+            mvwaddstr(box_window, 4, 1, prompt.c_str());
+        }
+        const std::string line = read_roll_line(box_window, room);
+        const bool valid = is_valid_roll(line, faces, count);
+        ui_draw_screen(game, no_actions, false, "");
+        if (box_window != nullptr)
+            delwin(box_window);
+        if (valid) {
+            ui_draw_screen(game, no_actions, false, "");
+            return line;
+        }
+    }
+}

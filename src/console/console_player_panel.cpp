@@ -1,0 +1,103 @@
+// A player's panel beside the board: name, victory, conquest and spawn
+// points, and the pieces in the player's three off-board zones.
+
+#include <string>
+#include <vector>
+
+#include <curses.h>
+
+#include "console/console_screen.h"
+#include "console/console_state.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "game/zone.h"
+#include "journal/hooks/permission_hook_runners.h"
+#include "journal/hooks/value_hook_runners.h"
+#include "players/player.h"
+
+namespace {
+
+int side_of(const game_state* game, const player* who) { return who == game->silver_player ? 0 : 1; }
+
+// A header over a horizontal line, the text centred in the given column.
+void draw_section_header(WINDOW* window, int row, int width, const char* text, int column) {
+    mvwhline(window, row, 1, ACS_HLINE, width - 2);
+    mvwaddstr(window, row, column, text);
+}
+
+// "Victory" and "Spawn" are cut to the inside of a narrow panel.
+void draw_label(WINDOW* window, int row, int width, const std::string& text) {
+    const int room = width - 2;
+    if (room <= 0)
+        return;
+    mvwaddnstr(window, row, 1, text.c_str(), room);
+}
+
+std::vector<piece*> pieces_of(const zone* z) { return z != nullptr ? z->pieces : std::vector<piece*>(); }
+
+}  // namespace
+
+int ui_panel_conquest_value(game_state* game, player* who) {
+    int sum = 0;
+    if (run_scores_conquest_for_claiming_checks(game->scores_conquest_for_claiming_checks, game, who)) {
+        // A cell's own value counts once however many pieces hold it; the
+        // claim bonus counts for every claiming piece.
+        std::vector<const zone*> counted;
+        for (piece* p : who->pieces) {
+            zone* cell = p->zone;
+            if (cell == nullptr || cell->id <= ZONE_GOLD_GRAVEYARD || !game->is_scoring_cell(cell, who))
+                continue;
+            if (!run_can_claim_checks(game->can_claim_checks, game, p))
+                continue;
+            sum += run_claim_conquest_bonus_modifiers(game->claim_conquest_bonus_modifiers, game, cell, p);
+            bool seen = false;
+            for (const zone* z : counted)
+                seen = seen || z == cell;
+            if (!seen) {
+                counted.push_back(cell);
+                sum += run_cell_conquest_modifiers(game->cell_conquest_modifiers, game, cell, who);
+            }
+        }
+    }
+    return sum + run_bonus_conquest_modifiers(game->bonus_conquest_modifiers, game, who);
+}
+
+void ui_draw_player_panel(WINDOW** slot, game_state* game, player* who, int column, int width, int height) {
+    if (*slot == nullptr)
+        *slot = newwin(height, width, 0, column);
+    WINDOW* window = *slot;
+    if (window == nullptr)
+        return;
+    wmove(window, 0, 0);
+    wclrtobot(window);
+    box(window, 0, 0);
+
+    const int side = side_of(game, who);
+    const int title = who->is_silver ? attr_silver_title : attr_gold_title;
+    wattron(window, title);
+    mvwaddstr(window, 1, width / 2 - static_cast<int>(who->name.size()) / 2, who->name.c_str());
+    wattroff(window, title);
+    mvwhline(window, 2, 1, ACS_HLINE, width - 2);
+
+    draw_label(window, 3, width, "Victory");
+    mvwaddstr(window, 3, width - 3, (" " + std::to_string(game->victory_points[side])).c_str());
+
+    mvwaddstr(window, 4, 1, "Conquest");
+    const int conquest = ui_panel_conquest_value(game, who);
+    mvwaddstr(window, 4, conquest < 10 ? width - 2 : width - 3, std::to_string(conquest).c_str());
+
+    draw_label(window, 5, width, "Spawn");
+    const std::string spawn =
+        " " + std::to_string(who->spawn_pool != nullptr ? game->get_spawn_points(who) : 0) + "/" + std::to_string(game->bonus_spawn_points[side]);
+    mvwaddstr(window, 5, width - 1 - static_cast<int>(spawn.size()), spawn.c_str());
+
+    const int k = (height - 7) / 3;
+    draw_section_header(window, 7, width, "Removed", (width - 7) / 2);
+    ui_draw_piece_tags(8, 0, width, pieces_of(who->out_of_play), window, false);
+    draw_section_header(window, k + 5, width, "Graveyard", (width - 9) / 2);
+    ui_draw_piece_tags(k + 6, 0, width, pieces_of(who->graveyard), window, false);
+    draw_section_header(window, 2 * k + 5, width, "Reserves", (width - 8) / 2);
+    ui_draw_piece_tags(2 * k + 6, 0, width, pieces_of(who->reserves), window, false);
+
+    wnoutrefresh(window);
+}

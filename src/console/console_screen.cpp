@@ -1,0 +1,243 @@
+// The whole console screen of a running game: the board, the player panels
+// beside it, the info window under it and the action area with the prompt.
+
+#include "console/console_screen.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <curses.h>
+
+#include "abilities/catalogue/ability_labels.h"
+#include "actions/action.h"
+#include "console/cell_view.h"
+#include "console/console_settings.h"
+#include "console/console_state.h"
+#include "console/run_options.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "game/zone.h"
+#include "game/zone_creation.h"
+#include "journal/hooks/value_hook_runners.h"
+#include "players/player.h"
+#include "turns/phase_sequence.h"
+
+namespace {
+
+// Writes the text at (row, column) in the attribute.
+void put_text(WINDOW* window, int row, int column, const std::string& text, int attribute = 0) {
+    if (attribute != 0)
+        wattron(window, attribute);
+    mvwaddstr(window, row, column, text.c_str());
+    if (attribute != 0)
+        wattroff(window, attribute);
+}
+
+// The zone name of the cell at screen row r (0 at the top) and column c.
+const std::string& cell_name_at(int r, int c) {
+    if (cell_names.size() < 25)
+        cell_names = cell_zone_names();
+    return cell_names[static_cast<size_t>(5 * (4 - r) + c)];
+}
+
+void draw_cell(game_state* game, int r, int c) {
+    cell_view*& view = cell_views[r][c];
+    if (view == nullptr) {
+        view = new cell_view();
+        view->window = newwin(cell_height, cell_width, r * cell_height, (c + 1) * cell_width);
+        view->zone = game->get_zone_by_name(cell_name_at(r, c));
+        view->label = view->zone != nullptr ? view->zone->name : std::string();
+    }
+    WINDOW* window = view->window;
+    if (window == nullptr)
+        return;
+    wmove(window, 0, 0);
+    wclrtobot(window);
+    box(window, 0, 0);
+    const zone* z = view->zone;
+    const bool portal = z != nullptr && (z->portal[0] || z->portal[1]);
+    put_text(window, 0, cell_width / 2 - 1, view->label, portal ? attr_portal_cell_name : attr_cell_name);
+    if (z != nullptr) {
+        std::vector<piece*> silver_pieces;
+        std::vector<piece*> gold_pieces;
+        for (piece* p : z->pieces) {
+            if (p->controller != nullptr && p->controller == game->silver_player)
+                silver_pieces.push_back(p);
+            else if (p->controller != nullptr && p->controller == game->gold_player)
+                gold_pieces.push_back(p);
+        }
+        ui_draw_piece_tags(1, 0, cell_width, silver_pieces, window, true);
+        ui_draw_piece_tags(cell_height - 2, 0, cell_width, gold_pieces, window, true);
+    }
+    wnoutrefresh(window);
+}
+
+// The initiative value of the player as the status row shows it: "-" while
+// there is none.
+std::string initiative_text(game_state* game, player* p) {
+    if (p == nullptr)
+        return "-";
+    game_state* asked = current_game != nullptr ? current_game : game;
+    const int value = run_initiative_value_modifiers(game->initiative_value_modifiers, asked, p);
+    return value == -1 ? std::string("-") : std::to_string(value);
+}
+
+void draw_status_row(game_state* game) {
+    WINDOW* window = info_window;
+    const std::string phase = game->phases != nullptr ? game->phases->current_phase_name() : std::string();
+    const std::string turn = "Turn " + std::to_string(game->turn);
+    const int p_len = static_cast<int>(phase.size());
+    const int t_len = static_cast<int>(turn.size());
+    put_text(window, 1, 1, phase);
+    put_text(window, 1, p_len + 2, "|");
+    put_text(window, 1, p_len + 4, turn);
+    const int k = p_len + 4 + t_len + 1;
+    put_text(window, 1, k, "|");
+
+    silver_initiative_text = initiative_text(game, game->silver_player);
+    gold_initiative_text = initiative_text(game, game->gold_player);
+    put_text(window, 1, k + 2, silver_initiative_text, attr_silver_initiative);
+    if (!silver_initiative_text.empty() && !gold_initiative_text.empty())
+        put_text(window, 1, k + 3, ",");
+    put_text(window, 1, k + 4, gold_initiative_text, attr_gold_initiative);
+    put_text(window, 1, k + 6, "|");
+
+    put_text(window, 1, k + 8, attack_roll_text, attr_attack_roll);
+    const int d = k + 8 + static_cast<int>(attack_roll_text.size()) + 1;
+    put_text(window, 1, d, "|");
+
+    piece* p = selected_piece;
+    if (p == nullptr)
+        return;
+    put_text(window, 1, d + 2, p->tag, ui_piece_tag_attribute(p, true) | static_cast<int>(A_BOLD));
+    const int x = getcurx(window);
+    std::string description = ui_piece_description(p);
+    if (p->is_creature) {
+        const std::string abilities = ability_list_label(p, false);
+        if (abilities != " ") {
+            const int room = 7 * cell_width - 2 - static_cast<int>(description.size()) - x;
+            if (room > 0)
+                description += abilities.substr(0, static_cast<size_t>(room));
+        }
+    }
+    // A description longer than the row is cut at the window's border.
+    const int width = getmaxx(window) - 1 - (d + 4);
+    if (width > 0)
+        mvwaddnstr(window, 1, d + 4, description.c_str(), width);
+}
+
+void draw_info_window(game_state* game) {
+    if (info_window == nullptr)
+        info_window = newwin(5, 7 * cell_width, 5 * cell_height, 0);
+    WINDOW* window = info_window;
+    if (window == nullptr)
+        return;
+    wmove(window, 0, 0);
+    wclrtobot(window);
+    box(window, 0, 0);
+    wrefresh(window);
+    // The blank row, no wider than the window's inside.
+    const int inside = std::max(0, 7 * cell_width - 2);
+    put_text(window, 1, 1, blank_line.substr(0, std::min<size_t>(blank_line.size(), static_cast<size_t>(inside))));
+    wrefresh(window);
+    doupdate();
+
+    draw_status_row(game);
+    mvwhline(window, 2, 1, ACS_HLINE, 7 * cell_width - 2);
+
+    if (!event_lines.empty() && shown_event_line >= 0 && shown_event_line < static_cast<int>(event_lines.size())) {
+        std::string line = event_lines[static_cast<size_t>(shown_event_line)];
+        if (static_cast<int>(line.size()) < inside)
+            line.append(static_cast<size_t>(inside) - line.size(), ' ');
+        put_text(window, 3, 1, line);
+    }
+}
+
+}  // namespace
+
+std::string ui_piece_description(const piece* p) {
+    std::string text = p->name + " " + piece_cost_string(p);
+    if (p->is_location)
+        text += " <Location>";
+    if (p->is_creature) {
+        text += p->power == -1 ? std::string(" * ") : " " + std::to_string(p->power) + " ";
+        text += p->defense == -1 ? std::string("*") : std::to_string(p->defense);
+        text += p->life == -1 ? std::string("/*") : "/" + std::to_string(p->life);
+    }
+    return text;
+}
+
+void ui_draw_screen(game_state* game, const std::vector<action*>& actions, bool repaint_all,
+                    const std::string& caption) {
+    if (main_window == nullptr || game == nullptr)
+        return;
+    int area_row = cell_height + 5;
+    if (show_board) {
+        area_row = 5 * cell_height + 5;
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c)
+                draw_cell(game, r, c);
+        if (game->silver_player != nullptr)
+            ui_draw_player_panel(&silver_panel_window, game, game->silver_player, 0, cell_width, 5 * cell_height);
+        if (game->gold_player != nullptr)
+            ui_draw_player_panel(&gold_panel_window, game, game->gold_player, 6 * cell_width, cell_width,
+                                 5 * cell_height);
+        draw_info_window(game);
+    }
+
+    wmove(main_window, area_row, 0);
+    wclrtobot(main_window);
+    if (actions.empty()) {
+        // The whole terminal is cleared and rewritten from the screen image
+        // at the next update.
+        if (repaint_all)
+            clearok(curscr, TRUE);
+    } else {
+        const int shown = ui_draw_action_list(game, std::vector<action*>(actions), caption, 0, area_row);
+        const std::string prompt =
+            caption + (shown < static_cast<int>(actions.size()) ? " choose an action (up/down arrows to scroll): "
+                                                                : " choose an action: ");
+        put_text(main_window, area_row + action_area_height + 1, 0, prompt);
+    }
+
+    if (show_board && info_window != nullptr)
+        wnoutrefresh(info_window);
+    wnoutrefresh(main_window);
+    doupdate();
+}
+
+int ui_draw_action_list(game_state*, const std::vector<action*>& actions, const std::string&, int column, int row) {
+    wmove(main_window, row, column);
+    wclrtobot(main_window);
+    const int count = static_cast<int>(actions.size());
+    const int area = action_area_height;
+    action_scroll = std::min(action_scroll, count - area);
+    if (action_scroll < 0)
+        action_scroll = 0;
+
+    const int rows = std::min(count, area);
+    const int screen_width = getmaxx(main_window);
+    int drawn = 0;
+    for (int i = 0; i < rows; ++i) {
+        const int j = action_scroll + i;
+        if (j >= count || actions[static_cast<size_t>(j)] == nullptr)
+            break;
+        if (count > area) {
+            const char* marker = "|";
+            if (i == 0)
+                marker = action_scroll == 0 ? "-" : "^";
+            else if (i == area - 1)
+                marker = j == count - 1 ? "-" : "v";
+            put_text(main_window, row + i, column, marker, static_cast<int>(A_REVERSE));
+        }
+        put_text(main_window, row + i, column + 1, " " + std::to_string(j) + ") ", static_cast<int>(A_BOLD));
+        // A text longer than the row is cut, so that it cannot run over the
+        // next action's row.
+        const int room = screen_width - getcurx(main_window);
+        if (room > 0)
+            waddnstr(main_window, actions[static_cast<size_t>(j)]->to_string().c_str(), room);
+        ++drawn;
+    }
+    return drawn;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The console's drawing routines. Every routine that changes what is shown
+// ends by bringing the terminal up to date.
+
+typedef struct _win_st WINDOW;
+class action;
+class game_state;
+class piece;
+class player;
+
+// Redraws the whole screen: the board, both player panels, the info window
+// (status row and the shown event line) and the action area. The actions are
+// offered as a numbered menu; the caption (the choosing player's name, or
+// empty) begins the prompt. With no actions no menu or prompt is drawn, and
+// repaint_all then has the whole terminal repainted.
+void ui_draw_screen(game_state* game, const std::vector<action*>& actions, bool repaint_all,
+                    const std::string& caption);
+
+// Draws the numbered action list on the main window from the given row, at
+// most action_area_height rows from action_scroll on (clamped here), with a
+// scroll marker when the list is longer than the area. Returns the number of
+// rows drawn.
+int ui_draw_action_list(game_state* game, const std::vector<action*>& actions, const std::string& caption,
+                        int column, int row);
+
+// Draws the panel of a player into the window held in the slot, making the
+// window (height x width at row 0 and the column) when the slot is empty.
+void ui_draw_player_panel(WINDOW** slot, game_state* game, player* who, int column, int width, int height);
+
+// The conquest points the player would score for the cells its pieces hold
+// now, with the player's bonus conquest.
+int ui_panel_conquest_value(game_state* game, player* who);
+
+// Draws the pieces' tags in two-column slots from (row, column) of the
+// window, in ascending order of the pieces' stable index (the caller's list
+// keeps its order), wrapping to the next row when width is used up. Centred
+// when asked and the tags take less than the width.
+void ui_draw_piece_tags(int row, int column, int width, const std::vector<piece*>& pieces, WINDOW* window,
+                        bool centre);
+
+// The attribute of a piece's tag: by its aspect costs (one aspect, several,
+// none), in the selected variant when asked; underlined for a location.
+int ui_piece_tag_attribute(const piece* p, bool selected);
+
+// The selected piece's description in the status row: name, cost, and for a
+// location " <Location>", for a creature its stored power, defense and life.
+std::string ui_piece_description(const piece* p);
+
+// Draws the detail window of the piece over the board and shows it at once;
+// the caller deletes the window. Null when the window does not fit.
+WINDOW* ui_draw_piece_details(game_state* game, piece* p);
+
+// Sets up curses once it has started, on main_window: colour, the fixed
+// 44 x 91 screen, keypad and cbreak modes, the colour pairs and attributes,
+// and a first cleared screen.
+void ui_prepare_screen();

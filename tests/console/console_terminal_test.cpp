@@ -1,0 +1,52 @@
+// The console in a real pseudo-terminal: the end screen's log lines and the
+// terminal given back on every way out.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/pty_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Whether the terminal output leaves the alternate screen after it last
+// entered it: curses was ended and the terminal given back.
+bool terminal_given_back(const std::string& out) {
+    const std::size_t entered = out.rfind("\033[?1049h");
+    return entered != std::string::npos && out.find("\033[?1049l", entered) != std::string::npos;
+}
+
+struct game_directory {
+    temp_dir directory;
+    game_directory() { directory.write("warbands/example.txt", "# no pieces\n"); }
+    std::string log() const { return read_file(directory.path() + "/game.log"); }
+};
+
+TEST(ConsoleTerminal, EndScreenWritesTheEventLinesToTheLog) {
+    game_directory game;
+    program_result r = run_program_in_terminal({"-n", "5"}, game.directory.path());
+    EXPECT_EQ(0, r.exit_code) << r.out;
+    EXPECT_TRUE(terminal_given_back(r.out));
+    EXPECT_NE(std::string::npos, game.log().find("\n----- UI events -----\n\n")) << game.log();
+}
+
+TEST(ConsoleTerminal, WithoutTheUiTheTerminalIsStillGivenBack) {
+    game_directory game;
+    program_result r = run_program_in_terminal({"-u", "-n", "5"}, game.directory.path());
+    EXPECT_EQ(0, r.exit_code) << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("Not showing UI"));
+    EXPECT_TRUE(terminal_given_back(r.out));
+    EXPECT_EQ(std::string::npos, game.log().find("----- UI events -----"));
+}
+
+}  // namespace

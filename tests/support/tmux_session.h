@@ -1,0 +1,105 @@
+#pragma once
+
+#include <chrono>
+#include <fcntl.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+
+// Runs the built oskelmoor program in a terminal of its own kept by a tmux
+// server private to this object (its own socket in a scratch directory), so
+// that a test can type keys and read the screen as a person sees it. The
+// server, and the program if it still runs, end with the object.
+class tmux_session {
+public:
+    // Starts the program with the arguments in the directory, on a terminal
+    // of rows x columns.
+    tmux_session(const std::vector<std::string>& args, const std::string& directory, int rows = 44,
+                 int columns = 91)
+    {
+        scratch_.write("tmux.conf", "set -g status off\nset -g remain-on-exit on\nset -g history-limit 0\n"
+                                    "set -g default-terminal screen\n");
+        std::vector<std::string> command = {"new-session", "-d", "-s", "game", "-x", std::to_string(columns),
+                                            "-y", std::to_string(rows), "-c", directory, "--", OSKELMOOR_BINARY};
+        command.insert(command.end(), args.begin(), args.end());
+        tmux(command);
+    }
+    ~tmux_session() { tmux({"kill-server"}); }
+    tmux_session(const tmux_session&) = delete;
+    tmux_session& operator=(const tmux_session&) = delete;
+
+    // The screen as it is now, one line per row.
+    std::string screen() { return tmux({"capture-pane", "-p", "-t", "game"}); }
+
+    // Waits until the text shows on the screen; false after the timeout.
+    bool wait_for(const std::string& text, int timeout_ms = 30000)
+    {
+        for (int waited = 0; waited < timeout_ms; waited += 50) {
+            if (screen().find(text) != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    // Types the text as it stands.
+    void type(const std::string& text) { tmux({"send-keys", "-t", "game", "-l", text}); }
+    // Presses a named key: "Enter", "Tab", "Left", "Right", "Up", "Down",
+    // "Space".
+    void press(const std::string& key) { tmux({"send-keys", "-t", "game", key}); }
+
+    // Waits for the program to end and answers its exit code; -1 when it
+    // still runs after the timeout.
+    int wait_exit(int timeout_ms = 30000)
+    {
+        for (int waited = 0; waited < timeout_ms; waited += 50) {
+            const std::string state = tmux({"display-message", "-p", "-t", "game", "#{pane_dead} #{pane_dead_status}"});
+            if (state.compare(0, 2, "1 ") == 0)
+                return std::atoi(state.c_str() + 2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+
+private:
+    // Runs one tmux command against this object's server and answers what
+    // it printed.
+    std::string tmux(const std::vector<std::string>& command)
+    {
+        std::vector<std::string> words = {"tmux", "-S", scratch_.path() + "/socket", "-f",
+                                          scratch_.path() + "/tmux.conf"};
+        words.insert(words.end(), command.begin(), command.end());
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(&word[0]);
+        argv.push_back(nullptr);
+
+        int out_pipe[2];
+        if (pipe(out_pipe) != 0)
+            return std::string();
+        pid_t child = fork();
+        if (child == 0) {
+            dup2(out_pipe[1], 1);
+            close(out_pipe[0]);
+            close(out_pipe[1]);
+            execvp("tmux", argv.data());
+            _exit(127);
+        }
+        close(out_pipe[1]);
+        std::string out;
+        std::string err;
+        int no_err = open("/dev/null", O_RDONLY);
+        program_run_detail::drain(out_pipe[0], no_err, out, err);
+        close(out_pipe[0]);
+        close(no_err);
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        return out;
+    }
+
+    temp_dir scratch_;
+};
