@@ -335,14 +335,59 @@ public:
     // Records the piece as shifted this phase, reports the shift (outside a
     // search) and moves the piece.
     void shift_piece(piece* p, zone* from, zone* to);
-    // Moves the piece, journaled, out of the zone it is in and into the
-    // destination, then reports the move outside a search; the report is
-    // "PIECE was moved from FROM to TO", after "PREFIX: " when a prefix is
-    // given.
+
+    // --- Game setup ---
+    // Makes the game ready to start: creates the players by algorithm (0 a
+    // person at the console, 1 to 3 a computer opponent), gives them their
+    // zones, portal and spawn pool, loads, tags and places both warbands and
+    // checks their legality. Answers whether the game can start; message
+    // always receives the verdict ("Warbands have been verified, ready to
+    // start", or why not).
+    bool setup_game(int silver_algorithm, int gold_algorithm, int phase_depth, int tree_depth, int mc_iterations,
+                    int hybrid_turns, int silver_style, int gold_style, bool dice_input, int threads,
+                    std::string& message);
+
+    // --- Piece movement ---
+    // Moves the piece, journaled, out of the zone it stands in (the named
+    // source when it stands nowhere) and onto the end of the destination's
+    // list, raises the zone events of the move and, outside a search,
+    // reports "NAME was moved from A to B" (after "PREFIX: " when a prefix
+    // is given) as EVENT_ID_PIECE_MOVED with the piece as data.
     void move_piece(piece* p, zone* from, zone* to, bool spawned, const char* prefix);
-    // Moves the piece from its zone to its owner's graveyard; no event of its
-    // own beyond the move's.
+    // The events of a move that has happened: entering a cell, leaving play
+    // (marks, used abilities, damage and control forgotten, static abilities
+    // disabled), entering play (static abilities enabled, the unique rule
+    // checked) or changing zones, each with its report outside a search.
+    void raise_piece_zone_events(zone* to, zone* from, piece* p, bool spawned);
+    // Moves with a fixed destination among the owner's zones, from the zone
+    // the piece stands in. Removal, sacrifice and banishment record the
+    // piece's power there first and notify their own event after the move;
+    // the label names what asks for the sacrifice or banishment.
+    void remove_piece_from_game(piece* p);
+    void sacrifice_piece(piece* p, player* sacrificing, const std::string& label);
+    void banish_piece(piece* p, const std::string& label);
     void move_piece_to_graveyard(piece* p);
+    void move_spawned_piece(piece* p, zone* from, zone* to);
+
+    // --- Turn and scoring steps ---
+    // Resets the turn's values, raises the turn number, restarts the phase
+    // sequence and, outside a search, announces "Starting turn N".
+    void start_turn();
+    // Adds the turn's spawn points to the player's pool: the rules' fixed
+    // part, the player's bonus and both initiative rolls.
+    void grant_turn_spawn_points(player* p);
+    // Gives the turn's winner the victory points for a won turn (also in a
+    // search); the points won are only shown.
+    void announce_turn_winner(player* p, int winner_points, int other_points);
+    // One d6 roll for abilities, typed at the console when asked for.
+    int roll_d6(player* p);
+    // Records the player's shift (1) or strike (2) choice for its current
+    // action phase.
+    void choose_action_phase_mode(player* p, int mode);
+    // Adds the amount to the piece's damage; outside a strike's combat the
+    // damage is resolved at the next building of the legal actions.
+    // Always true.
+    bool assign_damage(player* p, piece* target, int amount, int damage_flags, void* source);
 
     // --- Zones ---
     // The zone of an enumeration name ("ZONE_C3"); a name that is not a

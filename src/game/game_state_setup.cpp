@@ -1,0 +1,106 @@
+// Game setup: turns a freshly built game state into a game ready to start,
+// with its two players, their zones, the loaded and placed warbands and the
+// verdict on their legality.
+
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "game/tag_letters.h"
+#include "game/warband_files.h"
+#include "game/zone.h"
+#include "players/ai_player_minmax.h"
+#include "players/human_player.h"
+#include "players/player.h"
+
+namespace {
+
+// The side's player by the algorithm of the command line: 0 a person at the
+// console, any other value a computer opponent.
+player* make_player(int algorithm, const std::string& name, int style, int phase_depth, int tree_depth) {
+    if (algorithm == 0) return new human_player(name);
+    return new ai_player_minmax(name, style, phase_depth, tree_depth);
+}
+
+// A computer side's chooser comes from its class; a human side keeps the
+// console's, installed before setup.
+void install_chooser(game_state* game, player* p, int side) {
+    if (p->is_human) return;
+    ai_player* computer = static_cast<ai_player*>(p);
+    game->choosers.contexts[side] = computer;
+    game->choosers.callbacks[side] = computer->chooser(game);
+}
+
+}  // namespace
+
+bool game_state::setup_game(int silver_algorithm, int gold_algorithm, int phase_depth, int tree_depth,
+                            int mc_iterations, int hybrid_turns, int silver_style, int gold_style, bool dice_input,
+                            int threads, std::string& message) {
+    // The Monte Carlo settings belong to the playout players.
+    (void)mc_iterations;
+    (void)hybrid_turns;
+
+    worker_thread_count = threads;
+    typed_dice = dice_input;
+    init_depth_pools(tree_depth);
+
+    silver_player = make_player(silver_algorithm, silver_name, silver_style, phase_depth, tree_depth);
+    install_chooser(this, silver_player, 0);
+    gold_player = make_player(gold_algorithm, gold_name, gold_style, phase_depth, tree_depth);
+    install_chooser(this, gold_player, 1);
+
+    silver_player->reserves = zones_by_id[ZONE_SILVER_RESERVES];
+    silver_player->graveyard = zones_by_id[ZONE_SILVER_GRAVEYARD];
+    silver_player->out_of_play = zones_by_id[ZONE_SILVER_OUT_OF_PLAY];
+    silver_player->spawn_pool = spawn_pools[0];
+    gold_player->reserves = zones_by_id[ZONE_GOLD_RESERVES];
+    gold_player->graveyard = zones_by_id[ZONE_GOLD_GRAVEYARD];
+    gold_player->out_of_play = zones_by_id[ZONE_GOLD_OUT_OF_PLAY];
+    gold_player->spawn_pool = spawn_pools[1];
+
+    // The portals come from the rules; a side whose portal names no cell has
+    // none.
+    for (zone* z : all_zones) {
+        if (z->portal[0]) silver_player->portal = z;
+        if (z->portal[1]) gold_player->portal = z;
+    }
+
+    if (!load_warbands(silver_warband_file, gold_warband_file, false)) {
+        message = "!! Can't start game, all pieces not found";
+        return false;
+    }
+    // Every piece needs a tag letter to be told apart from its twins.
+    if (!warbands_fit_tag_letters(message)) return false;
+    tag_warband_pieces(silver_warband, silver_tag_letters);
+    tag_warband_pieces(gold_warband, gold_tag_letters);
+
+    setup_player_side(silver_player, silver_warband, true);
+    setup_player_side(gold_player, gold_warband, false);
+
+    // Both are checked before either verdict is read; Silver's is reported
+    // first.
+    std::string silver_reason;
+    std::string gold_reason;
+    int silver_result = check_warband(this, silver_warband, silver_reason);
+    int gold_result = check_warband(this, gold_warband, gold_reason);
+    if (silver_result != 0) {
+        message = "Silver warband is not legal, " + silver_reason;
+        return false;
+    }
+    if (gold_result != 0) {
+        message = "Gold warband is not legal, " + gold_reason;
+        return false;
+    }
+
+    // Each side starts controlling every piece of its warband.
+    silver_player->pieces = silver_warband;
+    gold_player->pieces = gold_warband;
+
+    if (silver_warband.empty() || gold_warband.empty()) {
+        message = "Need at least 1 piece in a warband to play";
+        return false;
+    }
+    message = "Warbands have been verified, ready to start";
+    return true;
+}
