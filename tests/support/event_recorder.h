@@ -20,10 +20,15 @@ struct event_recorder {
     std::vector<entry> heard;
     event_listener listener;
 
-    event_recorder(game_state& game, std::initializer_list<int> ids) {
+    event_recorder() {
         listener = [this](int id, game_state*, const std::string& text, void* data) {
             heard.push_back(entry{id, text, data});
         };
+    }
+    event_recorder(game_state& game, std::initializer_list<int> ids) : event_recorder() { listen(game, ids); }
+
+    // Registers for more ids.
+    void listen(game_state& game, std::initializer_list<int> ids) {
         for (int id : ids) game.add_event_listener(id, &listener);
     }
 
@@ -31,6 +36,18 @@ struct event_recorder {
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const entry& e : heard) out.push_back(e.text);
+        return out;
+    }
+    // One line per event heard: the id, then the text when there is one,
+    // then the data: a small number as such (a report's data is the id of
+    // the event it describes), "-" for null and "*" for a pointer.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        for (const entry& e : heard) {
+            std::intptr_t value = reinterpret_cast<std::intptr_t>(e.data);
+            std::string shown = e.data == nullptr ? "-" : value < 100000 ? std::to_string(value) : "*";
+            out.push_back(std::to_string(e.id) + (e.text.empty() ? "" : " " + e.text) + " " + shown);
+        }
         return out;
     }
     // The data of an information line read as the event id it reports.
