@@ -85,10 +85,18 @@ game_state* create_game(std::string& message) {
         game_state* copy = new game_state(true);
         copy->silver_warband_file = game->silver_warband_file;
         copy->gold_warband_file = game->gold_warband_file;
+        // A copy starts no threads of its own.
+        result = copy->setup_game(silver_algorithm, gold_algorithm, phase_depth, tree_depth, mc_iterations,
+                                  hybrid_turns, silver_style, gold_style, dice_input != 0, 0, message) &&
+                 result;
         game->worker_copies.push_back(copy);
     }
 
     game->seed_random(seed);
+
+    result = game->setup_game(silver_algorithm, gold_algorithm, phase_depth, tree_depth, mc_iterations, hybrid_turns,
+                              silver_style, gold_style, dice_input != 0, thread_count, message) &&
+             result;
 
     if (!result) {
         const std::string line = "!! Can't start game: " + message + "\n";

@@ -1,6 +1,7 @@
 #include "game/game_state.h"
 
 #include "foundation/dice.h"
+#include "foundation/enumerations.h"
 #include "foundation/eval_config.h"
 #include "foundation/name_tables.h"
 #include "foundation/rules_config.h"
@@ -9,6 +10,11 @@
 #include "game/zone_creation.h"
 #include "journal/events/event_ids.h"
 #include "players/spawn_pool.h"
+#include "turns/phase_action.h"
+#include "turns/phase_conquest.h"
+#include "turns/phase_initiative.h"
+#include "turns/phase_sequence.h"
+#include "turns/phase_spawn.h"
 
 game_state::game_state(bool is_worker_copy)
     : offer_undo(false),
@@ -105,11 +111,27 @@ game_state::game_state(bool is_worker_copy)
         expiring_effects[event_id] = new std::vector<effect*>();
     }
 
-    // The four phase objects, their ids and the phase sequence are built
-    // here once the phase classes exist; until then phases and spawn_phase
-    // stay null and nothing asks for a phase.
+    // One object per kind of phase, each initialised in this order; one
+    // object serves every position of its kind in the turn.
+    phase* initiative = new phase_initiative();
+    spawn_phase = new phase_spawn();
+    phase* action = new phase_action();
+    phase* conquest = new phase_conquest();
+    for (phase* object : {initiative, static_cast<phase*>(spawn_phase), action, conquest})
+        object->init(this);
+    const std::vector<phase*> turn_phases = {initiative, spawn_phase, spawn_phase, action,
+                                             action,     action,      action,      conquest};
+    std::vector<int> phase_ids;
+    std::vector<std::string> phase_names;
+#define OSKELMOOR_PHASE_ENTRY(name, value, text) \
+    phase_ids.push_back(value);                  \
+    phase_names.push_back(text);
+    OSKELMOOR_PHASE_IDS(OSKELMOOR_PHASE_ENTRY)
+#undef OSKELMOOR_PHASE_ENTRY
 
     fill_die_tables();
+
+    phases = new phase_sequence(phase_ids, phase_names, turn_phases);
 
     turn = 1;
     turn_scored = false;
