@@ -311,10 +311,15 @@ public:
     // --- Warbands ---
     // Stores the paths, loads Silver's warband and then Gold's with their
     // start zones, and lists every piece in all_pieces (Silver's in warband
-    // order, then Gold's), each piece's index being its position there. When
-    // a side names a piece that has no definition file it stops there and
-    // answers false, after reporting each missing name when report is set.
+    // order, then Gold's), each piece's index being its position there, and
+    // binds their abilities to the game (the players must exist). When a side
+    // names a piece that has no definition file it stops there and answers
+    // false, after reporting each missing name when report is set.
     bool load_warbands(const std::string& silver_path, const std::string& gold_path, bool report);
+    // Makes the side the acting player of every ability of the warband's
+    // pieces and binds each to the game, in piece order, static abilities
+    // first, then activated, then triggered ones.
+    void bind_warband_abilities(const std::vector<piece*>& warband, player* side);
     // Gives the i-th piece the i-th letter as its tag and "Name (letter)" as
     // its display name; pieces beyond the letters are left untagged.
     void tag_warband_pieces(std::vector<piece*>& warband, const std::vector<char>& tag_letters);

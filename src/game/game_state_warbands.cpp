@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "abilities/framework/activated_ability.h"
+#include "abilities/framework/static_ability.h"
+#include "abilities/framework/triggered_ability.h"
 #include "foundation/logging.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -49,7 +52,31 @@ bool game_state::load_warbands(const std::string& silver_path, const std::string
     all_pieces.insert(all_pieces.end(), gold_warband.begin(), gold_warband.end());
     for (std::size_t i = 0; i < all_pieces.size(); ++i)
         all_pieces[i]->index = static_cast<int>(i);
+
+    // Every ability acts for its side and is connected to the game (its
+    // listeners and hooks): Silver's pieces first, each piece's static, then
+    // activated, then triggered abilities.
+    bind_warband_abilities(silver_warband, silver_player);
+    bind_warband_abilities(gold_warband, gold_player);
     return true;
+}
+
+void game_state::bind_warband_abilities(const std::vector<piece*>& warband, player* side)
+{
+    for (piece* p : warband) {
+        for (ability* a : p->static_abilities) {
+            a->player = side;
+            a->bind(this, all_pieces);
+        }
+        for (ability* a : p->activated_abilities) {
+            a->player = side;
+            a->bind(this, all_pieces);
+        }
+        for (ability* a : p->triggered_abilities) {
+            a->player = side;
+            a->bind(this, all_pieces);
+        }
+    }
 }
 
 void game_state::tag_warband_pieces(std::vector<piece*>& warband, const std::vector<char>& tag_letters)
