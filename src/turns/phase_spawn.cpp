@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "actions/action_goto_next_phase.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -10,6 +11,8 @@
 #include "journal/events/event_ids.h"
 #include "journal/hooks/permission_hook_runners.h"
 #include "players/player.h"
+#include "players/spawn_pool.h"
+#include "turns/phase_sequence.h"
 
 namespace {
 
@@ -37,7 +40,41 @@ void phase_spawn::init(game_state* game) {
     }
 }
 
-action_group* phase_spawn::handle(game_state*, phase_step) { return nullptr; }
+action_group* phase_spawn::handle(game_state* game, phase_step step) {
+    int phase_id = game->phases->phase_id_at(game->phases->current_index());
+    player* p = phase_id == PHASE_ID_SPAWN_P2 ? game->second_player : game->first_player;
+    switch (step) {
+    case PHASE_STEP_BUILD_ACTIONS: {
+        // The end of the phase is always offered, last.
+        actions.clear();
+        action_goto_next_phase* next = game->take_pooled<action_goto_next_phase>();
+        next->init(p);
+        actions.push_back(next);
+        return game->make_action_group(actions);
+    }
+    case PHASE_STEP_ENTER:
+        on_enter(game, p);
+        return nullptr;
+    case PHASE_STEP_EXIT:
+        // Spawn points not spent in the phase are lost.
+        p->spawn_pool->clear(game);
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void phase_spawn::on_enter(game_state* game, player* p) {
+    game->grant_turn_spawn_points(p);
+    // The bonus has just been granted.
+    game->journal_set_int(&game->bonus_spawn_points[p->is_silver ? 0 : 1], 0);
+    add_open_spawn_zones(game, p, spawn_cells[p->is_silver ? 0 : 1]);
+}
+
+void phase_spawn::add_open_spawn_zones(game_state* game, player* p, const std::vector<zone*>& cells) {
+    for (zone* cell : cells) {
+        if (is_open_for(cell, p)) game->add_spawn_zone(p, cell);
+    }
+}
 
 bool phase_spawn::should_skip(game_state* game, int phase_id) {
     player* p;

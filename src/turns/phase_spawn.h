@@ -27,9 +27,18 @@ public:
 
     // Fills spawn_cells; called once, after the zones exist.
     void init(game_state* game) override;
-    // Entering, leaving and the phase's actions are not handled yet: every
-    // step answers null.
+    // The acting player is the first player in the first spawn phase, the
+    // second player in the other. Build: the phase's actions, the end of the
+    // phase last (spawns and spawn abilities are not offered yet). Enter:
+    // on_enter. Exit: the player's unspent spawn points are cleared.
     action_group* handle(game_state* game, phase_step step) override;
+    // Grants the player the turn's spawn points, sets its bonus spawn points
+    // back to 0 and records its open spawn-row cells as its spawn zones of
+    // the turn, all through the journal.
+    void on_enter(game_state* game, player* p);
+    // Appends, journaled, each of the cells that holds no creature of the
+    // player to the player's spawn zones, in order.
+    void add_open_spawn_zones(game_state* game, player* p, const std::vector<zone*>& cells);
     // True for a spawn phase whose player the rules deny it: the phase is
     // skipped, EVENT_ID_DOESNT_GET_SPAWN_PHASE is notified with the player
     // and, outside a search, "NAME skips their spawn phase" is raised.

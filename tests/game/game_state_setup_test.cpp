@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "journal/hooks/list_hook_runners.h"
 #include "players/ai_player_minmax.h"
 #include "players/player.h"
 #include "support/piece_directory_scope.h"
@@ -126,6 +128,11 @@ TEST(GameSetupTest, ASideWithoutAPortalCellStillPlays) {
         setup_fixture f("Plain Grub\n", "Plain Grub\n");
         EXPECT_TRUE(f.setup());
         EXPECT_EQ(nullptr, f.game->gold_player->portal);
+        // No null zone reaches the zones a creature may be spawned into.
+        game_state& game = *f.game;
+        zone_list zones;
+        run_spawn_zones_modifiers(game.spawn_zones_modifiers, &game, game.gold_player, game.gold_warband[0], zones);
+        EXPECT_EQ(zones.end(), std::find(zones.begin(), zones.end(), nullptr));
     }
     gold_portal_string = saved;
 }

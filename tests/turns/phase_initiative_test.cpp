@@ -130,7 +130,9 @@ TEST_F(PhaseInitiativeTest, DecisionFollowsTheFirstTurnTournamentAndTieRules) {
         }
         // The phase may end exactly when no reroll is due, except under the
         // tournament rule, which only the offered reroll enforces.
-        if (!r.tournament) EXPECT_EQ(r.result != REROLL, initiative.initiative_decided(&game));
+        if (!r.tournament) {
+            EXPECT_EQ(r.result != REROLL, initiative.initiative_decided(&game));
+        }
         game.undo_open_changes();
     }
 }

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "actions/action.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
+#include "game/action_group.h"
 #include "journal/hooks/runner_game.h"
 #include "turns/phase_spawn.h"
 
@@ -56,6 +58,41 @@ TEST(PhaseSpawn, ASideDeniedItsSpawnPhaseSkipsItWithANotificationAndALine) {
     EXPECT_TRUE(g.spawning.should_skip(game, PHASE_ID_SPAWN_P2));
     EXPECT_FALSE(g.spawning.should_skip(game, PHASE_ID_ACTION1_P1));
     EXPECT_EQ((std::vector<std::string>{"skip Gold", "Gold skips their spawn phase", "skip Silver"}), heard);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhaseSpawn, TheSecondPlayersPhaseGrantsItsPointsRecordsItsOpenCellsAndClearsThePoolOnExit) {
+    runner_game g;
+    game_state* game = &g.game;
+    g.silver.spawn_pool = game->spawn_pools[0];
+    g.gold.spawn_pool = game->spawn_pools[1];
+    game->first_player = &g.silver;
+    game->second_player = &g.gold;
+    game->initiative_rolls[0] = 4;
+    game->initiative_rolls[1] = 2;
+    game->bonus_spawn_points[1] = 1;
+    g.creature(&g.gold, "Guard", "B1");
+    g.set_phase(PHASE_ID_SPAWN_P2);
+
+    g.spawning.handle(game, PHASE_STEP_ENTER);
+    EXPECT_EQ(7, game->get_spawn_points(&g.gold));
+    EXPECT_EQ(0, game->get_spawn_points(&g.silver));
+    EXPECT_EQ(0, game->bonus_spawn_points[1]);
+    EXPECT_EQ((std::vector<std::string>{"A1", "C1", "D1"}), names(game->spawn_zones[1]));
+
+    action_group* group = g.spawning.handle(game, PHASE_STEP_BUILD_ACTIONS);
+    ASSERT_EQ(1u, group->size());
+    EXPECT_EQ(&g.gold, group->back()->player);
+    EXPECT_EQ("Proceed to next phase", group->back()->to_string());
+
+    g.spawning.handle(game, PHASE_STEP_EXIT);
+    EXPECT_EQ(0, game->get_spawn_points(&g.gold));
+    game->undo_open_changes();
+    EXPECT_EQ(1, game->bonus_spawn_points[1]);
+    EXPECT_TRUE(game->spawn_zones[1].empty());
 }
 
 }  // namespace

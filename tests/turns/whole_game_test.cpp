@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,9 +61,13 @@ played_game play(int seed) {
     random_chooser gold_chooser(seed + 2);
     silver_chooser.install(game.get(), game->silver_player);
     gold_chooser.install(game.get(), game->gold_player);
+    // The copies hear the same events, so that their listener lists match.
     event_recorder events;
-    events.listen(*game, {EVENT_ID_INFO, EVENT_ID_NEW_TURN, EVENT_ID_AWARD_WON_TURN, EVENT_ID_CONQUEST_TIE,
-                          EVENT_ID_PHASE_ENTER, EVENT_ID_GAME_OVER});
+    event_recorder copy_events[2];
+    const std::initializer_list<int> heard = {EVENT_ID_INFO,         EVENT_ID_NEW_TURN,   EVENT_ID_AWARD_WON_TURN,
+                                              EVENT_ID_CONQUEST_TIE, EVENT_ID_PHASE_ENTER, EVENT_ID_GAME_OVER};
+    events.listen(*game, heard);
+    for (int i = 0; i < 2; ++i) copy_events[i].listen(*copies[i], heard);
 
     game->run_game();
 

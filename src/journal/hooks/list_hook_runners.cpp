@@ -139,7 +139,8 @@ void run_spawn_zones_modifiers(hook_list<zone_list_player_piece_hook>& list, gam
                                piece* p, zone_list& zones) {
     auto default_zones = [game, pl, &zones]() {
         game->get_spawn_zones(pl, zones);
-        zones.push_back(pl->portal);
+        // A side whose portal the rules name no cell for has none to add.
+        if (pl->portal != nullptr) zones.push_back(pl->portal);
     };
     run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, true, zones, default_zones, game, pl, p);
 }
