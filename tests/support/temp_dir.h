@@ -26,12 +26,12 @@ public:
 
     const std::string& path() const { return path_; }
 
-    // Writes a file at the relative path, making its parent directory (one
-    // level) when needed.
+    // Writes a file at the relative path, making its parent directories when
+    // needed.
     void write(const std::string& relative, const std::string& contents) const
     {
-        std::string::size_type slash = relative.rfind('/');
-        if (slash != std::string::npos)
+        for (std::string::size_type slash = relative.find('/'); slash != std::string::npos;
+             slash = relative.find('/', slash + 1))
             mkdir((path_ + "/" + relative.substr(0, slash)).c_str(), 0700);
         std::FILE* file = std::fopen((path_ + "/" + relative).c_str(), "w");
         if (file == nullptr)
