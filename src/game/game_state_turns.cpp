@@ -39,7 +39,8 @@ void game_state::start_turn() {
     journal_restart_phases(phases);
     // While a side searches a new turn raises nothing at all, so the
     // listeners of EVENT_ID_NEW_TURN hear only of turns really played.
-    if (!anyone_searching()) event_entity::raise_event(EVENT_ID_NEW_TURN, this, "Starting turn " + std::to_string(turn), nullptr);
+    if (!anyone_searching())
+        event_entity::raise_event(EVENT_ID_NEW_TURN, this, "Starting turn " + std::to_string(turn), nullptr);
 }
 
 void game_state::grant_turn_spawn_points(player* p) {

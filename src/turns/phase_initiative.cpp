@@ -89,10 +89,9 @@ action* phase_initiative::build_roll_actions(game_state* game, int silver_value,
         bool one_last_turn = game->last_initiative_roll[0] == 1 || game->last_initiative_roll[1] == 1;
         if (tournament_initiative && one_last_turn) {
             // A 1 may not stand two turns running; Silver rerolls first.
-            if (silver_value == 1)
-                return make_reroll(game, silver, false, EVENT_ID_INITIATIVE_ONE_ROLLED_TOURNAMENT_RULES, tournament_reason);
-            if (gold_value == 1)
-                return make_reroll(game, gold, false, EVENT_ID_INITIATIVE_ONE_ROLLED_TOURNAMENT_RULES, tournament_reason);
+            const int event_id = EVENT_ID_INITIATIVE_ONE_ROLLED_TOURNAMENT_RULES;
+            if (silver_value == 1) return make_reroll(game, silver, false, event_id, tournament_reason);
+            if (gold_value == 1) return make_reroll(game, gold, false, event_id, tournament_reason);
         }
         if (silver_value == gold_value) {
             if (game->victory_points[0] == game->victory_points[1])

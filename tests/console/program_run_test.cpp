@@ -39,8 +39,8 @@ struct game_directory {
     temp_dir directory;
     game_directory()
     {
-        directory.write("pieces/test/grub.qpd",
-                        "<piece><name>Test Grub</name><spawn_cost>0</spawn_cost><util_name>test_grub</util_name></piece>");
+        directory.write("pieces/test/grub.qpd", "<piece><name>Test Grub</name><spawn_cost>0</spawn_cost>"
+                                                "<util_name>test_grub</util_name></piece>");
         directory.write("warbands/example.txt", "Test Grub\n");
     }
     const std::string& path() const { return directory.path(); }

@@ -92,7 +92,8 @@ TEST(WholeGame, ASeededGamePlaysToItsEndAndReplaysIdentically) {
     EXPECT_EQ(0, first.gold_points);
     // Turns are started, scored and ended, in order.
     EXPECT_NE(first.lines.end(), std::find(first.lines.begin(), first.lines.end(), "201 Starting turn 2 -"));
-    EXPECT_NE(first.lines.end(), std::find(first.lines.begin(), first.lines.end(), "4000 Silver won this turn: 2 - 0 -"));
+    EXPECT_NE(first.lines.end(),
+              std::find(first.lines.begin(), first.lines.end(), "4000 Silver won this turn: 2 - 0 -"));
     // The worker copies followed every step.
     for (const std::string& dump : first.copy_dumps) EXPECT_EQ(first.main_dump, dump);
 
