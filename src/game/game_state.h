@@ -389,10 +389,6 @@ public:
     // Records the player's shift (1) or strike (2) choice for its current
     // action phase.
     void choose_action_phase_mode(player* p, int mode);
-    // Adds the amount to the piece's damage; outside a strike's combat the
-    // damage is resolved at the next building of the legal actions.
-    // Always true.
-    bool assign_damage(player* p, piece* target, int amount, int damage_flags, void* source);
 
     // --- Zones ---
     // The zone of an enumeration name ("ZONE_C3"); a name that is not a

@@ -26,9 +26,15 @@ bool terminal_given_back(const std::string& out) {
     return entered != std::string::npos && out.find("\033[?1049l", entered) != std::string::npos;
 }
 
+// A working directory in which the default warband files open and name a
+// piece of the default pieces directory, so that the game can be set up.
 struct game_directory {
     temp_dir directory;
-    game_directory() { directory.write("warbands/example.txt", "# no pieces\n"); }
+    game_directory() {
+        directory.write("pieces/test/grub.qpd",
+                        "<piece><name>Test Grub</name><spawn_cost>0</spawn_cost><util_name>test_grub</util_name></piece>");
+        directory.write("warbands/example.txt", "Test Grub\n");
+    }
     std::string log() const { return read_file(directory.path() + "/game.log"); }
 };
 

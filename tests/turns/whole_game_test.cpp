@@ -72,7 +72,7 @@ played_game play(int seed) {
     game->run_game();
 
     played_game result;
-    result.lines = events.lines;
+    result.lines = events.lines();
     result.over = game->is_game_over();
     result.winner = game->get_winner();
     result.silver_won = result.winner == game->silver_player;
