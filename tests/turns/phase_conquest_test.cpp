@@ -4,6 +4,7 @@
 
 #include "actions/action_goto_next_phase.h"
 #include "foundation/enumerations.h"
+#include "foundation/rules_config.h"
 #include "game/action_group.h"
 #include "game/game_state.h"
 #include "game/zone.h"
@@ -83,6 +84,20 @@ TEST_F(PhaseConquestTest, ATieAwardsNothingButStillLetsVictoryPointsEndTheGame) 
     // Undoing the build takes the scoring back.
     game.undo_open_changes();
     EXPECT_FALSE(game.turn_scored);
+}
+
+TEST_F(PhaseConquestTest, AWonTurnThatReachesTheVictoryTotalEndsTheGame) {
+    t.add_piece(&t.silver, "Holder", "ZONE_C3");
+    game.victory_points[0] = victory_needed_to_win - 1;
+    EXPECT_FALSE(game.is_game_over());
+    build();
+    EXPECT_EQ(victory_needed_to_win, game.victory_points[0]);
+    EXPECT_TRUE(game.is_game_over());
+
+    // Taking the scoring back takes the end of the game back with it.
+    game.undo_open_changes();
+    EXPECT_EQ(victory_needed_to_win - 1, game.victory_points[0]);
+    EXPECT_FALSE(game.is_game_over());
 }
 
 TEST_F(PhaseConquestTest, APlayerWhoScoresNoClaimsKeepsOnlyItsBonus) {
