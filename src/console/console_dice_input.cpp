@@ -13,6 +13,7 @@
 #include "console/console_screen.h"
 #include "console/console_settings.h"
 #include "console/console_state.h"
+#include "foundation/dice.h"
 
 namespace {
 
@@ -29,38 +30,6 @@ bool is_numbered_die(const std::vector<std::string>& faces) {
         return false;
     for (const std::string& face : faces) {
         if (face.empty() || face.find_first_not_of("0123456789") != std::string::npos)
-            return false;
-    }
-    return true;
-}
-
-// The number that a line of digits gives, or -1 for any other line (and for
-// numbers too long to be a die's value).
-long whole_number(const std::string& line) {
-    if (line.empty() || line.size() > 9 || line.find_first_not_of("0123456789") != std::string::npos)
-        return -1;
-    return std::stol(line);
-}
-
-// Whether the line answers the roll. A numbered die is answered by one of
-// its values typed as a whole number (a 12 as 12); attack dice by exactly
-// count characters, each the first character of one of the faces.
-bool is_valid_roll(const std::string& line, const std::vector<std::string>& faces, int count) {
-    if (is_numbered_die(faces)) {
-        const long typed = whole_number(line);
-        for (const std::string& face : faces) {
-            if (typed >= 0 && typed == whole_number(face))
-                return true;
-        }
-        return false;
-    }
-    if (static_cast<int>(line.size()) != count)
-        return false;
-    for (char c : line) {
-        bool known = false;
-        for (const std::string& face : faces)
-            known = known || (!face.empty() && face[0] == c);
-        if (!known)
             return false;
     }
     return true;
@@ -143,7 +112,9 @@ std::string ui_input_dice_roll(game_state* game, std::string player_name, const 
             mvwaddstr(box_window, 4, 1, prompt.c_str());
         }
         const std::string line = read_roll_line(box_window, room);
-        const bool valid = is_valid_roll(line, faces, count);
+        // The same test the dice routines make, so that an answer taken
+        // here is never asked again.
+        const bool valid = typed_roll_accepted(line, faces, count);
         ui_draw_screen(game, no_actions, false, "");
         if (box_window != nullptr)
             delwin(box_window);

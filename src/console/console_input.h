@@ -48,9 +48,9 @@ void ui_on_game_event(int event_id, game_state* game, const std::string& text, v
 void ui_show_message_and_wait(game_state* game, const std::string& message);
 
 // Asks the user in a box for the result of rolling count real dice, until
-// the typed line is a roll the dice can show: for the attack die exactly
-// count characters, each the first character of one of the faces; for a
-// numbered die one of its values as a whole number.
+// the typed line is a roll the dice can show (typed_roll_accepted): exactly
+// count characters, each one of the one-character faces, or for one die one
+// of its values as written, so that a value of 12 is typed whole.
 std::string ui_input_dice_roll(game_state* game, std::string player_name, const std::vector<std::string>& faces,
                                int count);
 
