@@ -112,6 +112,11 @@ void ui_init_game(game_state* game) {
     cell_names = cell_zone_names();
     // The dice that a human side rolls for real are typed in the console.
     ui_input_dice_roll_hook = ui_input_dice_roll;
+    // Game creation may have printed messages (a missing configuration file,
+    // say) over the screen that curses keeps; the first draw of the game
+    // repaints the whole terminal, so that none of them is left on it.
+    if (curses_active && !isendwin())
+        clearok(curscr, TRUE);
 }
 
 void ui_on_game_event(int event_id, game_state* game, const std::string& text, void* data) {

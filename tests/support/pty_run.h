@@ -16,10 +16,13 @@
 // Runs the built oskelmoor program in a pseudo-terminal of its own (TERM
 // xterm), in the given working directory, and collects everything it wrote
 // to the terminal and its exit code. Keys, when given, are typed once the
-// program has started. A program that is still running after the timeout is
-// killed and gets exit code -1.
+// program has started. With keyboard_closed the program reads its keys not
+// from the terminal (it still draws on it) but from an input that holds the
+// keys and then ends, as when the keyboard has gone. A program that is still
+// running after the timeout is killed and gets exit code -1.
 inline program_result run_program_in_terminal(const std::vector<std::string>& args, const std::string& directory,
-                                              const std::string& keys = "", int timeout_ms = 20000)
+                                              const std::string& keys = "", int timeout_ms = 20000,
+                                              bool keyboard_closed = false)
 {
     program_result result;
     std::vector<std::string> words;
@@ -37,13 +40,22 @@ inline program_result run_program_in_terminal(const std::vector<std::string>& ar
         return result;
     if (child == 0) {
         setenv("TERM", "xterm", 1);
+        if (keyboard_closed) {
+            int keyboard[2];
+            if (pipe(keyboard) != 0 || dup2(keyboard[0], 0) < 0)
+                _exit(127);
+            ssize_t written = write(keyboard[1], keys.data(), keys.size());
+            (void)written;
+            close(keyboard[0]);
+            close(keyboard[1]);
+        }
         if (!directory.empty() && chdir(directory.c_str()) != 0)
             _exit(127);
         execv(argv[0], argv.data());
         _exit(127);
     }
 
-    if (!keys.empty()) {
+    if (!keys.empty() && !keyboard_closed) {
         ssize_t written = write(master, keys.data(), keys.size());
         (void)written;
     }
