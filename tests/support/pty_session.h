@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <poll.h>
+#include <pty.h>
+#include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+// Runs the built oskelmoor program in a pseudo-terminal of its own (TERM
+// xterm) and lets a test wait for a moment of the run, send the program a
+// signal, and then collect what it wrote to the terminal, its exit code and
+// the terminal's modes after it ended. A program still running when the
+// object goes away is killed.
+class pty_session {
+public:
+    pty_session(const std::vector<std::string>& args, const std::string& directory)
+    {
+        std::vector<std::string> words;
+        words.push_back(OSKELMOOR_BINARY);
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(&word[0]);
+        argv.push_back(nullptr);
+
+        winsize size = {50, 100, 0, 0};
+        child_ = forkpty(&master_, nullptr, nullptr, &size);
+        if (child_ == 0) {
+            setenv("TERM", "xterm", 1);
+            if (!directory.empty() && chdir(directory.c_str()) != 0)
+                _exit(127);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        if (child_ > 0)
+            tcgetattr(master_, &modes_at_start_);
+    }
+    ~pty_session()
+    {
+        if (child_ > 0 && exit_code_ == not_reaped) {
+            kill(child_, SIGKILL);
+            reap();
+        }
+        if (master_ >= 0)
+            close(master_);
+    }
+    pty_session(const pty_session&) = delete;
+    pty_session& operator=(const pty_session&) = delete;
+
+    // Reads the terminal until the condition holds; false when it still does
+    // not after the timeout or the program has ended first.
+    bool wait_until(const std::function<bool()>& condition, int timeout_ms = 60000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= end || !read_some(50))
+                return condition();
+        }
+        return true;
+    }
+
+    void send_signal(int signal) { kill(child_, signal); }
+
+    // Reads the terminal until the program has closed it, then answers the
+    // exit code: -1 when it did not end normally, or was still running after
+    // the timeout (it is then killed).
+    int wait_exit(int timeout_ms = 60000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+        while (read_some(50)) {
+            if (std::chrono::steady_clock::now() >= end) {
+                kill(child_, SIGKILL);
+                break;
+            }
+        }
+        reap();
+        return exit_code_;
+    }
+
+    // Everything the program wrote to the terminal so far.
+    const std::string& output() const { return output_; }
+
+    // Whether the terminal's line discipline is back in the modes it had
+    // when the program started (echo and line editing on).
+    bool modes_restored() const
+    {
+        termios now{};
+        if (tcgetattr(master_, &now) != 0)
+            return false;
+        const tcflag_t watched = ECHO | ICANON | ISIG;
+        return (now.c_lflag & watched) == (modes_at_start_.c_lflag & watched);
+    }
+
+private:
+    static const int not_reaped = -2;
+
+    // Reads what is there within the wait; false once the terminal is
+    // closed (the program's last user of it has gone).
+    bool read_some(int wait_ms)
+    {
+        pollfd fd = {master_, POLLIN, 0};
+        int ready = poll(&fd, 1, wait_ms);
+        if (ready < 0)
+            return errno == EINTR;
+        if (ready == 0)
+            return true;
+        char buffer[4096];
+        ssize_t got = read(master_, buffer, sizeof buffer);
+        if (got > 0) {
+            output_.append(buffer, static_cast<size_t>(got));
+            return true;
+        }
+        return got < 0 && errno == EINTR;
+    }
+
+    void reap()
+    {
+        int status = 0;
+        while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+        }
+        exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int master_ = -1;
+    pid_t child_ = -1;
+    int exit_code_ = not_reaped;
+    termios modes_at_start_{};
+    std::string output_;
+};
