@@ -11,6 +11,7 @@
 
 #include "console/console_input.h"
 #include "console/console_input_closed.h"
+#include "console/console_lock.h"
 #include "console/console_screen.h"
 #include "console/console_state.h"
 #include "console/front_end.h"
@@ -72,7 +73,15 @@ void show_piece_details(game_state* game, const std::vector<action*>& actions, c
 int ui_read_key(WINDOW* window) {
     for (int tries = 0;; ++tries) {
         errno = 0;
-        const int key = wgetch(window);
+        // What the read would show first is drawn while the console is
+        // held; only the wait itself lets it go.
+        if (is_wintouched(window))
+            wrefresh(window);
+        int key = ERR;
+        {
+            console_lock::key_wait waiting;
+            key = wgetch(window);
+        }
         if (key != ERR)
             return key;
         // A blocking read answers ERR only when it was interrupted or when
@@ -144,6 +153,7 @@ void ui_handle_key(game_state* game, int key, const std::vector<action*>& action
 }
 
 action* ui_choose_action(const std::string& caption, game_state* game, const std::vector<action*>& actions) {
+    console_lock hold;
     action_scroll = 0;
     ui_draw_screen(game, actions, false, caption);
 

@@ -10,6 +10,7 @@
 
 #include "console/console_input.h"
 #include "console/console_input_closed.h"
+#include "console/console_lock.h"
 #include "console/console_screen.h"
 #include "console/console_settings.h"
 #include "console/console_state.h"
@@ -52,8 +53,12 @@ std::string read_roll_line(WINDOW* box_window, int room) {
     std::vector<char> buffer(static_cast<size_t>(room) + 1, '\0');
     for (int tries = 0;; ++tries) {
         errno = 0;
-        const int got = box_window != nullptr ? wgetnstr(box_window, buffer.data(), room)
-                                               : wgetnstr(main_window, buffer.data(), room);
+        WINDOW* window = box_window != nullptr ? box_window : main_window;
+        // What the read would show first is drawn while the console is held.
+        if (is_wintouched(window))
+            wrefresh(window);
+        console_lock::key_wait waiting;
+        const int got = wgetnstr(window, buffer.data(), room);
         if (got == OK)
             return std::string(buffer.data());
         if (got == KEY_RESIZE)
@@ -90,6 +95,7 @@ void ui_dice_box_place(const std::string& player_name, const std::string& title,
 
 std::string ui_input_dice_roll(game_state* game, std::string player_name, const std::vector<std::string>& faces,
                                int count) {
+    console_lock hold;
     const std::string prompt = player_name + " input roll: ";
     const std::string title = ui_dice_box_title(faces, count);
     int row = 0;

@@ -2,6 +2,7 @@
 // attack roll shows in the status row, a computer opponent's moves can be
 // paused on, and the screen is redrawn after each event.
 
+#include "console/console_lock.h"
 #include "console/front_end.h"
 
 #include <cstdint>
@@ -145,6 +146,7 @@ void ui_on_game_event(int event_id, game_state* game, const std::string& text, v
 
     if (!curses_active || main_window == nullptr)
         return;
+    console_lock hold;
     if (pause && pause_mode != 0)
         ui_show_message_and_wait(game, "Press space key to continue...");
     ui_draw_screen(game, no_actions, false, "");

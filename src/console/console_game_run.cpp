@@ -1,5 +1,6 @@
 // The console's run loop and end screen.
 
+#include "console/console_lock.h"
 #include "console/front_end.h"
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "players/player.h"
 
 void ui_game_over(game_state* game) {
+    console_lock hold;
     if (curses_active && !isendwin())
         ui_draw_screen(game, no_actions, false, "");
     log_line("");

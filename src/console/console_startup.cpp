@@ -1,6 +1,7 @@
 // The console's front-end hooks for start-up, its own options and usage
 // lines, and shutdown.
 
+#include "console/console_lock.h"
 #include "console/front_end.h"
 
 #include <cstdio>
@@ -96,6 +97,7 @@ void ui_print_usage() {
 }
 
 void ui_startup(int, char**) {
+    console_lock hold;
     main_window = initscr();
     curses_active = true;
     // Whatever way the process ends from here on, the terminal is given back
@@ -128,4 +130,7 @@ void ui_prepare_screen() {
 
 std::string ui_name() { return "ncurses"; }
 
-void ui_shutdown() { restore_terminal(); }
+void ui_shutdown() {
+    console_lock hold;
+    restore_terminal();
+}

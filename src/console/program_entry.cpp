@@ -6,6 +6,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "console/console_lock.h"
 #include "console/console_state.h"
 #include "console/front_end.h"
 #include "console/run_options.h"
@@ -16,6 +17,10 @@
 #include "players/player.h"
 
 namespace {
+
+// How long the termination path waits for the console before it ends curses
+// regardless.
+const int terminate_console_wait_ms = 2000;
 
 void terminate_signal_set(sigset_t* set) {
     sigemptyset(set);
@@ -162,6 +167,9 @@ void install_terminate_signal_handler() {
 }
 
 void on_terminate_signal(int) {
+    // Wait for the main thread to finish what it is drawing, so that it
+    // cannot put the terminal back into the program's modes afterwards.
+    console_lock::take_for_exit(terminate_console_wait_ms);
     // The terminal is given back whenever curses runs, also with -u: the
     // process ends here and nothing else would restore it.
     restore_terminal();

@@ -75,10 +75,11 @@ std::vector<std::string> banner(const std::string& log)
     return std::vector<std::string>();
 }
 
+// The example warband as loading leaves it: sorted by name.
 const std::vector<std::string> example_warband = {
-    "\tReed Stalker", "\tReed Stalker",  "\tBog Lantern Bearer", "\tMirewyrm",
-    "\tThe Drowned Abbess", "\tCinder Whelp", "\tCinder Whelp", "\tHearth Warden",
-    "\tKilnborn Brute", "\tSparkwing Courier", "\tSunken Bell Tower",
+    "\tBog Lantern Bearer", "\tCinder Whelp", "\tCinder Whelp",      "\tHearth Warden",
+    "\tKilnborn Brute",     "\tMirewyrm",     "\tReed Stalker",      "\tReed Stalker",
+    "\tSparkwing Courier",  "\tSunken Bell Tower", "\tThe Drowned Abbess",
 };
 
 TEST(GameStart, SeededBannerNamesEverySettingAndBothWarbands)
@@ -113,7 +114,7 @@ TEST(GameStart, SeededBannerNamesEverySettingAndBothWarbands)
         "Silver warband:",
     };
     expected.insert(expected.end(), example_warband.begin(), example_warband.end());
-    for (const char* line : {"", "Gold warband:", "\tMirewyrm", "\tCinder Beacon", "\tReed Stalker", ""})
+    for (const char* line : {"", "Gold warband:", "\tCinder Beacon", "\tMirewyrm", "\tReed Stalker", ""})
         expected.push_back(line);
     EXPECT_EQ(expected, banner(run.log()));
 }
