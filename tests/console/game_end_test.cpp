@@ -1,0 +1,157 @@
+// Runs the built program on a seeded game between two computer opponents in a
+// pseudo-terminal: the game plays to its end and the program prints the final
+// result, the same seed replays the same game, and a termination signal in
+// the middle of the game ends it at once with the result so far.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/pty_run.h"
+#include "support/pty_session.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+const std::string source_dir = OSKELMOOR_SOURCE_DIR;
+
+// Both sides are minimax opponents that look one phase and one move ahead,
+// with the shipped pieces and the example warband.
+std::vector<std::string> computer_game(const std::string& seed)
+{
+    return {"-d", source_dir + "/pieces", "-s", source_dir + "/warbands/example.txt", "-g",
+            source_dir + "/warbands/example.txt", "-o", "1", "-O", "1", "-m", "1", "-M", "1", "-n", seed};
+}
+
+// The final result line, split into its parts.
+struct final_result {
+    bool found = false;
+    std::string lead;
+    int silver = 0;
+    int gold = 0;
+};
+
+// Reads a decimal number at the position and moves past it; -1 when none.
+int read_number(const std::string& text, std::size_t& at)
+{
+    const std::size_t start = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+        ++at;
+    return at == start || at - start > 6 ? -1 : std::stoi(text.substr(start, at - start));
+}
+
+// The final result line that the text is (whole), or that it holds.
+final_result parse_final_result(const std::string& text, bool whole = true)
+{
+    final_result result;
+    const std::string score = "; Final score: Silver ";
+    const std::size_t at_score = text.find(score);
+    if (at_score == std::string::npos)
+        return result;
+    std::size_t lead_start = std::string::npos;
+    for (const char* lead : {"No winner", "Winning player was Silver", "Winning player was Gold"}) {
+        const std::string l(lead);
+        if (at_score >= l.size() && text.compare(at_score - l.size(), l.size(), l) == 0) {
+            result.lead = l;
+            lead_start = at_score - l.size();
+        }
+    }
+    if (lead_start == std::string::npos || (whole && lead_start != 0))
+        return result;
+    std::size_t at = at_score + score.size();
+    result.silver = read_number(text, at);
+    const std::string gold = " ---- Gold ";
+    if (result.silver < 0 || text.compare(at, gold.size(), gold) != 0)
+        return result;
+    at += gold.size();
+    result.gold = read_number(text, at);
+    result.found = result.gold >= 0 && (!whole || at == text.size());
+    return result;
+}
+
+TEST(GameEnd, SeededComputerGameEndsWithTheFinalResultAndReplaysIdentically)
+{
+    std::vector<std::string> logs;
+    for (int run = 0; run < 2; ++run) {
+        temp_dir directory;
+        program_result r = run_program_in_terminal(computer_game("5"), directory.path(), "", 60000);
+        ASSERT_EQ(0, r.exit_code) << r.out;
+
+        const std::string log = read_file(directory.path() + "/game.log");
+        const std::vector<std::string> log_lines = lines_of(log);
+        ASSERT_FALSE(log_lines.empty());
+        const final_result result = parse_final_result(log_lines.back());
+        ASSERT_TRUE(result.found) << log_lines.back();
+        // Printed after curses ended, right before the exit line.
+        EXPECT_NE(std::string::npos, r.out.find(log_lines.back() + "\r\nExiting with 0\r\n")) << r.out;
+
+        // The end screen wrote the event lines, and the winner when there is
+        // one; the final line names the same winner, or the side with more
+        // points when none was set.
+        EXPECT_NE(std::string::npos, log.find("\n----- UI events -----\n")) << log;
+        const std::string winner_line = "Winner was player ";
+        const std::size_t at = log.rfind(winner_line);
+        if (at != std::string::npos) {
+            const std::string named = log.substr(at + winner_line.size(), log.find(';', at) - at - winner_line.size());
+            EXPECT_EQ("Winning player was " + named, result.lead);
+            EXPECT_NE(std::string::npos,
+                      log.find(winner_line + named + "; Final score: Silver " + std::to_string(result.silver) +
+                               " ----  Gold " + std::to_string(result.gold) + "\n"));
+        } else if (result.silver == result.gold) {
+            EXPECT_EQ("No winner", result.lead);
+        } else {
+            EXPECT_EQ(result.silver > result.gold ? "Winning player was Silver" : "Winning player was Gold",
+                      result.lead);
+        }
+        logs.push_back(log);
+    }
+    EXPECT_TRUE(logs[0] == logs[1]) << "the same seed played a different game";
+}
+
+TEST(GameEnd, TerminationSignalWhileComputersPlayEndsWithTheResultSoFar)
+{
+    temp_dir directory;
+    // Worker threads run beside the main thread's search.
+    std::vector<std::string> args = computer_game("9");
+    args.push_back("-t");
+    args.push_back("2");
+    pty_session session(args, directory.path());
+    const std::string log_path = directory.path() + "/game.log";
+    ASSERT_TRUE(session.wait_until([&] { return read_file(log_path).find(" is executing ") != std::string::npos; }))
+        << read_file(log_path);
+    session.send_signal(SIGTERM);
+    EXPECT_EQ(0, session.wait_exit());
+
+    EXPECT_TRUE(session.modes_restored());
+    const std::string& out = session.output();
+    EXPECT_EQ(std::string::npos, out.find("Exiting with")) << out;
+    const std::size_t left_screen = out.rfind("\033[?1049l");
+    ASSERT_NE(std::string::npos, left_screen) << out;
+    EXPECT_GT(left_screen, out.rfind("\033[?1049h"));
+    // The line comes after the terminal has left the program's screen.
+    EXPECT_TRUE(parse_final_result(out.substr(left_screen), false).found) << out;
+}
+
+}  // namespace
