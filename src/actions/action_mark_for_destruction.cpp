@@ -21,7 +21,7 @@ void action_mark_for_destruction::init(::player* acting, ::piece* target, ::play
 bool action_mark_for_destruction::equals(const action& other) const {
     const action_mark_for_destruction* that = dynamic_cast<const action_mark_for_destruction*>(&other);
     if (that == nullptr) return action::equals(other);
-    if (piece->name != that->piece->name) return false;
+    if (piece->display_name != that->piece->display_name) return false;
     return action::equals(other);
 }
 

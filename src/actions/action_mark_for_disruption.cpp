@@ -18,7 +18,7 @@ void action_mark_for_disruption::init(::player* acting, ::piece* target, std::ve
 bool action_mark_for_disruption::equals(const action& other) const {
     const action_mark_for_disruption* that = dynamic_cast<const action_mark_for_disruption*>(&other);
     if (that == nullptr) return action::equals(other);
-    if (piece->name != that->piece->name) return false;
+    if (piece->display_name != that->piece->display_name) return false;
     return action::equals(other);
 }
 

@@ -9,7 +9,9 @@ class piece;
 class zone;
 
 // Puts a piece into its owner's graveyard as a sacrifice, without it
-// counting as destroyed. The text names what asks for the sacrifice.
+// counting as destroyed. The text names what asks for the sacrifice. Records,
+// through the journal, the zone the piece was sacrificed from and whether
+// the sacrifice happened. A single step.
 class action_sacrifice_piece : public action {
 public:
     static const int class_type_id = 30;
@@ -29,4 +31,9 @@ public:
     // "<source text>: Sacrifice piece <name>" when the acting player controls
     // the piece, "<source text>: Choose to sacrifice piece <name>" otherwise.
     std::string to_string() const override;
+    // The acting player sacrifices the piece from the zone it stands in.
+    bool execute(game_state* game, action_group_list& out) override;
+    // The result listener: the sacrifice of this action's piece sets
+    // sacrificed.
+    void on_piece_sacrificed(int event_id, game_state* game, const std::string& text, void* data);
 };

@@ -1,6 +1,7 @@
 #include "journal/hooks/piece_destruction.h"
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,36 @@ private:
     running_disruption node_;
 };
 
+// The texts of the destruction and disruption events, which are raised in a
+// search too. Each is written into a string kept per thread and per nesting
+// level, so that a warm search builds them without allocating, and a
+// destruction raised from a listener of another one leaves the text that
+// the outer listeners are still reading alone. A deque keeps the outer
+// strings in place when a deeper level is first reached.
+class event_text_scope {
+public:
+    event_text_scope() : level_(depth()++) {
+        if (texts().size() <= level_) texts().emplace_back();
+        texts()[level_].clear();
+    }
+    ~event_text_scope() { --depth(); }
+    event_text_scope(const event_text_scope&) = delete;
+    event_text_scope& operator=(const event_text_scope&) = delete;
+
+    std::string& text() { return texts()[level_]; }
+
+private:
+    static std::size_t& depth() {
+        thread_local std::size_t level = 0;
+        return level;
+    }
+    static std::deque<std::string>& texts() {
+        thread_local std::deque<std::string> kept;
+        return kept;
+    }
+    std::size_t level_;
+};
+
 }  // namespace
 
 void resolve_piece_destruction(hook_list<destruction_replacement_hook>& list, game_state* game, piece* p,
@@ -77,7 +108,9 @@ void resolve_piece_destruction(hook_list<destruction_replacement_hook>& list, ga
     game->move_piece_to_graveyard(p);
 
     event_info_piece_destroyed record(p, from, destroyer);
-    std::string text = p->display_name + " destroyed by " + destroyer->name;
+    event_text_scope scope;
+    std::string& text = scope.text();
+    text.append(p->display_name).append(" destroyed by ").append(destroyer->name);
     event_entity::raise_event(EVENT_ID_PIECE_DESTROYED, game, text, &record);
 }
 
@@ -97,11 +130,15 @@ void resolve_piece_disruption(hook_list<piece_disrupted_hook>& list, game_state*
         if (run_can_move_checks(game->can_move_checks, game, p->controller, p)) {
             game->move_piece(p, from, destination, false, nullptr);
             event_info_piece_disrupted record(p, from, destination, 0);
-            std::string text = "Piece " + p->display_name + " disrupted to " + destination->name;
+            event_text_scope scope;
+            std::string& text = scope.text();
+            text.append("Piece ").append(p->display_name).append(" disrupted to ").append(destination->name);
             event_entity::raise_event(EVENT_ID_PIECE_DISRUPTED_MOVED, game, text, &record);
         } else {
             event_info_piece_disrupted record(p, from, from, 0);
-            std::string text = "Piece " + p->display_name + " disrupted but not moved";
+            event_text_scope scope;
+            std::string& text = scope.text();
+            text.append("Piece ").append(p->display_name).append(" disrupted but not moved");
             event_entity::raise_event(EVENT_ID_PIECE_DISRUPTED_NO_MOVE, game, text, &record);
         }
     }

@@ -147,6 +147,28 @@ TEST_F(destruction_and_disruption, TheDestroyedEventIsRaisedDuringASearchToo) {
     EXPECT_TRUE(moves.empty());  // the move itself is not reported
 }
 
+TEST_F(destruction_and_disruption, ADestructionWithinAnotherLeavesTheOuterTextIntact) {
+    // A listener that destroys the raider when the warden is destroyed runs
+    // before a second recorder, which must still read the warden's text.
+    event_listener chain = [this](int, game_state*, const std::string&, void* data) {
+        if (static_cast<event_info_piece_destroyed*>(data)->piece == warden) destroy(raider, &g.gold);
+    };
+    std::vector<std::string> late_texts;
+    event_listener late = [&late_texts](int, game_state*, const std::string& text, void*) {
+        late_texts.push_back(text);
+    };
+    game->add_event_listener(EVENT_ID_PIECE_DESTROYED, &chain);
+    game->add_event_listener(EVENT_ID_PIECE_DESTROYED, &late);
+    g.set_searching(true);
+
+    destroy(warden, &g.silver);
+
+    EXPECT_EQ((std::vector<std::string>{"Raider (A) destroyed by Gold", "Warden (B) destroyed by Silver"}),
+              late_texts);
+    game->remove_event_listener(EVENT_ID_PIECE_DESTROYED, &late);
+    game->remove_event_listener(EVENT_ID_PIECE_DESTROYED, &chain);
+}
+
 TEST_F(destruction_and_disruption, DisruptingMovesThePieceOrLeavesItAndUndoes) {
     disrupt(warden, "D4");
     EXPECT_EQ(g.cell("D4"), warden->zone);
