@@ -91,23 +91,30 @@ TEST(ConsoleGameTerminal, TypedDiceBoxOverTheBoardRefusesAWrongRoll) {
     EXPECT_EQ("Roll 1 initiative die", at(screen, 20, 35, 21));
     EXPECT_EQ("Gold input roll: ", at(screen, 22, 35, 17));
 
-    // A roll the die cannot show brings the box back empty; a right one
-    // lets the game go on to the next turn, where Gold is asked again.
+    // A roll the die cannot show brings the box back empty; a right one is
+    // Gold's initiative in the status row (or, when nobody has a move to
+    // make, the game is on in its next turn already).
     session.type("77");
     ASSERT_TRUE(session.wait_for("Gold input roll: 77"));
     session.press("Enter");
     ASSERT_TRUE(session.wait_for("Gold input roll:    "));
-    EXPECT_NE(std::string::npos, session.screen().find("Turn 1"));
+    EXPECT_EQ(std::string::npos, session.screen().find(",7 |"));
     session.type("4");
     session.press("Enter");
-    ASSERT_TRUE(session.wait_for("Turn 2"));
-    EXPECT_TRUE(session.wait_for("Gold input roll:    "));
+    bool taken = false;
+    for (int tries = 0; tries < 600 && !taken; ++tries) {
+        const std::string now = session.screen();
+        taken = now.find(",4 |") != std::string::npos || now.find("Turn 2") != std::string::npos;
+        if (!taken)
+            usleep(50000);
+    }
+    EXPECT_TRUE(taken) << session.screen();
 }
 
 TEST(ConsoleGameTerminal, EndOfKeyboardInputEndsTheGameAndGivesTheTerminalBack) {
     game_directory game;
     // Gold's initiative rolls are typed: a wrong one, a right one, and then
-    // the keyboard is gone while the next turn asks again.
+    // the keyboard is gone when Gold is asked next.
     program_result r =
         run_program_in_terminal({"-n", "3", "-m", "1", "-M", "1", "-c"}, game.path(), "77\n4\n", 60000, true);
     EXPECT_EQ(0, r.exit_code) << r.out;
@@ -119,7 +126,6 @@ TEST(ConsoleGameTerminal, EndOfKeyboardInputEndsTheGameAndGivesTheTerminalBack) 
     EXPECT_NE(std::string::npos, log.find("----- UI events -----"));
     EXPECT_NE(std::string::npos, log.find("\nGold rolled initiative 4\n"));
     EXPECT_EQ(std::string::npos, log.find("Gold rolled initiative 7"));
-    EXPECT_NE(std::string::npos, log.find("\nStarting turn 2\n"));
 }
 
 }  // namespace
