@@ -165,6 +165,16 @@ public:
     std::vector<action*> acting_player_actions;
     std::vector<action*> other_player_actions;
     std::vector<action*> legal_actions;
+    // The alpha-beta search's own split of the legal actions at each node:
+    // refilled at every node, so each node copies the list it searches into
+    // search_node_actions[search_depth] before it recurses. They are apart
+    // from the game loop's lists, which hold the candidates of the decision
+    // being searched.
+    std::vector<action*> search_acting_actions;
+    std::vector<action*> search_other_actions;
+    // Per search depth, the list a search node walks; made on the first
+    // visit of a depth and reused, so a warm search allocates nothing.
+    std::vector<std::vector<action*>*> search_node_actions;
     std::vector<zone*> spawnable_zones;
     std::vector<piece*> marked_for_destruction[2];
     std::vector<piece*> destroyed_this_turn[2];

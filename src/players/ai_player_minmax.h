@@ -17,8 +17,10 @@ public:
 
     action_chooser chooser(game_state* game) override;
 
-    // The thinking entry, with this player as its context. Until the search
-    // is in place it takes the first of the actions it is offered.
+    // The thinking entry, with this player as its context: announces that
+    // the player is thinking, then searches every candidate with alpha-beta
+    // while the player's searching flag is set, and returns the best one; a
+    // random candidate when none scores above a certain defeat.
     static action* choose_action(game_state* game, std::vector<action*>& actions, counterpart_lists* counterparts,
                                  void* context);
 };

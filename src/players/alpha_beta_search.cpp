@@ -1,0 +1,160 @@
+// The alpha-beta search of the computer opponents. It explores on the game
+// state itself: the legal actions of every node are the ones the turn engine
+// builds, each child is reached through execute_action and left through
+// undo_to_frame. Every node raises the game's search depth while it works,
+// so the pooled temporaries that building and executing actions hand out are
+// filed under the node and taken back when it is left.
+
+#include "players/alpha_beta_search.h"
+
+#include <cstddef>
+
+#include "actions/action.h"
+#include "game/game_state.h"
+#include "players/player.h"
+#include "players/position_evaluation.h"
+#include "turns/phase_sequence.h"
+
+namespace {
+
+// A build that offers nothing but changed the game (it moved queued
+// triggers onto the resolution stack, or took a spent entry off it) is
+// followed by another, as the game loop does; a few are always enough.
+const int max_builds_per_node = 4;
+
+// The list the node at the current search depth walks. Each depth keeps its
+// own, so a child's list never disturbs its parent's.
+std::vector<action*>& node_actions(game_state& game) {
+    const std::size_t depth = game.search_depth > 0 ? static_cast<std::size_t>(game.search_depth) : 0;
+    while (game.search_node_actions.size() <= depth) game.search_node_actions.push_back(new std::vector<action*>());
+    return *game.search_node_actions[depth];
+}
+
+// Builds the node's legal actions and splits them between the acting side
+// and the other side, into the game's two search lists.
+void build_node_actions(game_state& game) {
+    for (int build = 0; build < max_builds_per_node; ++build) {
+        game.search_acting_actions.clear();
+        game.search_other_actions.clear();
+        player* acting = game.get_acting_player();
+        const std::size_t open_before = game.changes.size();
+        const int frames_before = game.frame_counter;
+        game.build_legal_actions();
+        for (action* a : game.legal_actions) {
+            if (a->player == acting) {
+                game.search_acting_actions.push_back(a);
+            } else {
+                game.search_other_actions.push_back(a);
+            }
+        }
+        const bool changed = game.changes.size() != open_before || game.frame_counter != frames_before;
+        if (!game.search_acting_actions.empty() || !game.search_other_actions.empty() || !changed) return;
+    }
+}
+
+// Leaves a node: takes back what building its actions recorded, gives back
+// the temporaries of its depth and lowers the depth again.
+void leave_node(game_state& game, bool build_recorded, int build_mark) {
+    if (build_recorded) game.undo_to_frame(build_mark);
+    game.release_temporaries();
+    --game.search_depth;
+}
+
+}  // namespace
+
+int alpha_beta(game_state& game, player& searcher, player& other, int depth, int horizon_turn, int horizon_phase,
+               int alpha, int beta, int max_depth) {
+    if (depth >= max_depth || game.is_past_horizon(horizon_turn, horizon_phase) || game.is_game_over()) {
+        return evaluate_position(game, searcher);
+    }
+
+    ++game.search_depth;
+
+    // Building the actions may itself record changes (a spent entry taken
+    // off the stack, queued triggers moved onto it, the damage handler's
+    // turn taken). They are closed into a frame of their own, which the node
+    // undoes when it is left: so every child starts from the position the
+    // actions were built in, and no child's undo takes part of it back.
+    const int counter_before_build = game.frame_counter;
+    build_node_actions(game);
+    if (!game.changes.empty()) game.commit_frame(nullptr);
+    const bool build_recorded = game.frame_counter != counter_before_build;
+    const int build_mark = counter_before_build + 1;
+
+    const std::vector<action*>& offered =
+        !game.search_acting_actions.empty() ? game.search_acting_actions : game.search_other_actions;
+    if (offered.empty()) {
+        // Nobody can act in a game that is not over: nothing to look ahead
+        // at, so the position is scored as it stands.
+        const int value = evaluate_position(game, searcher);
+        leave_node(game, build_recorded, build_mark);
+        return value;
+    }
+    std::vector<action*>& actions = node_actions(game);
+    actions.assign(offered.begin(), offered.end());
+
+    // The side whose actions these are moves here.
+    const bool maximising = actions.front()->player == &searcher;
+    const int child_depth = depth + (actions.size() < static_cast<std::size_t>(broad_node_actions) ? 1 : 2);
+
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const int mark = game.execute_action(actions[i]);
+        const int value =
+            alpha_beta(game, searcher, other, child_depth, horizon_turn, horizon_phase, alpha, beta, max_depth);
+        game.undo_to_frame(mark);
+        if (maximising) {
+            if (value > alpha) alpha = value;
+            if (alpha >= beta) {
+                leave_node(game, build_recorded, build_mark);
+                return beta;
+            }
+        } else {
+            if (value < beta) beta = value;
+            if (alpha >= beta) {
+                leave_node(game, build_recorded, build_mark);
+                return alpha;
+            }
+        }
+    }
+    leave_node(game, build_recorded, build_mark);
+    return maximising ? alpha : beta;
+}
+
+action* search_root(game_state& game, player& searcher, std::vector<action*>& candidates,
+                    counterpart_lists* worker_actions, int alpha, int beta, int phase_depth, int max_depth,
+                    int& best_value) {
+    // The candidates are searched here, one after another, whether or not
+    // the game has worker copies.
+    (void)worker_actions;
+
+    int horizon_turn = game.turn;
+    int horizon_phase = game.phases->phase_id_at(game.phases->current_index());
+    game.horizon_after_phases(horizon_turn, horizon_phase, phase_depth);
+
+    // What the game recorded while it built this decision's actions belongs
+    // to the game: closed into a frame of its own, it is kept when the
+    // candidates' frames are undone.
+    if (!game.changes.empty()) game.commit_frame(nullptr);
+
+    const int child_depth = candidates.size() < static_cast<std::size_t>(broad_node_actions) ? 1 : 2;
+    int best = search_window_low;
+    action* best_action = nullptr;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        action* candidate = candidates[i];
+        ++game.search_depth;
+        const int mark = game.execute_action(candidate);
+        const int value =
+            alpha_beta(game, searcher, searcher, child_depth, horizon_turn, horizon_phase, alpha, beta, max_depth);
+        game.undo_to_frame(mark);
+        game.release_temporaries();
+        --game.search_depth;
+        // Only a strictly better value replaces the best, so the earliest of
+        // equal candidates is kept.
+        if (value > best) {
+            best = value;
+            best_action = candidate;
+        }
+    }
+    best_value = best;
+    return best_action;
+}

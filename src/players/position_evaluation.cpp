@@ -1,0 +1,101 @@
+// The score of a position for one player, asked at every leaf of the
+// alpha-beta search. Every value in play is read through the rule hook
+// lists, so abilities and effects change the estimate as they change the game.
+
+#include "players/position_evaluation.h"
+
+#include <limits>
+
+#include "actions/action_attack.h"
+#include "foundation/eval_config.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "game/zone.h"
+#include "journal/hooks/permission_hook_runners.h"
+#include "journal/hooks/value_hook_runners.h"
+#include "players/player.h"
+
+namespace {
+
+int side_of(const player& p) { return p.is_silver ? 0 : 1; }
+
+// The conquest points the player would score if conquest were counted now:
+// the value of each of its scoring cells that one of its pieces may claim
+// (once per cell), each claiming piece's claim bonus, and the player's bonus
+// conquest of the turn. The set of counted cells is one bit per zone id.
+int conquest_estimate(game_state& game, player& p) {
+    int sum = 0;
+    if (run_scores_conquest_for_claiming_checks(game.scores_conquest_for_claiming_checks, &game, &p)) {
+        const int scoring_mask = game.scoring_cell_masks[side_of(p)];
+        unsigned counted = 0;
+        for (piece* pc : p.pieces) {
+            zone* z = pc->zone;
+            if (z == nullptr || (z->mask & scoring_mask) == 0) continue;
+            if (!run_can_claim_checks(game.can_claim_checks, &game, pc)) continue;
+            sum += run_claim_conquest_bonus_modifiers(game.claim_conquest_bonus_modifiers, &game, z, pc);
+            const unsigned bit = static_cast<unsigned>(z->mask);
+            if ((counted & bit) == 0) {
+                counted |= bit;
+                sum += run_cell_conquest_modifiers(game.cell_conquest_modifiers, &game, z, &p);
+            }
+        }
+    }
+    return run_bonus_conquest_modifiers(game.bonus_conquest_modifiers, &game, &p) + sum;
+}
+
+// The player's side of the game: its opponent, or, for a player that was
+// never paired, the game's other side.
+player* opponent_of(game_state& game, player& p) {
+    if (p.opponent != nullptr) return p.opponent;
+    return &p == game.silver_player ? game.gold_player : game.silver_player;
+}
+
+}  // namespace
+
+int evaluate_position(game_state& game, player& evaluated) {
+    if (game.is_game_over()) {
+        return game.get_winner() == &evaluated ? won_position_value : beaten_position_value;
+    }
+
+    const int side = side_of(evaluated);
+    // Summed wide: a victory-point lead of 21 or more would not fit in an int.
+    long long result =
+        static_cast<long long>(game.victory_points[side] - game.victory_points[1 - side]) * victory_point_weight;
+
+    player* opponent = opponent_of(game, evaluated);
+    const int own_conquest = conquest_estimate(game, evaluated);
+    const int other_conquest = opponent != nullptr ? conquest_estimate(game, *opponent) : 0;
+    if (own_conquest > other_conquest) {
+        result += conquest_lead_value;
+    } else if (own_conquest < other_conquest) {
+        result -= conquest_lead_value;
+    }
+
+    // Where the player's own pieces stand, wherever that is: a piece worth
+    // something where it stands adds its aspect costs, a piece worth nothing
+    // (or less) there subtracts them.
+    const int* zone_scores = eval_tables[side];
+    for (const piece* pc : evaluated.pieces) {
+        if (pc->zone == nullptr) continue;
+        const long long worth = static_cast<long long>(zone_scores[pc->zone->id]) * pc->spawn_cost;
+        const int aspects =
+            pc->aspect_cost_valor + pc->aspect_cost_fear + pc->aspect_cost_passion + pc->aspect_cost_madness;
+        result += worth > 0 ? worth + aspects : worth - aspects;
+    }
+
+    // The strike the player is making counts the power of its attackers.
+    const action_attack* battle = static_cast<const action_attack*>(game.current_battle);
+    if (battle != nullptr && battle->attacking_player == &evaluated) {
+        long long power = 0;
+        for (piece* attacker : battle->attackers) {
+            power += run_power_modifiers(game.power_modifiers, &game, attacker);
+        }
+        result += power * attack_power_weight;
+    }
+
+    // A victory-point lead of 21 or more would overflow: such scores stay at
+    // the ends of the int range, in order with every smaller lead.
+    if (result > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (result < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(result);
+}

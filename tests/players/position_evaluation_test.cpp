@@ -1,0 +1,216 @@
+#include "players/position_evaluation.h"
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "actions/action_attack.h"
+#include "foundation/eval_config.h"
+#include "game/piece.h"
+#include "game/zone.h"
+#include "journal/hooks/hook_types.h"
+#include "support/allocation_counter.h"
+#include "support/test_game.h"
+
+namespace {
+
+// A position with no scoring cells, no conquest values and every zone
+// scored 0, so that each test switches on only the term it looks at. The
+// program-wide zone scores are put back afterwards.
+class PositionEvaluation : public ::testing::Test {
+protected:
+    test_game t;
+    int saved_scores[2][eval_zone_columns];
+
+    void SetUp() override {
+        std::memcpy(saved_scores, eval_tables, sizeof saved_scores);
+        std::memset(eval_tables, 0, sizeof eval_tables);
+        t.game.scoring_cell_masks[0] = 0;
+        t.game.scoring_cell_masks[1] = 0;
+        for (zone* z : t.game.all_zones) z->conquest_value[0] = z->conquest_value[1] = 0;
+        t.set_phase(PHASE_ID_ACTION1_P1);
+    }
+    void TearDown() override { std::memcpy(eval_tables, saved_scores, sizeof saved_scores); }
+
+    // A piece that adds nothing by standing somewhere: no cost, no aspects.
+    piece* costless(player* owner, const char* zone_name) {
+        piece* p = t.add_piece(owner, "Pawn", zone_name);
+        p->spawn_cost = 0;
+        p->aspect_cost_valor = p->aspect_cost_fear = p->aspect_cost_passion = p->aspect_cost_madness = 0;
+        p->is_creature = true;
+        return p;
+    }
+    zone* cell(const char* name) { return t.game.get_zone_by_name(name); }
+    int eval(player& p) { return evaluate_position(t.game, p); }
+};
+
+TEST_F(PositionEvaluation, FinishedGameIsWonOrBeatenWhateverTheBoardShows) {
+    t.game.victory_points[0] = 2;
+    costless(&t.silver, "ZONE_C3")->spawn_cost = 5;
+    eval_tables[0][ZONE_C3] = 9;
+
+    t.game.winner = &t.gold;
+    EXPECT_EQ(eval(t.gold), 1000000000);
+    EXPECT_EQ(eval(t.silver), -1000000000);
+
+    // Ended with no winner: equal points and the draw flag.
+    t.game.winner = nullptr;
+    t.game.victory_points[0] = 0;
+    t.game.draw = true;
+    EXPECT_EQ(eval(t.silver), -1000000000);
+    EXPECT_EQ(eval(t.gold), -1000000000);
+}
+
+TEST_F(PositionEvaluation, VictoryPointLeadWeighsOneHundredMillionPerPoint) {
+    t.game.victory_points[0] = 3;
+    t.game.victory_points[1] = 1;
+    EXPECT_EQ(eval(t.silver), 200000000);
+    EXPECT_EQ(eval(t.gold), -200000000);
+}
+
+// Two Silver pieces claim one of Silver's scoring cells worth 2, each with a
+// claim bonus of 1: Silver's estimate is 2 + 1 + 1 = 4. Gold's estimate is
+// its bonus conquest alone, so the lead flips around 4.
+TEST_F(PositionEvaluation, ConquestLeadCountsACellOnceAndEveryClaimBonus) {
+    zone* c3 = cell("ZONE_C3");
+    t.game.scoring_cell_masks[0] = c3->mask;
+    c3->conquest_value[0] = 2;
+    costless(&t.silver, "ZONE_C3");
+    costless(&t.silver, "ZONE_C3");
+    int_zone_piece_hook bonus = [](int* value, game_state*, zone*, piece*) {
+        *value += 1;
+        return true;
+    };
+    t.game.claim_conquest_bonus_modifiers.layers[HOOK_LAYER_MODIFY].push_back(&bonus);
+
+    const struct {
+        int gold_bonus;
+        int silver_term;
+    } cases[] = {{3, 10000000}, {4, 0}, {5, -10000000}};
+    for (const auto& c : cases) {
+        t.game.bonus_conquest[1] = c.gold_bonus;
+        EXPECT_EQ(eval(t.silver), c.silver_term) << "gold bonus " << c.gold_bonus;
+        EXPECT_EQ(eval(t.gold), -c.silver_term) << "gold bonus " << c.gold_bonus;
+    }
+}
+
+TEST_F(PositionEvaluation, ConquestCountsOnlyOwnScoringCellsThatThePieceMayClaim) {
+    // C3 scores for Gold only: Silver's piece there scores nothing.
+    zone* c3 = cell("ZONE_C3");
+    t.game.scoring_cell_masks[1] = c3->mask;
+    c3->conquest_value[0] = c3->conquest_value[1] = 3;
+    costless(&t.silver, "ZONE_C3");
+    EXPECT_EQ(eval(t.silver), 0);
+
+    // B2 scores for Silver, but an enemy creature there engages the piece,
+    // which may then not claim it.
+    zone* b2 = cell("ZONE_B2");
+    t.game.scoring_cell_masks[0] = b2->mask;
+    b2->conquest_value[0] = 3;
+    costless(&t.silver, "ZONE_B2");
+    costless(&t.gold, "ZONE_B2");
+    EXPECT_EQ(eval(t.silver), 0);
+
+    // An unengaged piece on a Silver scoring cell gives Silver the lead...
+    zone* d4 = cell("ZONE_D4");
+    t.game.scoring_cell_masks[0] |= d4->mask;
+    d4->conquest_value[0] = 3;
+    costless(&t.silver, "ZONE_D4");
+    EXPECT_EQ(eval(t.silver), 10000000);
+
+    // ...unless the side does not score conquest for claiming: then only the
+    // bonus conquest counts.
+    bool_player_hook no_claims = [](bool* answer, game_state*, player*) {
+        *answer = false;
+        return true;
+    };
+    t.game.scores_conquest_for_claiming_checks.layers[HOOK_LAYER_REPLACE].push_back(&no_claims);
+    t.game.bonus_conquest[1] = 1;
+    EXPECT_EQ(eval(t.silver), -10000000);
+}
+
+// Each row puts one Silver piece in a zone and gives the zone's Silver score.
+TEST_F(PositionEvaluation, PositionalTermWeighsZoneScoreBySpawnCostAndAspects) {
+    const struct {
+        const char* zone_name;
+        int zone_id;
+        int score;
+        int spawn_cost;
+        int valor, fear, passion, madness;
+        int expected;
+    } cases[] = {
+        {"ZONE_C3", ZONE_C3, 5, 2, 1, 1, 0, 0, 12},       // 5 * 2 = 10, plus its aspects
+        {"ZONE_C3", ZONE_C3, 0, 3, 0, 0, 1, 1, -2},       // worth nothing: minus its aspects
+        {"ZONE_A1", ZONE_A1, 4, 0, 0, 0, 0, 1, -1},       // free piece: minus its aspects
+        {"ZONE_A1", ZONE_A1, 3, -1, 1, 0, 0, 0, -4},      // variable cost on a good cell
+        {"ZONE_E5", ZONE_E5, -2, 3, 0, 1, 0, 0, -7},      // a cell scored below zero
+        {"ZONE_SILVER_RESERVES", ZONE_SILVER_RESERVES, 2, 4, 0, 0, 0, 0, 8},
+        {"ZONE_SILVER_GRAVEYARD", ZONE_SILVER_GRAVEYARD, -1, 1, 1, 0, 0, 0, -2},
+    };
+    for (const auto& c : cases) {
+        std::memset(eval_tables, 0, sizeof eval_tables);
+        eval_tables[0][c.zone_id] = c.score;
+        eval_tables[1][c.zone_id] = 100;  // the other side's row is never read
+        t.silver.pieces.clear();
+        piece* p = t.add_piece(&t.silver, "Piece", c.zone_name);
+        p->spawn_cost = c.spawn_cost;
+        p->aspect_cost_valor = c.valor;
+        p->aspect_cost_fear = c.fear;
+        p->aspect_cost_passion = c.passion;
+        p->aspect_cost_madness = c.madness;
+        EXPECT_EQ(eval(t.silver), c.expected) << c.zone_name << " scored " << c.score;
+        // The opponent's pieces never enter a side's positional term.
+        EXPECT_EQ(eval(t.gold), 0);
+    }
+}
+
+TEST_F(PositionEvaluation, RunningStrikeCountsTheAttackersPowerForTheAttackerOnly) {
+    piece* a = costless(&t.silver, "ZONE_C3");
+    piece* b = costless(&t.silver, "ZONE_C3");
+    a->power = 3;
+    b->power = 2;
+    action_attack strike;
+    strike.attacking_player = &t.silver;
+    strike.attackers = {a, b};
+
+    EXPECT_EQ(eval(t.silver), 0);  // no strike running
+    t.game.current_battle = &strike;
+    EXPECT_EQ(eval(t.silver), 500);
+    EXPECT_EQ(eval(t.gold), 0);
+
+    // Power is read as the rules make it now.
+    int_piece_hook plus_one = [](int* value, game_state*, piece*) {
+        *value += 1;
+        return true;
+    };
+    t.game.power_modifiers.layers[HOOK_LAYER_MODIFY].push_back(&plus_one);
+    EXPECT_EQ(eval(t.silver), 700);
+    t.game.power_modifiers.layers[HOOK_LAYER_MODIFY].clear();
+    t.game.current_battle = nullptr;
+}
+
+TEST_F(PositionEvaluation, AllTermsAddUpAndNothingIsAllocated) {
+    zone* c3 = cell("ZONE_C3");
+    t.game.scoring_cell_masks[0] = c3->mask;
+    c3->conquest_value[0] = 1;
+    eval_tables[0][ZONE_C3] = 2;
+    piece* p = costless(&t.silver, "ZONE_C3");
+    p->spawn_cost = 3;
+    p->power = 4;
+    t.game.victory_points[0] = 1;
+    action_attack strike;
+    strike.attacking_player = &t.silver;
+    strike.attackers = {p};
+    t.game.current_battle = &strike;
+
+    EXPECT_EQ(eval(t.silver), 100000000 + 10000000 + 6 + 400);
+    if (allocation_counting_available()) {
+        start_counting_allocations();
+        int value = eval(t.silver) + eval(t.gold);
+        EXPECT_EQ(stop_counting_allocations(), 0);
+        EXPECT_NE(value, 0);
+    }
+    t.game.current_battle = nullptr;
+}
+
+}  // namespace
