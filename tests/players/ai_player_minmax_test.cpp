@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/enumerations.h"
 #include "foundation/eval_config.h"
 #include "game/game_state.h"
 #include "journal/events/event_ids.h"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/enumerations.h"
 #include "foundation/eval_config.h"
 #include "game/action_group.h"
 #include "game/action_group_list.h"
@@ -210,7 +211,9 @@ TEST_F(AlphaBetaSearch, LeavesTheGameExactlyAsItFoundIt) {
     const bool counting = allocation_counting_available();
     if (counting) start_counting_allocations();
     action* second = root(t.silver, 6, again);
-    if (counting) EXPECT_EQ(stop_counting_allocations(), 0);
+    if (counting) {
+        EXPECT_EQ(stop_counting_allocations(), 0);
+    }
     EXPECT_EQ(second, first);
     EXPECT_EQ(again, value);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/action_attack.h"
+#include "foundation/enumerations.h"
 #include "foundation/eval_config.h"
 #include "game/piece.h"
 #include "game/zone.h"
