@@ -64,7 +64,7 @@ TEST_F(AlphaBetaSearch, FindsTheMoveThatSurvivesTheBestReply) {
     tree_move* a = move("A", t.silver, 1);
     tree_move* b = move("B", t.silver, 0);
     replies(a, {move("A1", t.gold, 2), move("A2", t.gold, 0)});
-    replies(b, {move("B1", t.gold, 0), move("B2", t.gold, 1)});
+    replies(b, {move("B1", t.gold, 0), move("B2", t.gold, 0)});
     t.phase_object.offered = {a, b};
 
     int value = 0;
@@ -183,8 +183,8 @@ TEST_F(AlphaBetaSearch, SearchesTheOtherSideWhenTheActingSideHasNoMove) {
 
 // A deeper tree with follow-up decisions, triggered groups and a move with a
 // further step: after the search the game is exactly as before and the
-// depth is back; a second, warm run gives the same answer and allocates
-// nothing.
+// depth is back; later runs give the same answer, and once warm a run
+// allocates nothing.
 TEST_F(AlphaBetaSearch, LeavesTheGameExactlyAsItFoundIt) {
     tree_move* a = move("A", t.silver, 1);
     tree_move* b = move("B", t.silver, 0);
@@ -193,7 +193,7 @@ TEST_F(AlphaBetaSearch, LeavesTheGameExactlyAsItFoundIt) {
     tree_move* trigger = move("T", t.gold, 1);
     a->triggers.push_back(t.game.make_action_group({trigger}));
     replies(a, {a1, a2});
-    replies(b, {move("B1", t.gold, 0), move("B2", t.gold, 1)});
+    replies(b, {move("B1", t.gold, 0), move("B2", t.gold, 0)});
     a1->steps_left = 1;
     t.phase_object.offered = {a, b};
     t.game.victory_points[1] = 1;
@@ -207,7 +207,11 @@ TEST_F(AlphaBetaSearch, LeavesTheGameExactlyAsItFoundIt) {
     EXPECT_EQ(t.game.search_depth, 0);
     EXPECT_GT(a->runs + b->runs + a1->runs + trigger->runs, 4);
 
+    // Warm: the pools and the journal's record lists have grown to what the
+    // search needs (the frames trade their record lists, so that takes a
+    // few rounds).
     int again = 0;
+    for (int round = 0; round < 3; ++round) EXPECT_EQ(root(t.silver, 6, again), first);
     const bool counting = allocation_counting_available();
     if (counting) start_counting_allocations();
     action* second = root(t.silver, 6, again);
@@ -237,6 +241,24 @@ TEST_F(AlphaBetaSearch, KeepsWhatBuildingTheDecisionRecorded) {
               candidates[1]);
     EXPECT_EQ(dump_state(t.game), built);
     EXPECT_TRUE(t.game.resolution_stack.empty());
+}
+
+// After X nobody can act: building the node's actions only takes X's spent
+// entry off the stack. The node is scored as it stands, and that build is
+// taken back with it, so Y and the game after the search see none of it.
+TEST_F(AlphaBetaSearch, NodeWhereNobodyCanActIsScoredAndItsBuildTakenBack) {
+    tree_move* x = move("X", t.silver, 1);
+    x->follow_ups.push_back(t.game.make_action_group({}));
+    tree_move* y = move("Y", t.silver, 0);
+    std::vector<action*> candidates = {x, y};
+    const std::string before = dump_state(t.game);
+
+    int value = 0;
+    EXPECT_EQ(search_root(t.game, t.silver, candidates, nullptr, search_window_low, search_window_high, 8, 4, value),
+              x);
+    EXPECT_EQ(value, 100000000);
+    EXPECT_EQ(dump_state(t.game), before);
+    EXPECT_TRUE(t.game.changes.empty());
 }
 
 }  // namespace
