@@ -5,6 +5,7 @@
 // action, or any stretch of a search, can be taken back exactly.
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -173,8 +174,10 @@ public:
     std::vector<action*> search_acting_actions;
     std::vector<action*> search_other_actions;
     // Per search depth, the list a search node walks; made on the first
-    // visit of a depth and reused, so a warm search allocates nothing.
-    std::vector<std::vector<action*>*> search_node_actions;
+    // visit of a depth and reused, so a warm search allocates nothing. A
+    // deque, so that adding a deeper list never moves the lists that the
+    // nodes above are walking.
+    std::deque<std::vector<action*>> search_node_actions;
     std::vector<zone*> spawnable_zones;
     std::vector<piece*> marked_for_destruction[2];
     std::vector<piece*> destroyed_this_turn[2];

@@ -26,8 +26,8 @@ const int max_builds_per_node = 4;
 // own, so a child's list never disturbs its parent's.
 std::vector<action*>& node_actions(game_state& game) {
     const std::size_t depth = game.search_depth > 0 ? static_cast<std::size_t>(game.search_depth) : 0;
-    while (game.search_node_actions.size() <= depth) game.search_node_actions.push_back(new std::vector<action*>());
-    return *game.search_node_actions[depth];
+    while (game.search_node_actions.size() <= depth) game.search_node_actions.emplace_back();
+    return game.search_node_actions[depth];
 }
 
 // Builds the node's legal actions and splits them between the acting side
