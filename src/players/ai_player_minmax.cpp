@@ -5,23 +5,7 @@
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "players/alpha_beta_search.h"
-
-namespace {
-
-// Keeps the player's searching flag set for the whole decision, and clears
-// it however the decision ends.
-class searching_scope {
-public:
-    explicit searching_scope(player& p) : p_(p) { p_.is_searching = true; }
-    ~searching_scope() { p_.is_searching = false; }
-    searching_scope(const searching_scope&) = delete;
-    searching_scope& operator=(const searching_scope&) = delete;
-
-private:
-    player& p_;
-};
-
-}  // namespace
+#include "players/searching_scope.h"
 
 ai_player_minmax::ai_player_minmax(const std::string& name_, int style_, int phase_depth_, int tree_depth_)
     : ai_player(name_, style_), phase_depth(phase_depth_), tree_depth(tree_depth_) {}

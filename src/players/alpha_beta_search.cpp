@@ -8,19 +8,18 @@
 #include "players/alpha_beta_search.h"
 
 #include <cstddef>
+#include <exception>
 
 #include "actions/action.h"
 #include "game/game_state.h"
+#include "players/ai_job.h"
+#include "players/ai_thread_pool.h"
 #include "players/player.h"
 #include "players/position_evaluation.h"
+#include "players/search_actions.h"
 #include "turns/phase_sequence.h"
 
 namespace {
-
-// A build that offers nothing but changed the game (it moved queued
-// triggers onto the resolution stack, or took a spent entry off it) is
-// followed by another, as the game loop does; a few are always enough.
-const int max_builds_per_node = 4;
 
 // The list the node at the current search depth walks. Each depth keeps its
 // own, so a child's list never disturbs its parent's.
@@ -28,28 +27,6 @@ std::vector<action*>& node_actions(game_state& game) {
     const std::size_t depth = game.search_depth > 0 ? static_cast<std::size_t>(game.search_depth) : 0;
     while (game.search_node_actions.size() <= depth) game.search_node_actions.emplace_back();
     return game.search_node_actions[depth];
-}
-
-// Builds the node's legal actions and splits them between the acting side
-// and the other side, into the game's two search lists.
-void build_node_actions(game_state& game) {
-    for (int build = 0; build < max_builds_per_node; ++build) {
-        game.search_acting_actions.clear();
-        game.search_other_actions.clear();
-        player* acting = game.get_acting_player();
-        const std::size_t open_before = game.changes.size();
-        const int frames_before = game.frame_counter;
-        game.build_legal_actions();
-        for (action* a : game.legal_actions) {
-            if (a->player == acting) {
-                game.search_acting_actions.push_back(a);
-            } else {
-                game.search_other_actions.push_back(a);
-            }
-        }
-        const bool changed = game.changes.size() != open_before || game.frame_counter != frames_before;
-        if (!game.search_acting_actions.empty() || !game.search_other_actions.empty() || !changed) return;
-    }
 }
 
 // Leaves a node: takes back what building its actions recorded, gives back
@@ -76,7 +53,7 @@ int alpha_beta(game_state& game, player& searcher, player& other, int depth, int
     // undoes when it is left: so every child starts from the position the
     // actions were built in, and no child's undo takes part of it back.
     const int counter_before_build = game.frame_counter;
-    build_node_actions(game);
+    build_search_actions(game);
     if (!game.changes.empty()) game.commit_frame(nullptr);
     const bool build_recorded = game.frame_counter != counter_before_build;
     const int build_mark = counter_before_build + 1;
@@ -120,22 +97,15 @@ int alpha_beta(game_state& game, player& searcher, player& other, int depth, int
     return maximising ? alpha : beta;
 }
 
-action* search_root(game_state& game, player& searcher, std::vector<action*>& candidates,
-                    counterpart_lists* worker_actions, int alpha, int beta, int phase_depth, int max_depth,
-                    int& best_value) {
-    // The candidates are searched here, one after another, whether or not
-    // the game has worker copies.
-    (void)worker_actions;
+int alpha_beta_job(game_state& copy, player& p, player& p2, ai_job& job) {
+    return alpha_beta(copy, p, p2, job.depth, job.horizon_turn, job.horizon_phase, job.alpha, job.beta,
+                      job.max_depth);
+}
 
-    int horizon_turn = game.turn;
-    int horizon_phase = game.phases->phase_id_at(game.phases->current_index());
-    game.horizon_after_phases(horizon_turn, horizon_phase, phase_depth);
+namespace {
 
-    // What the game recorded while it built this decision's actions belongs
-    // to the game: closed into a frame of its own, it is kept when the
-    // candidates' frames are undone.
-    if (!game.changes.empty()) game.commit_frame(nullptr);
-
+action* sequential_root(game_state& game, player& searcher, std::vector<action*>& candidates, int alpha, int beta,
+                        int horizon_turn, int horizon_phase, int max_depth, int& best_value) {
     const int child_depth = candidates.size() < static_cast<std::size_t>(broad_node_actions) ? 1 : 2;
     int best = search_window_low;
     action* best_action = nullptr;
@@ -157,4 +127,71 @@ action* search_root(game_state& game, player& searcher, std::vector<action*>& ca
     }
     best_value = best;
     return best_action;
+}
+
+// No candidate index is this high.
+const int no_index_yet = 99999999;
+
+action* pooled_root(game_state& game, player& searcher, std::vector<action*>& candidates,
+                    counterpart_lists* worker_actions, int alpha, int beta, int horizon_turn, int horizon_phase,
+                    int max_depth, int& best_value) {
+    ++game.search_depth;
+    const int batch_size = static_cast<int>(candidates.size());
+    for (int i = 0; i < batch_size; ++i) {
+        ai_job* job = take_ai_job();
+        job->searcher = &searcher;
+        job->batch_size = batch_size;
+        job->index = i;
+        job->worker_lists = worker_actions;
+        job->function = &alpha_beta_job;
+        job->result = -1;
+        job->depth = 1;
+        job->max_depth = max_depth;
+        job->horizon_turn = horizon_turn;
+        job->horizon_phase = horizon_phase;
+        job->alpha = alpha;
+        job->beta = beta;
+    }
+
+    // The results come in the order the workers finish; ties go to the
+    // lowest index, so the answer does not depend on that order.
+    int best = search_window_low;
+    int best_index = no_index_yet;
+    action* best_action = nullptr;
+    for (const ai_job* job : run_ai_batch()) {
+        if (job->failure) continue;
+        if (job->result > best || (job->result == best && job->index < best_index)) {
+            best = job->result;
+            best_index = job->index;
+            best_action = candidates[static_cast<std::size_t>(job->index)];
+        }
+    }
+    const std::exception_ptr failure = finish_ai_batch();
+    game.release_temporaries();
+    --game.search_depth;
+    if (failure) std::rethrow_exception(failure);
+    best_value = best;
+    return best_action;
+}
+
+}  // namespace
+
+action* search_root(game_state& game, player& searcher, std::vector<action*>& candidates,
+                    counterpart_lists* worker_actions, int alpha, int beta, int phase_depth, int max_depth,
+                    int& best_value) {
+    int horizon_turn = game.turn;
+    int horizon_phase = game.phases->phase_id_at(game.phases->current_index());
+    game.horizon_after_phases(horizon_turn, horizon_phase, phase_depth);
+
+    // What the game recorded while it built this decision's actions belongs
+    // to the game: closed into a frame of its own, it is kept when the
+    // candidates' frames are undone.
+    if (!game.changes.empty()) game.commit_frame(nullptr);
+
+    if (worker_actions != nullptr && !game.worker_copies.empty() && ai_threads_serve(game)) {
+        return pooled_root(game, searcher, candidates, worker_actions, alpha, beta, horizon_turn, horizon_phase,
+                           max_depth, best_value);
+    }
+    return sequential_root(game, searcher, candidates, alpha, beta, horizon_turn, horizon_phase, max_depth,
+                           best_value);
 }

@@ -7,6 +7,7 @@
 class action;
 class game_state;
 class player;
+struct ai_job;
 
 // The full window of a decision: the thinking entries search with it, and
 // the root starts its best value at the lower bound.
@@ -35,11 +36,28 @@ int alpha_beta(game_state& game, player& searcher, player& other, int depth, int
 
 // Scores every candidate of a decision with alpha_beta, each with the full
 // window [alpha, beta], looking phase_depth phases ahead of the current phase
-// and at most max_depth plies deep. Returns the candidate with the highest
-// value (the earliest of equal ones), or null when the list is empty or no
-// candidate scored above search_window_low; best_value receives that value.
-// worker_actions are the worker copies' counterparts of the candidates, or
-// null; the candidates are searched one after another on this game state.
+// and at most max_depth plies deep, and returns the best one; best_value
+// receives its value.
+//
+// Without worker threads serving the game, the candidates are searched one
+// after another on this game state: the highest value wins (the earliest of
+// equal ones), and the answer is null when the list is empty or no
+// candidate scored above search_window_low. A root with broad_node_actions
+// candidates or more starts their children two plies deep.
+//
+// When the worker pool serves the game, every candidate becomes a job that
+// a worker searches on its own copy, with worker_actions (the copies'
+// counterparts of the candidates) naming the candidate there; the children
+// always start one ply deep. The highest value wins, equal values going to
+// the lowest candidate index whatever the order the results came in, and a
+// candidate valued search_window_low is chosen when none scores more. What
+// a job threw is thrown here once the batch is in and the game's search
+// depth is back.
 action* search_root(game_state& game, player& searcher, std::vector<action*>& candidates,
                     counterpart_lists* worker_actions, int alpha, int beta, int phase_depth, int max_depth,
                     int& best_value);
+
+// The job a worker runs for one candidate, on its copy after the candidate
+// has been executed there: alpha_beta with the job's depth, horizon, window
+// and tree depth.
+int alpha_beta_job(game_state& copy, player& p, player& p2, ai_job& job);

@@ -1,0 +1,152 @@
+// The Monte Carlo playouts of the computer opponents: random games played on
+// from a position through the journal and taken back, and the ranking of a
+// decision's candidates by them.
+
+#include "players/monte_carlo_playouts.h"
+
+#include <cmath>
+#include <cstddef>
+#include <exception>
+
+#include "actions/action.h"
+#include "game/game_state.h"
+#include "players/ai_job.h"
+#include "players/ai_player.h"
+#include "players/ai_thread_pool.h"
+#include "players/player.h"
+#include "players/playout_generator.h"
+#include "players/search_actions.h"
+
+int playout_horizon = 8;
+
+namespace {
+
+// One random step of a playout: the acting side's actions (the other
+// side's when the acting side has none), one of them picked by the
+// generator and executed. Answers the frame the action closed, or -1 when
+// nobody can act, which ends the playout.
+int playout_step(game_state& game, playout_generator& generator) {
+    build_search_actions(game);
+    const std::vector<action*>& offered =
+        !game.search_acting_actions.empty() ? game.search_acting_actions : game.search_other_actions;
+    if (offered.empty()) return -1;
+    const int index = generator.pick(static_cast<int>(offered.size()));
+    return game.execute_action(offered[static_cast<std::size_t>(index)]);
+}
+
+// Takes a whole playout back: what its last build left open, then every
+// frame from its first.
+void take_back_playout(game_state& game, int first_mark) {
+    if (!game.changes.empty()) game.undo_open_changes();
+    if (first_mark >= 0) game.undo_to_frame(first_mark);
+}
+
+}  // namespace
+
+int random_playouts(game_state& game, player& p, player&, ai_job& job) {
+    playout_generator generator;
+    generator.seed(game);
+    if (job.iterations < 1) return 0;
+    int wins = 0;
+    for (int playout = 0; playout < job.iterations; ++playout) {
+        ++game.search_depth;
+        int first_mark = -1;
+        while (!game.is_game_over()) {
+            const int mark = playout_step(game, generator);
+            if (mark < 0) break;
+            if (first_mark < 0) first_mark = mark;
+        }
+        const player* winner = game.get_winner();
+        take_back_playout(game, first_mark);
+        game.release_temporaries();
+        --game.search_depth;
+        if (winner == &p) ++wins;
+    }
+    return wins;
+}
+
+int bounded_playouts(game_state& game, player& p, player&, ai_job& job) {
+    playout_generator generator;
+    generator.seed(game);
+    const int end_turn = game.turn + playout_horizon;
+    const int silver_before = game.victory_points[0];
+    const int gold_before = game.victory_points[1];
+    if (job.iterations < 1) return 0;
+    int score = 0;
+    for (int playout = 0; playout < job.iterations; ++playout) {
+        ++game.search_depth;
+        int first_mark = -1;
+        while (game.turn < end_turn && !game.is_game_over()) {
+            const int mark = playout_step(game, generator);
+            if (mark < 0) break;
+            if (first_mark < 0) first_mark = mark;
+        }
+        const int silver_gain = game.victory_points[0] - silver_before;
+        const int gold_gain = game.victory_points[1] - gold_before;
+        score += &p == game.silver_player ? silver_gain - gold_gain : gold_gain - silver_gain;
+        take_back_playout(game, first_mark);
+        game.release_temporaries();
+        --game.search_depth;
+    }
+    return score;
+}
+
+std::vector<action*> monte_carlo_rank(game_state& game, player& p, std::vector<action*>& candidates,
+                                      counterpart_lists* worker_actions, int iterations, bool full_playouts) {
+    const ai_job_function playouts =
+        !full_playouts && playout_horizon != -1 ? &bounded_playouts : &random_playouts;
+
+    // What the game recorded while it built this decision's actions belongs
+    // to the game: closed into a frame of its own, it is kept when the
+    // candidates' frames are undone.
+    if (!game.changes.empty()) game.commit_frame(nullptr);
+
+    // Scores by candidate index.
+    std::vector<int> scores(candidates.size(), 0);
+    if (worker_actions != nullptr && !game.worker_copies.empty() && ai_threads_serve(game)) {
+        ++game.search_depth;
+        const int batch_size = static_cast<int>(candidates.size());
+        for (int i = 0; i < batch_size; ++i) {
+            ai_job* job = take_ai_job();
+            job->searcher = &p;
+            job->result = 0;
+            job->batch_size = batch_size;
+            job->index = i;
+            job->worker_lists = worker_actions;
+            job->iterations = iterations;
+            job->function = playouts;
+        }
+        // The results come in the order the workers finish; read by their
+        // candidate index, the selection does not depend on that order.
+        for (const ai_job* job : run_ai_batch()) scores[static_cast<std::size_t>(job->index)] = job->result;
+        const std::exception_ptr failure = finish_ai_batch();
+        game.release_temporaries();
+        --game.search_depth;
+        if (failure) std::rethrow_exception(failure);
+    } else {
+        ai_job job;
+        job.iterations = iterations;
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            ++game.search_depth;
+            const int mark = game.execute_action(candidates[i]);
+            scores[i] = playouts(game, p, p, job);
+            game.undo_to_frame(mark);
+            game.release_temporaries();
+            --game.search_depth;
+        }
+    }
+
+    std::vector<action*> selection;
+    if (scores.empty()) return selection;
+    double best = static_cast<double>(scores[0]);
+    for (int s : scores) {
+        if (static_cast<double>(s) > best) best = static_cast<double>(s);
+    }
+    if (best <= 0.0) return selection;
+    const ai_player* computer = dynamic_cast<const ai_player*>(&p);
+    const double tolerance = computer != nullptr ? computer->candidate_tolerance : 0.0;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (std::fabs(best - static_cast<double>(scores[i])) / best <= tolerance) selection.push_back(candidates[i]);
+    }
+    return selection;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "turns/action_chooser.h"
+
+class action;
+class game_state;
+class player;
+struct ai_job;
+
+// How many turns a bounded playout may advance the game. The hybrid
+// player's constructor sets it; -1 makes the hybrid rank by full playouts.
+extern int playout_horizon;
+
+// Plays job.iterations games on from the present position to their end,
+// every action picked at random, each taken back before the next, and
+// answers how many of them p won. The random picks come from a playout
+// generator seeded once per call from the game's generator (also when there
+// are no playouts to make). p2 is not used.
+int random_playouts(game_state& game, player& p, player& p2, ai_job& job);
+
+// Plays job.iterations games on at random until playout_horizon more turns
+// have begun or the game has ended, each taken back before the next, and
+// answers the sum of p's victory-point gains less the opponent's, measured
+// from the present position. p2 is not used.
+int bounded_playouts(game_state& game, player& p, player& p2, ai_job& job);
+
+// Scores every candidate by playouts after it (full playouts scored by wins,
+// or, when full_playouts is false and playout_horizon is not -1, bounded
+// playouts scored by victory points) and answers the candidates whose score
+// lies within p's candidate tolerance of the best score, in candidate
+// order; nothing when the best score is 0 or less. The candidates run one
+// after another on this game state, or as jobs on the worker copies when
+// the worker pool serves the game (worker_actions naming each candidate's
+// counterparts there). The game is back in its position afterwards; its
+// generator has moved on.
+std::vector<action*> monte_carlo_rank(game_state& game, player& p, std::vector<action*>& candidates,
+                                      counterpart_lists* worker_actions, int iterations, bool full_playouts);
