@@ -10,17 +10,29 @@
 #include "game/tag_letters.h"
 #include "game/warband_files.h"
 #include "game/zone.h"
+#include "players/ai_player_hybrid.h"
+#include "players/ai_player_mc.h"
 #include "players/ai_player_minmax.h"
+#include "players/ai_thread_pool.h"
 #include "players/human_player.h"
 #include "players/player.h"
 
 namespace {
 
 // The side's player by the algorithm of the command line: 0 a person at the
-// console, any other value a computer opponent.
-player* make_player(int algorithm, const std::string& name, int style, int phase_depth, int tree_depth) {
-    if (algorithm == 0) return new human_player(name);
-    return new ai_player_minmax(name, style, phase_depth, tree_depth);
+// console, 1 minimax, 2 Monte Carlo, 3 the hybrid of the two.
+player* make_player(int algorithm, const std::string& name, int style, int phase_depth, int tree_depth,
+                    int mc_iterations, int hybrid_turns) {
+    switch (algorithm) {
+    case 0:
+        return new human_player(name);
+    case 2:
+        return new ai_player_mc(name, style, mc_iterations, phase_depth, tree_depth);
+    case 3:
+        return new ai_player_hybrid(name, style, mc_iterations, hybrid_turns, phase_depth, tree_depth);
+    default:
+        return new ai_player_minmax(name, style, phase_depth, tree_depth);
+    }
 }
 
 // A computer side's chooser comes from its class; a human side keeps the
@@ -37,17 +49,15 @@ void install_chooser(game_state* game, player* p, int side) {
 bool game_state::setup_game(int silver_algorithm, int gold_algorithm, int phase_depth, int tree_depth,
                             int mc_iterations, int hybrid_turns, int silver_style, int gold_style, bool dice_input,
                             int threads, std::string& message) {
-    // The Monte Carlo settings belong to the playout players.
-    (void)mc_iterations;
-    (void)hybrid_turns;
-
     worker_thread_count = threads;
     typed_dice = dice_input;
     init_depth_pools(tree_depth);
 
-    silver_player = make_player(silver_algorithm, silver_name, silver_style, phase_depth, tree_depth);
+    silver_player = make_player(silver_algorithm, silver_name, silver_style, phase_depth, tree_depth, mc_iterations,
+                                hybrid_turns);
     install_chooser(this, silver_player, 0);
-    gold_player = make_player(gold_algorithm, gold_name, gold_style, phase_depth, tree_depth);
+    gold_player = make_player(gold_algorithm, gold_name, gold_style, phase_depth, tree_depth, mc_iterations,
+                              hybrid_turns);
     install_chooser(this, gold_player, 1);
 
     silver_player->reserves = zones_by_id[ZONE_SILVER_RESERVES];
@@ -96,6 +106,10 @@ bool game_state::setup_game(int silver_algorithm, int gold_algorithm, int phase_
     // Each side starts controlling every piece of its warband.
     silver_player->pieces = silver_warband;
     gold_player->pieces = gold_warband;
+
+    // The worker threads serve the computer sides; the worker copies, set
+    // up before this game, are there for them.
+    if ((!silver_player->is_human || !gold_player->is_human) && threads > 0) init_ai_threads(*this, threads);
 
     if (silver_warband.empty() || gold_warband.empty()) {
         message = "Need at least 1 piece in a warband to play";

@@ -9,6 +9,7 @@
 #include "foundation/rules_config.h"
 #include "game/game_state.h"
 #include "journal/events/event_ids.h"
+#include "players/ai_thread_pool.h"
 #include "players/player.h"
 #include "support/event_recorder.h"
 #include "support/piece_directory_scope.h"
@@ -81,6 +82,9 @@ played_game play(int seed) {
     result.turn = game->turn;
     result.main_dump = dump_state_by_value(*game);
     for (const auto& copy : copies) result.copy_dumps.push_back(dump_state_by_value(*copy));
+    // The setup started worker threads on the copies; they go before the
+    // copies do.
+    uninit_ai_threads(*game, 2);
     return result;
 }
 

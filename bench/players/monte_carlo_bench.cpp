@@ -1,0 +1,145 @@
+// Speed of the Monte Carlo playouts (playouts and steps per second, heap
+// allocations per warm step) and the time of one decision with 0, 1, 2, 4
+// and 8 worker threads on the same seeded board, for the Monte Carlo
+// ranking and for the alpha-beta root, so that the speed-up per thread can
+// be read.
+
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "foundation/logging.h"
+#include "game/game_state.h"
+#include "players/ai_job.h"
+#include "players/ai_thread_pool.h"
+#include "players/alpha_beta_search.h"
+#include "players/monte_carlo_playouts.h"
+#include "players/player.h"
+#include "support/counting_allocator.h"
+#include "support/seeded_board.h"
+
+namespace {
+
+const int board_seed = 2;
+const int decision_iterations = 20;
+
+// The board with as many worker copies (alike boards) as threads, and the
+// pool started on them.
+struct threaded_board {
+    seeded_board main;
+    std::vector<std::unique_ptr<seeded_board>> copies;
+    counterpart_lists counterparts;
+    int threads;
+
+    threaded_board(int seed, int threads_) : main(seed), threads(threads_) {
+        for (int i = 0; i < threads; ++i) {
+            copies.emplace_back(new seeded_board(seed));
+            main.game->worker_copies.push_back(copies.back()->game.get());
+            counterparts.push_back(copies.back()->candidates);
+        }
+        log_quiet = true;
+        init_ai_threads(*main.game, threads);
+        log_quiet = false;
+    }
+    ~threaded_board() {
+        log_quiet = true;
+        uninit_ai_threads(*main.game, threads);
+        log_quiet = false;
+    }
+    counterpart_lists* worker_actions() { return threads > 0 ? &counterparts : nullptr; }
+    // As the game loop does before a decision.
+    void follow_generator() {
+        for (game_state* copy : main.game->worker_copies) copy->rng = main.game->rng;
+    }
+};
+
+// Playouts after the board's first candidate, one per iteration; full ones
+// run to the end of the game (turn 200 here, as nobody scores), bounded ones
+// for the hybrid's default of eight turns.
+void playouts(benchmark::State& state, ai_job_function function) {
+    seeded_board board(board_seed);
+    game_state& game = *board.game;
+    player& side = board.acting();
+    side.is_searching = true;
+    const int mark = game.execute_action(board.candidates[0]);
+    ai_job job;
+    job.iterations = 1;
+    for (int i = 0; i < 3; ++i) function(game, side, side, job);
+
+    long steps = 0;
+    long playouts_run = 0;
+    const long before = allocations_so_far();
+    for (auto _ : state) {
+        const int frames_before = game.frame_counter;
+        benchmark::DoNotOptimize(function(game, side, side, job));
+        steps += game.frame_counter - frames_before;
+        ++playouts_run;
+    }
+    const long allocated = allocations_so_far() - before;
+    game.undo_to_frame(mark);
+    side.is_searching = false;
+    state.counters["playouts_per_s"] = benchmark::Counter(static_cast<double>(playouts_run), benchmark::Counter::kIsRate);
+    state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    state.counters["steps_per_playout"] =
+        playouts_run > 0 ? static_cast<double>(steps) / static_cast<double>(playouts_run) : 0.0;
+    state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(allocated) / static_cast<double>(steps) : 0.0;
+}
+
+void BM_RandomPlayout(benchmark::State& state) { playouts(state, &random_playouts); }
+BENCHMARK(BM_RandomPlayout)->Unit(benchmark::kMillisecond);
+
+void BM_BoundedPlayout(benchmark::State& state) {
+    const int saved = playout_horizon;
+    playout_horizon = 8;
+    playouts(state, &bounded_playouts);
+    playout_horizon = saved;
+}
+BENCHMARK(BM_BoundedPlayout)->Unit(benchmark::kMicrosecond);
+
+// One Monte Carlo ranking of every candidate by twenty bounded playouts.
+void BM_MonteCarloDecision(benchmark::State& state) {
+    const int saved = playout_horizon;
+    playout_horizon = 8;
+    threaded_board board(board_seed, static_cast<int>(state.range(0)));
+    player& side = board.main.acting();
+    side.is_searching = true;
+    for (auto _ : state) {
+        board.follow_generator();
+        benchmark::DoNotOptimize(monte_carlo_rank(*board.main.game, side, board.main.candidates,
+                                                  board.worker_actions(), decision_iterations, false));
+    }
+    side.is_searching = false;
+    state.counters["candidates"] = static_cast<double>(board.main.candidates.size());
+    playout_horizon = saved;
+}
+BENCHMARK(BM_MonteCarloDecision)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One alpha-beta decision at the default depths. With threads the pooled
+// root starts every candidate's children one ply deep; without, a root of
+// sixteen or more candidates starts them two plies deep, so the 0-thread
+// figure searches a shallower tree when the board offers that many.
+void BM_AlphaBetaDecisionThreads(benchmark::State& state) {
+    threaded_board board(board_seed, static_cast<int>(state.range(0)));
+    player& side = board.main.acting();
+    side.is_searching = true;
+    for (auto _ : state) {
+        board.follow_generator();
+        int value = 0;
+        benchmark::DoNotOptimize(search_root(*board.main.game, side, board.main.candidates, board.worker_actions(),
+                                             search_window_low, search_window_high, default_phase_depth,
+                                             default_tree_depth, value));
+    }
+    side.is_searching = false;
+    state.counters["candidates"] = static_cast<double>(board.main.candidates.size());
+}
+BENCHMARK(BM_AlphaBetaDecisionThreads)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

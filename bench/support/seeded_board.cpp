@@ -1,0 +1,133 @@
+#include "support/seeded_board.h"
+
+#include <string>
+
+#include <boost/random/linear_congruential.hpp>
+
+#include "actions/action.h"
+#include "actions/action_goto_next_phase.h"
+#include "foundation/dice.h"
+#include "foundation/enumerations.h"
+#include "foundation/logging.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "game/zone.h"
+#include "turns/phase_sequence.h"
+
+namespace {
+
+const int pieces_per_side = 3;
+
+bool contains(const std::vector<piece*>& list, const piece* p) {
+    for (const piece* q : list) {
+        if (q == p) return true;
+    }
+    return false;
+}
+
+bool is_adjacent(const zone* from, const zone* to) {
+    for (const zone* z : from->adjacent) {
+        if (z == to) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A shift of one piece to one cell; all of them are made once, up front.
+class bench_shift : public action {
+public:
+    piece* moved;
+    zone* to;
+    bench_shift(piece* p, zone* z) : moved(p), to(z) { player = p->controller; }
+    bool execute(game_state* game, action_group_list&) override {
+        game->shift_piece(moved, moved->zone, to);
+        return false;
+    }
+};
+
+bench_phase::bench_phase() {}
+bench_phase::~bench_phase() {}
+
+action_group* bench_phase::handle(game_state* game, phase_step step) {
+    if (step != PHASE_STEP_BUILD_ACTIONS) return nullptr;
+    player* acting = game->get_acting_player();
+    offer.clear();
+    const int id = game->phases->phase_id_at(game->phases->current_index());
+    if (id >= PHASE_ID_ACTION1_P1 && id <= PHASE_ID_ACTION2_P2) {
+        for (const auto& s : shifts) {
+            if (s->player == acting && s->moved->zone != s->to && !contains(game->shifted_pieces, s->moved) &&
+                is_adjacent(s->moved->zone, s->to)) {
+                offer.push_back(s.get());
+            }
+        }
+    }
+    action_goto_next_phase* next = game->take_pooled<action_goto_next_phase>();
+    next->init(acting);
+    offer.push_back(next);
+    return game->make_action_group(offer);
+}
+
+seeded_board::seeded_board(int seed) {
+    log_quiet = true;
+    game.reset(new game_state());
+    log_quiet = false;
+    game_state& g = *game;
+    silver.is_silver = true;
+    silver.opponent = &gold;
+    gold.opponent = &silver;
+    g.silver_player = &silver;
+    g.gold_player = &gold;
+    std::vector<int> ids;
+    std::vector<std::string> names;
+    std::vector<phase*> phases;
+    for (int id = PHASE_ID_INITIATIVE; id <= PHASE_ID_CONQUEST; ++id) {
+        ids.push_back(id);
+        names.push_back("phase");
+        phases.push_back(&phase_object);
+    }
+    g.phases = new phase_sequence(ids, names, phases);
+    g.start_game_done = true;
+    g.first_player = g.action_first_player = &silver;
+    g.second_player = g.action_second_player = &gold;
+    g.init_depth_pools(default_tree_depth);
+
+    boost::rand48 rng(static_cast<boost::int32_t>(seed));
+    player* sides[2] = {&silver, &gold};
+    for (player* side : sides) {
+        for (int i = 0; i < pieces_per_side; ++i) {
+            pieces.emplace_back(new piece(side->name + " piece " + std::to_string(i)));
+            piece* p = pieces.back().get();
+            p->index = static_cast<int>(pieces.size()) - 1;
+            p->display_name = p->name;
+            p->owner = p->controller = side;
+            p->is_creature = true;
+            p->power = 1 + random_int(rng, 3);
+            p->spawn_cost = 1 + random_int(rng, 4);
+            p->aspect_cost_valor = random_int(rng, 1);
+            p->aspect_cost_fear = random_int(rng, 1);
+            p->zone = g.cells[random_int(rng, static_cast<int>(g.cells.size()) - 1)];
+            p->zone->pieces.push_back(p);
+            side->pieces.push_back(p);
+            g.all_pieces.push_back(p);
+            for (zone* cell : g.cells) phase_object.shifts.emplace_back(new bench_shift(p, cell));
+        }
+    }
+    g.victory_points[0] = random_int(rng, 2);
+    g.victory_points[1] = random_int(rng, 2);
+    const int phase_ids[] = {PHASE_ID_ACTION1_P1, PHASE_ID_ACTION2_P1, PHASE_ID_ACTION1_P2};
+    g.phases->current = g.phases->index_of_phase_id(phase_ids[random_int(rng, 2)]);
+    g.rng.seed(static_cast<boost::int32_t>(seed));
+
+    // As the game loop does: a step of the game, the side's actions.
+    g.search_depth = 0;
+    g.build_legal_actions();
+    player* side = g.get_acting_player();
+    for (action* a : g.legal_actions) {
+        if (a->player == side) candidates.push_back(a);
+    }
+}
+
+seeded_board::~seeded_board() { delete game->phases; }
+
+player& seeded_board::acting() { return *game->get_acting_player(); }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "players/ai_player_minmax.h"
+#include "turns/phase.h"
+
+class action;
+class game_state;
+class piece;
+class zone;
+
+// The default look-ahead of the computer opponents.
+const int default_phase_depth = 2;
+const int default_tree_depth = 8;
+
+class bench_shift;
+
+// Every phase offers the move to the next phase; an action phase also
+// offers the acting side's shifts of the pieces that have not moved in it.
+class bench_phase : public phase {
+public:
+    std::vector<std::unique_ptr<bench_shift>> shifts;
+    std::vector<action*> offer;
+
+    bench_phase();
+    ~bench_phase() override;
+    action_group* handle(game_state* game, phase_step step) override;
+};
+
+// A seeded mid-game board for the search benchmarks: three pieces a side,
+// with spawn and aspect costs, scattered over the cells, some victory
+// points, in one of the action phases. The moves are the game's own shifts
+// (each piece once a phase, to a neighbouring cell) and the move to the next
+// phase, executed and undone through the journal; the evaluation reads the
+// generated zone scores and the scoring cells of the rules. Two boards made
+// with one seed are alike, so one can serve as the other's worker copy.
+struct seeded_board {
+    std::unique_ptr<game_state> game;
+    ai_player_minmax silver{"Silver", 4, default_phase_depth, default_tree_depth};
+    ai_player_minmax gold{"Gold", 4, default_phase_depth, default_tree_depth};
+    bench_phase phase_object;
+    std::vector<std::unique_ptr<piece>> pieces;
+    // The acting side's actions, built as the game loop does at a step.
+    std::vector<action*> candidates;
+
+    explicit seeded_board(int seed);
+    ~seeded_board();
+
+    player& acting();
+};
