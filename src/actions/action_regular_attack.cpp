@@ -1,9 +1,14 @@
 #include "actions/action_regular_attack.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "abilities/framework/activated_ability.h"
 #include "actions/action_activate_ability.h"
+#include "actions/action_continue_on.h"
+#include "actions/action_deathblow.h"
+#include "actions/action_destroy.h"
+#include "actions/action_disrupt.h"
 #include "foundation/dice.h"
 #include "foundation/enumerations.h"
 #include "game/action_group_list.h"
@@ -13,8 +18,10 @@
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "journal/hooks/list_hook_runners.h"
+#include "journal/hooks/permission_hook_runners.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "journal/state_change.h"
+#include "players/player.h"
 
 action_regular_attack::action_regular_attack()
     : resolution_pass(1), blade_assigner(nullptr), blade_resolver(nullptr) {
@@ -217,4 +224,170 @@ void action_regular_attack::offer_activation(game_state* game, ::player* chooser
     action_activate_ability* activation = game->take_pooled<action_activate_ability>();
     activation->init(chooser, activating, ability, ability->activation_cost, true, activation_payer(this));
     alternatives.push_back(activation);
+}
+
+// --- The resolution of a combat: marks, deathblows, disruptions and
+// destructions, pass after pass until nothing new is left ---
+
+namespace {
+
+// Made once, so that offering the choice builds no text.
+const std::string& continue_label() {
+    static const std::string label("Continue on, done deathblows");
+    return label;
+}
+
+bool contains_piece(const std::vector<piece*>& list, const piece* p) {
+    return std::find(list.begin(), list.end(), p) != list.end();
+}
+
+}  // namespace
+
+void action_regular_attack::on_sub_action_done(game_state* game, action* child, bool) {
+    if (child->type_id != action_continue_on::class_type_id || state != STATE_DEATHBLOWS) return;
+    std::vector<zone*>* cells = child->player == attacking_player ? &attacker_deathblow_cells
+                                                                  : &defender_deathblow_cells;
+    if (!cells->empty()) game->journal_zone_list(STATE_CHANGE_OP_EMPTY, cells, nullptr);
+}
+
+bool action_regular_attack::step_mark_disrupted_destroyed(game_state* game, bool* state_changed, int* next_state,
+                                                          action_group_list& out) {
+    std::vector<action*> choices = game->mark_damaged_pieces(&judged_pieces);
+    if (!choices.empty()) {
+        // The chosen mark joins judged_pieces; this state then runs again.
+        report(game, "Marking as disrupted/destroyed", 0);
+        out.push_back(game->make_action_group(choices));
+        return true;
+    }
+    *state_changed = true;
+    *next_state = find_deathblow_cells(game) ? STATE_DEATHBLOWS : STATE_RESOLVE_DISRUPTED_DESTROYED;
+    return true;
+}
+
+bool action_regular_attack::find_deathblow_cells(game_state* game) {
+    add_deathblow_cells(game, attacking_player, &attacker_deathblow_cells);
+    add_deathblow_cells(game, attacking_player->opponent, &defender_deathblow_cells);
+    return !attacker_deathblow_cells.empty() || !defender_deathblow_cells.empty();
+}
+
+void action_regular_attack::add_deathblow_cells(game_state* game, ::player* p, std::vector<zone*>* cells) {
+    for (const std::vector<piece*>& list : game->marked_for_destruction) {
+        for (piece* marked : list) {
+            if (marked->controller != p || !marked->is_creature) continue;
+            if (!run_can_deathblow_checks(game->can_deathblow_checks, game, marked)) continue;
+            if (contains_piece(deathblow_pieces, marked)) continue;
+            if (std::find(cells->begin(), cells->end(), marked->zone) != cells->end()) continue;
+            game->journal_zone_list(STATE_CHANGE_OP_ADD, cells, marked->zone);
+        }
+    }
+}
+
+bool action_regular_attack::step_deathblows(game_state* game, bool* state_changed, int* next_state,
+                                            action_group_list& out) {
+    report(game, "Doing deathblows", 0);
+    alternatives.clear();
+    // The attacking player's deathblows come first; the defender's only
+    // once that list is used up.
+    ::player* chooser = attacking_player;
+    offer_deathblows(game, chooser, attacker_deathblow_cells);
+    if (alternatives.empty()) {
+        chooser = attacking_player->opponent;
+        offer_deathblows(game, chooser, defender_deathblow_cells);
+    }
+    if (alternatives.empty()) {
+        *state_changed = true;
+        *next_state = STATE_RESOLVE_DISRUPTED_DESTROYED;
+        return true;
+    }
+    action_continue_on* done = game->take_pooled<action_continue_on>();
+    done->init(chooser, continue_label());
+    done->set_parent(game, this);
+    alternatives.push_back(done);
+    out.push_back(game->make_action_group(alternatives));
+    return true;
+}
+
+void action_regular_attack::offer_deathblows(game_state* game, ::player* p, const std::vector<zone*>& cells) {
+    for (zone* deathblow_cell : cells) {
+        action_deathblow* deathblow = game->take_pooled<action_deathblow>();
+        deathblow->init(p, p, deathblow_cell);
+        alternatives.push_back(deathblow);
+    }
+}
+
+bool action_regular_attack::step_resolve_disrupted_destroyed(game_state* game, bool* state_changed,
+                                                             int* next_state, action_group_list& out) {
+    make_resolution_choices(game, alternatives);
+    if (!alternatives.empty()) {
+        // One piece at a time, and none may be passed over.
+        out.push_back(game->make_action_group(alternatives));
+        return true;
+    }
+
+    // The pass is over.
+    if (!judged_pieces.empty()) game->journal_piece_list(STATE_CHANGE_OP_EMPTY, &judged_pieces, nullptr);
+    for (piece* disrupted : disrupted_pieces) game->clear_damage(disrupted);
+    if (!disrupted_pieces.empty()) game->journal_piece_list(STATE_CHANGE_OP_EMPTY, &disrupted_pieces, nullptr);
+
+    bool pending = game->has_pending_damage_results();
+    bool deathblow = has_possible_deathblow(game);
+    bool marked = has_marked_pieces(game);
+    if (!pending && !deathblow && !marked) {
+        end(game);
+        return false;
+    }
+    *state_changed = true;
+    *next_state = STATE_MARK_DISRUPTED_DESTROYED;
+    game->journal_set_int(&resolution_pass, resolution_pass + 1);
+    return true;
+}
+
+void action_regular_attack::make_resolution_choices(game_state* game, std::vector<action*>& out) {
+    out.clear();
+    ::player* acting = game->get_acting_player();
+    make_disrupt_destroy_choices(game, acting, acting->opponent, out);
+    if (out.empty()) make_disrupt_destroy_choices(game, acting->opponent, acting, out);
+}
+
+void action_regular_attack::make_disrupt_destroy_choices(game_state* game, ::player* chooser, ::player* owner,
+                                                         std::vector<action*>& out) {
+    for (piece* marked : game->marked_for_disruption) {
+        if (marked->controller != owner || contains_piece(disrupted_pieces, marked)) continue;
+        action_disrupt* disrupt = game->take_pooled<action_disrupt>();
+        disrupt->init(chooser, marked, false);
+        disrupt->set_parent(game, this);
+        out.push_back(disrupt);
+    }
+    for (const std::vector<piece*>& list : game->marked_for_destruction) {
+        for (piece* marked : list) {
+            if (marked->controller != owner || contains_piece(disrupted_pieces, marked)) continue;
+            action_destroy* destroy = game->take_pooled<action_destroy>();
+            destroy->init(chooser, marked, game->get_destroying_player(marked));
+            out.push_back(destroy);
+        }
+    }
+}
+
+bool action_regular_attack::has_possible_deathblow(game_state* game) {
+    for (const std::vector<piece*>& list : game->marked_for_destruction) {
+        for (piece* marked : list) {
+            if (marked->controller != attacking_player && marked->controller != attacking_player->opponent) continue;
+            if (run_can_deathblow_checks(game->can_deathblow_checks, game, marked)) return true;
+        }
+    }
+    return false;
+}
+
+bool action_regular_attack::has_marked_pieces(game_state* game) {
+    ::player* acting = game->get_acting_player();
+    auto concerned = [acting](const piece* p) { return p->controller == acting || p->controller == acting->opponent; };
+    for (const piece* marked : game->marked_for_disruption) {
+        if (concerned(marked)) return true;
+    }
+    for (const std::vector<piece*>& list : game->marked_for_destruction) {
+        for (const piece* marked : list) {
+            if (concerned(marked)) return true;
+        }
+    }
+    return false;
 }

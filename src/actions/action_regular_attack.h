@@ -57,6 +57,9 @@ public:
 
     // What the attack is doing, by state, opened by the cell's name.
     std::string to_string() const override;
+    // A "Continue on" while deathblows are offered: its player makes no
+    // further deathblows in this attack.
+    void on_sub_action_done(game_state* game, action* child, bool child_more) override;
 
     // Counts the attack dice through the dice-count rules.
     bool step_start(game_state* game, bool* state_changed, int* next_state, action_group_list& out) override;
@@ -77,11 +80,46 @@ public:
     // Offers the combat-damage assignments, one choice at a time.
     bool step_assign_damage(game_state* game, bool* state_changed, int* next_state,
                             action_group_list& out) override;
+    // Marks the damaged pieces for disruption or destruction; for a piece
+    // that may be either, its controller's opponent chooses.
+    bool step_mark_disrupted_destroyed(game_state* game, bool* state_changed, int* next_state,
+                                       action_group_list& out) override;
+    // Offers the deathblows, the attacking player's cells first, each side
+    // with a choice to make no more.
+    bool step_deathblows(game_state* game, bool* state_changed, int* next_state, action_group_list& out) override;
+    // Has the marked pieces disrupted or destroyed, one at a time, the
+    // acting player choosing first; then ends the combat, or starts another
+    // pass when the resolution left new results.
+    bool step_resolve_disrupted_destroyed(game_state* game, bool* state_changed, int* next_state,
+                                          action_group_list& out) override;
+
+    // Journaled: the cells of the marked pieces that may make a deathblow
+    // and have not made one in this attack, into the attacking player's
+    // and the defender's lists. True when either list holds a cell.
+    bool find_deathblow_cells(game_state* game);
+    // The disruptions and destructions to choose from now, into out
+    // (emptied first): the acting player's over the other player's pieces,
+    // or, when there are none, the other way round.
+    void make_resolution_choices(game_state* game, std::vector<action*>& out);
+    // Appends to out the chooser's disruptions, then destructions, of the
+    // marked pieces the owner controls that were not disrupted in this pass.
+    void make_disrupt_destroy_choices(game_state* game, ::player* chooser, ::player* owner,
+                                      std::vector<action*>& out);
+    // Some marked piece of either player may make a deathblow.
+    bool has_possible_deathblow(game_state* game);
+    // Some piece of either player is marked for disruption or destruction.
+    bool has_marked_pieces(game_state* game);
 
 private:
     // Scratch lists of the steps, rebuilt at each use.
     std::vector<activated_ability*> ability_scratch;
     std::vector<action*> alternatives;
+
+    // Appends, journaled, the cells of the player's marked creatures that
+    // may make a deathblow to the list, each cell once.
+    void add_deathblow_cells(game_state* game, ::player* p, std::vector<zone*>* cells);
+    // Appends to alternatives one deathblow per cell, for the player.
+    void offer_deathblows(game_state* game, ::player* p, const std::vector<zone*>& cells);
 
     // Appends to alternatives a pooled activation of the ability, paid from
     // this attack.

@@ -77,7 +77,10 @@ TEST_F(RegularAttackTest, PlainAttackRunsItsStatesInOrderWithItsTexts) {
         g.build_legal_actions();
         if (g.legal_actions.empty()) break;
         action* next = g.legal_actions.front();
-        if (next == attack) states.push_back(attack->state);
+        if (next == attack) {
+            states.push_back(attack->state);
+            if (attack->state == action_attack::STATE_MARK_DISRUPTED_DESTROYED) break;
+        }
         g.execute_action(next);
     }
     // 1 counts, 2 rolls, 4 finds no shield and counts at once, 5 finds no

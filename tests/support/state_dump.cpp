@@ -154,10 +154,13 @@ std::string dump(const game_state& g, bool by_value) {
 
     // The game state's own expiry listener is written by name, so that two
     // fresh game states agree.
+    // An event's list is made at its first registration and stays when the
+    // registration is undone; an empty list is written like a missing one.
     out << "listeners";
     for (const auto& entry : g.listeners) {
-        out << " " << entry.first << ":[";
         const std::vector<event_listener*>& list = *entry.second;
+        if (list.empty()) continue;
+        out << " " << entry.first << ":[";
         for (size_t i = 0; i < list.size(); ++i) {
             out << (i ? " " : "");
             if (list[i] == &g.expiry_listener) {

@@ -16,6 +16,12 @@ test_game::test_game() : game(true), silver("Silver"), gold("Gold") {
     gold.opponent = &silver;
     game.silver_player = &silver;
     game.gold_player = &gold;
+    silver.reserves = game.silver_reserves;
+    silver.graveyard = game.silver_graveyard;
+    silver.out_of_play = game.silver_out_of_play;
+    gold.reserves = game.gold_reserves;
+    gold.graveyard = game.gold_graveyard;
+    gold.out_of_play = game.gold_out_of_play;
     std::vector<int> ids;
     std::vector<std::string> names;
     std::vector<phase*> phases;

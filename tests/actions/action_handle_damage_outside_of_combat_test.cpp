@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actions/action_assign_damage.h"
+#include "actions/action_handle_damage_outside_of_combat.h"
+#include "foundation/enumerations.h"
+#include "game/action_group.h"
+#include "game/action_group_list.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "game/zone.h"
+#include "journal/events/event_ids.h"
+#include "journal/events/event_info_piece_destroyed.h"
+#include "support/event_recorder.h"
+#include "support/log_capture.h"
+#include "support/state_dump.h"
+#include "support/test_abilities.h"
+#include "support/test_game.h"
+
+namespace {
+
+// Silver's Ash (in B2) has an ability that deals damage outside combat;
+// Gold's Bone and Crow stand in C3.
+struct OutsideCombatTest : ::testing::Test {
+    log_capture log;
+    test_game t;
+    game_state& g = t.game;
+    zone* b2 = g.get_zone_by_name("ZONE_B2");
+    zone* c3 = g.get_zone_by_name("ZONE_C3");
+    piece* ash = t.add_piece(&t.silver, "Ash", "ZONE_B2");
+    piece* bone = t.add_piece(&t.gold, "Bone", "ZONE_C3");
+    piece* crow = t.add_piece(&t.gold, "Crow", "ZONE_C3");
+    test_activated_ability ability{ash, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN,
+                                   ACTIVATED_ABILITY_ACTIVATION_COST_0_SPAWN_POINTS};
+    event_recorder info{g, {EVENT_ID_INFO}};
+    // The first frame that play closed, or -1.
+    int first_frame = -1;
+
+    OutsideCombatTest() {
+        for (piece* p : {ash, bone, crow}) {
+            p->is_creature = true;
+            p->power = 2;
+            p->defense = 5;
+            p->life = 3;
+        }
+        ability.desc = "Scorch";
+        g.is_primary = true;
+        g.start_game_done = true;
+        // Silver acts in its own action phase as the turn's second player:
+        // nobody may make a deathblow by default.
+        g.first_player = &t.gold;
+        g.second_player = &t.silver;
+        t.set_phase(PHASE_ID_ACTION1_P2);
+        t.silver.is_human = true;
+        t.gold.is_human = true;
+        g.commit_frame(nullptr);
+    }
+
+    void deal(piece* target, int amount) {
+        action_assign_damage* a = g.take_pooled<action_assign_damage>();
+        a->init(&t.silver, &ability, target, amount);
+        g.execute_action(a);
+    }
+
+    // Plays the legal actions: single ones unasked, choices by the script's
+    // texts. Returns every offer of more than one action.
+    std::vector<std::vector<std::string>> play(std::vector<std::string> script) {
+        std::vector<std::vector<std::string>> seen;
+        for (int guard = 0; guard < 100; ++guard) {
+            g.build_legal_actions();
+            if (g.legal_actions.empty()) break;
+            action* chosen = nullptr;
+            if (g.legal_actions.size() == 1) {
+                chosen = g.legal_actions.front();
+            } else {
+                std::vector<std::string> texts;
+                for (const action* a : g.legal_actions) texts.push_back(a->to_string());
+                seen.push_back(texts);
+                if (script.empty()) break;
+                for (action* a : g.legal_actions)
+                    if (a->to_string() == script.front()) chosen = a;
+                if (chosen == nullptr) {
+                    std::string shown;
+                    for (const action* a : g.legal_actions) shown += "\n  " + a->to_string();
+                    ADD_FAILURE() << "not offered: " << script.front() << shown;
+                    break;
+                }
+                script.erase(script.begin());
+            }
+            const int frame = g.execute_action(chosen);
+            if (first_frame < 0) first_frame = frame;
+        }
+        return seen;
+    }
+};
+
+TEST_F(OutsideCombatTest, LethalDamageIsHandledBeforeAnythingElseAndDestroysThePiece) {
+    EXPECT_EQ("Scorch: Assign 3 damage to Bone", [&] {
+        action_assign_damage a;
+        a.init(&t.silver, &ability, bone, 3);
+        return a.to_string();
+    }());
+    deal(bone, 3);
+    EXPECT_EQ(3, g.get_damage(bone));
+    EXPECT_TRUE(g.damage_outside_combat_pending);
+
+    g.build_legal_actions();
+    ASSERT_EQ(1u, g.legal_actions.size());
+    action* handler = g.legal_actions.front();
+    EXPECT_EQ(action_handle_damage_outside_of_combat::class_type_id, handler->type_id);
+    EXPECT_EQ(&t.silver, handler->player);
+    EXPECT_FALSE(g.damage_outside_combat_pending);
+    EXPECT_EQ("Outside of combat: Marking as disrupted or destroyed", handler->to_string());
+
+    g.execute_action(handler);
+    // Only destruction is reached: marked at once, for the controller's
+    // opponent, and no deathblow in Gold's own phase.
+    EXPECT_EQ((std::vector<piece*>{bone}), g.marked_for_destruction[0]);
+    EXPECT_EQ(3, handler->state);
+    g.build_legal_actions();
+    ASSERT_EQ(1u, g.legal_actions.size());
+    EXPECT_EQ("Outside of combat: Handling disrupted and destroyed pieces", g.legal_actions.front()->to_string());
+    g.execute_action(g.legal_actions.front());
+    g.build_legal_actions();
+    ASSERT_EQ(1u, g.legal_actions.size());
+    EXPECT_EQ(&t.silver, g.legal_actions.front()->player);
+    play({});
+    EXPECT_TRUE(g.is_in_graveyard(bone));
+    EXPECT_TRUE(g.marked_for_destruction[0].empty());
+    EXPECT_TRUE(g.resolution_stack.empty());
+}
+
+TEST_F(OutsideCombatTest, PieceReachingBothThresholdsIsMarkedByItsControllersOpponent) {
+    bone->defense = 2;
+    deal(bone, 3);
+    std::vector<std::vector<std::string>> seen = play({"Mark Bone for disruption"});
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ((std::vector<std::string>{"Mark Bone for disruption", "Mark Bone for destruction"}), seen[0]);
+    EXPECT_EQ("Outside of combat: Marking as disrupted/destroyed", info.texts()[1]);
+}
+
+TEST_F(OutsideCombatTest, ActingPlayersDeathblowsComeFirst) {
+    // Any marked piece may make a deathblow here.
+    bool_piece_hook always = [](bool* answer, game_state*, piece*) {
+        *answer = true;
+        return true;
+    };
+    g.can_deathblow_checks.layers[HOOK_LAYER_REPLACE].push_back(&always);
+    ash->life = 1;
+    deal(bone, 3);
+    deal(ash, 1);
+    g.build_legal_actions();
+    action_handle_damage_outside_of_combat* handler =
+        static_cast<action_handle_damage_outside_of_combat*>(g.legal_actions.front());
+    g.execute_action(handler);
+    EXPECT_EQ((std::vector<zone*>{b2}), handler->deathblow_cells);
+    EXPECT_EQ((std::vector<zone*>{c3}), handler->opponent_deathblow_cells);
+    EXPECT_EQ(2, handler->state);
+
+    action_group_list out;
+    EXPECT_TRUE(handler->execute(&g, out));
+    ASSERT_EQ(2u, out[0]->size());
+    EXPECT_EQ("Deathblow in [B2]", (*out[0])[0]->to_string());
+    EXPECT_EQ(static_cast<action*>(handler), (*out[0])[0]->parent);
+    EXPECT_EQ("Continue on, done deathblows", (*out[0])[1]->to_string());
+    EXPECT_EQ(&t.silver, (*out[0])[1]->player);
+
+    // Silver starts its deathblow: its cell is used up, and Gold's come next.
+    action_group_list none;
+    (*out[0])[0]->execute(&g, none);
+    EXPECT_TRUE(handler->deathblow_cells.empty());
+    out.clear();
+    EXPECT_TRUE(handler->execute(&g, out));
+    EXPECT_EQ("Deathblow in [C3]", (*out[0])[0]->to_string());
+    EXPECT_EQ(&t.gold, (*out[0])[1]->player);
+    g.execute_action((*out[0])[1]);
+    EXPECT_TRUE(handler->opponent_deathblow_cells.empty());
+    out.clear();
+    EXPECT_TRUE(handler->execute(&g, out));
+    EXPECT_EQ(3, handler->state);
+    g.can_deathblow_checks.layers[HOOK_LAYER_REPLACE].clear();
+}
+
+TEST_F(OutsideCombatTest, ResolutionThatDealsNewDamageStartsAnotherRound) {
+    // When Bone is destroyed, Crow takes 3 damage.
+    event_listener splash = [this](int, game_state* game, const std::string&, void* data) {
+        if (static_cast<event_info_piece_destroyed*>(data)->piece != bone) return;
+        game->assign_damage(&t.silver, crow, 3, DAMAGE_TYPE_CREATURE, &ability);
+    };
+    g.add_event_listener(EVENT_ID_PIECE_DESTROYED, &splash);
+    g.commit_frame(nullptr);
+    deal(bone, 3);
+    play({});
+    EXPECT_TRUE(g.is_in_graveyard(bone));
+    EXPECT_TRUE(g.is_in_graveyard(crow));
+    EXPECT_TRUE(g.resolution_stack.empty());
+}
+
+TEST_F(OutsideCombatTest, DamageModifiedToNothingChangesNothing) {
+    int_assigned_damage_hook prevent = [](int* amount, game_state*, piece*, int, int, void*) {
+        *amount -= 5;
+        return true;
+    };
+    g.assigned_damage_modifiers.layers[HOOK_LAYER_MODIFY].push_back(&prevent);
+    g.commit_frame(nullptr);
+    const std::string before = dump_state(g);
+    deal(bone, 3);
+    EXPECT_EQ(before, dump_state(g));
+    EXPECT_FALSE(g.damage_outside_combat_pending);
+    g.assigned_damage_modifiers.layers[HOOK_LAYER_MODIFY].clear();
+}
+
+TEST_F(OutsideCombatTest, HandlingUndoesExactly) {
+    bone->defense = 2;
+    deal(bone, 3);
+    const std::string before = dump_state(g);
+    play({"Mark Bone for destruction"});
+    EXPECT_NE(before, dump_state(g));
+    g.undo_to_frame(first_frame);
+    EXPECT_EQ(before, dump_state(g));
+}
+
+TEST_F(OutsideCombatTest, TextsOfTheStates) {
+    action_handle_damage_outside_of_combat handler;
+    handler.init(&t.silver);
+    const std::vector<std::string> expected{"Invalid state",
+                                            "Outside of combat: Marking as disrupted or destroyed",
+                                            "Outside of combat: Doing deathblows",
+                                            "Outside of combat: Handling disrupted and destroyed pieces",
+                                            "Invalid state"};
+    for (int s = 0; s <= 4; ++s) {
+        handler.state = s;
+        EXPECT_EQ(expected[s], handler.to_string());
+    }
+    action_group_list out;
+    EXPECT_FALSE(handler.execute(&g, out));
+}
+
+}  // namespace
