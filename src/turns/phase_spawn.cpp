@@ -1,15 +1,23 @@
 #include "turns/phase_spawn.h"
 
+#include <algorithm>
 #include <cstdint>
 
+#include "abilities/framework/activated_ability.h"
+#include "actions/action_activate_ability.h"
+#include "actions/action_activate_x_cost_ability.h"
 #include "actions/action_goto_next_phase.h"
+#include "actions/action_spawn_piece.h"
 #include "foundation/enumerations.h"
+#include "game/activation_payer.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
+#include "journal/hooks/list_hook_runners.h"
 #include "journal/hooks/permission_hook_runners.h"
+#include "journal/hooks/value_hook_runners.h"
 #include "players/player.h"
 #include "players/spawn_pool.h"
 #include "turns/phase_sequence.h"
@@ -27,7 +35,14 @@ bool is_open_for(const zone* cell, const player* p) {
 
 }  // namespace
 
-phase_spawn::phase_spawn() {}
+phase_spawn::phase_spawn() {
+    legal_zones.reserve(32);
+    actions.reserve(128);
+    offered_names.reserve(32);
+    sorted_reserves.reserve(32);
+    ability_scratch.reserve(8);
+    x_scratch.reserve(16);
+}
 
 void phase_spawn::init(game_state* game) {
     const int rows[2] = {5, 1};  // silver's spawn row, gold's
@@ -45,8 +60,10 @@ action_group* phase_spawn::handle(game_state* game, phase_step step) {
     player* p = phase_id == PHASE_ID_SPAWN_P2 ? game->second_player : game->first_player;
     switch (step) {
     case PHASE_STEP_BUILD_ACTIONS: {
-        // The end of the phase is always offered, last.
         actions.clear();
+        build_spawn_actions(game, p, actions);
+        build_spawn_ability_actions(game, p, actions);
+        // The end of the phase is always offered, last.
         action_goto_next_phase* next = game->take_pooled<action_goto_next_phase>();
         next->init(p);
         actions.push_back(next);
@@ -100,4 +117,112 @@ std::vector<zone*> phase_spawn::open_spawn_cells(player* p) {
         if (is_open_for(cell, p)) open.push_back(cell);
     }
     return open;
+}
+
+void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<action*>& out) {
+    sorted_reserves.assign(p->reserves->pieces.begin(), p->reserves->pieces.end());
+    std::sort(sorted_reserves.begin(), sorted_reserves.end(), piece_name_less);
+    offered_names.clear();
+    // A person outside a search sees every piece; otherwise identical pieces
+    // would only multiply the alternatives.
+    const bool once_per_name = !p->is_human || game->anyone_searching();
+
+    for (piece* q : sorted_reserves) {
+        if (once_per_name) {
+            // Noted before the tests, so that the twins of a piece that
+            // fails one are skipped as well.
+            bool seen = false;
+            for (const std::string* name : offered_names) {
+                if (*name == q->name) {
+                    seen = true;
+                    break;
+                }
+            }
+            if (seen) continue;
+            offered_names.push_back(&q->name);
+        }
+        if (!run_can_spawn_checks(game->can_spawn_checks, game, q)) continue;
+        if (q->is_unique && game->find_other_unique_in_play(q) != nullptr) continue;
+
+        legal_zones.clear();
+        game->spawnable_zones.clear();
+        if (q->is_creature) run_spawn_zones_modifiers(game->spawn_zones_modifiers, game, p, q, game->spawnable_zones);
+        if (q->is_location) {
+            zone_list cells = run_spawn_cells_modifiers(game->spawn_cells_modifiers, game, p, q);
+            game->spawnable_zones.insert(game->spawnable_zones.end(), cells.begin(), cells.end());
+        }
+        for (zone* z : game->spawnable_zones) {
+            if (std::find(legal_zones.begin(), legal_zones.end(), z) != legal_zones.end()) continue;
+            if (run_can_enter_zone_checks(game->can_enter_zone_checks, game, z, q, q->controller, false, true)) {
+                legal_zones.push_back(z);
+            }
+        }
+        for (zone* z : legal_zones) {
+            if (!game->can_pay_spawn_cost(q, z, p)) continue;
+            action_spawn_piece* spawn = game->take_pooled<action_spawn_piece>();
+            spawn->init(p, p, q, z, true);
+            out.push_back(spawn);
+        }
+    }
+}
+
+void phase_spawn::build_spawn_ability_actions(game_state* game, player* p, std::vector<action*>& out) {
+    for (piece* q : p->pieces) {
+        game->get_spawn_abilities(q, ability_scratch);
+        for (activated_ability* a : ability_scratch) {
+            // The tests below judge the ability as the player's.
+            a->set_player(game, p);
+            if (!a->can_use(game) || game->was_ability_used(a)) continue;
+            x_scratch.clear();
+            bool allow_zero = true;
+            if (a->get_x_payment_options(game, x_scratch, &allow_zero)) {
+                build_x_cost_actions(game, p, a, x_scratch, allow_zero, out);
+                continue;
+            }
+            int cost = run_activation_cost_modifiers(game->activation_cost_modifiers, game, a, 0);
+            if (!game->can_pay_activation_cost(a, cost)) continue;
+            action_activate_ability* activation = game->take_pooled<action_activate_ability>();
+            activation->init(p, p, a, cost, true, activation_payer(p));
+            out.push_back(activation);
+        }
+    }
+}
+
+void phase_spawn::build_x_cost_actions(game_state* game, player* p, activated_ability* ability,
+                                       std::vector<int>& x_values, bool allow_zero, std::vector<action*>& out) {
+    if (x_values.empty()) {
+        // X stops at the first cost that cannot be paid, and never passes
+        // the points the player holds: where the rules keep the cost from
+        // growing with X, the list would otherwise have no end.
+        const int most = game->get_spawn_points(p);
+        for (int x = 0; x <= most; ++x) {
+            int cost = run_activation_cost_modifiers(game->activation_cost_modifiers, game, ability, x);
+            if (!game->can_pay_activation_cost(ability, cost)) break;
+            x_values.push_back(x);
+        }
+    }
+    const int base = ability->activation_cost;
+    for (int x : x_values) {
+        if (x == 0 && !allow_zero) continue;
+        int cost = run_activation_cost_modifiers(game->activation_cost_modifiers, game, ability, x);
+        if (!game->can_pay_activation_cost(ability, cost)) continue;
+        // The cost splits into a fixed part and a part for X that add up to
+        // it; where the rules changed the cost, the change goes to the part
+        // that the ability's own cost does not explain.
+        int fixed_part;
+        int x_part;
+        if (cost == x + base) {
+            fixed_part = base;
+            x_part = x;
+        } else if (base == 0) {
+            fixed_part = 0;
+            x_part = cost;
+        } else {
+            fixed_part = cost - x;
+            x_part = x;
+        }
+        action_activate_x_cost_ability* activation = game->take_pooled<action_activate_x_cost_ability>();
+        activation->init(p, ability, base, x, fixed_part, x_part, p);
+        out.push_back(activation);
+    }
 }

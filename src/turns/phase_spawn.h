@@ -6,30 +6,39 @@
 #include "turns/phase.h"
 
 class action;
+class activated_ability;
 class game_state;
+class piece;
 class player;
 class zone;
 
 // The spawn phases: one object serves both, the first player's and the
 // second player's. It knows each side's spawn row and which of its cells
-// are open, and takes the phase from a side that the rules deny it.
+// are open, and takes the phase from a side that the rules deny it. While
+// the phase lasts it offers the spawns of reserve pieces the player can
+// afford into the cells the rules allow, the activations of the usable
+// spawn abilities (a variable cost at every affordable X), and the end of
+// the phase.
 class phase_spawn : public phase {
 public:
     // Per side (silver, gold): the cells of the side's spawn row (number 5
     // for silver, 1 for gold), less the side's portal. Filled by init.
     std::vector<zone*> spawn_cells[2];
-    // Working lists of the build step.
+    // Working lists of the build step: the zones found for the piece being
+    // considered, the actions built, and the definition names of the
+    // reserve pieces already considered (pointers to the pieces' own names,
+    // so that a warm build copies no text).
     std::vector<zone*> legal_zones;
     std::vector<action*> actions;
-    std::vector<std::string> offered_names;
+    std::vector<const std::string*> offered_names;
 
     phase_spawn();
 
     // Fills spawn_cells; called once, after the zones exist.
     void init(game_state* game) override;
     // The acting player is the first player in the first spawn phase, the
-    // second player in the other. Build: the phase's actions, the end of the
-    // phase last (spawns and spawn abilities are not offered yet). Enter:
+    // second player in the other. Build: one group of the spawns, then the
+    // spawn-ability activations, then the end of the phase. Enter:
     // on_enter. Exit: the player's unspent spawn points are cleared.
     action_group* handle(game_state* game, phase_step step) override;
     // Grants the player the turn's spawn points, sets its bonus spawn points
@@ -46,4 +55,29 @@ public:
     // The player's spawn-row cells that hold no creature of the player at
     // this moment, in row order. Journals nothing.
     std::vector<zone*> open_spawn_cells(player* p);
+
+    // Appends to out one paid spawn per reserve piece and allowed zone that
+    // the player can afford, the pieces in name order. For a computer, and
+    // during a search, identical pieces (same definition name) are
+    // considered once.
+    void build_spawn_actions(game_state* game, player* p, std::vector<action*>& out);
+    // Appends to out the activations of the spawn abilities of the player's
+    // pieces that can be used now and were not used this turn: one for a
+    // fixed cost the player can pay, one per affordable X for a variable
+    // cost.
+    void build_spawn_ability_actions(game_state* game, player* p, std::vector<action*>& out);
+    // Appends the activations of a variable-cost ability for each X of
+    // x_values (X = 0 only with allow_zero). An empty list is first filled,
+    // in place, with X = 0, 1, ... while the cost can be paid, never past
+    // the spawn points the player holds. The list is the caller's working
+    // list, which it does not read again.
+    void build_x_cost_actions(game_state* game, player* p, activated_ability* ability, std::vector<int>& x_values,
+                              bool allow_zero, std::vector<action*>& out);
+
+private:
+    // Reused by the build step, so that a warm build allocates nothing of
+    // its own: the reserves in name order, and a piece's spawn abilities.
+    std::vector<piece*> sorted_reserves;
+    std::vector<activated_ability*> ability_scratch;
+    std::vector<int> x_scratch;
 };
