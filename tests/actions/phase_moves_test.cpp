@@ -73,9 +73,9 @@ TEST_F(PhaseMoves, APaidSpawnPaysNotifiesReportsAndMovesInOneStepAndUndoesWhole)
     EXPECT_EQ(g.cell("A5"), ash->zone);
     EXPECT_EQ(4, game->get_spawn_points(&g.silver));
     EXPECT_EQ(2, spawn.state);
-    ASSERT_GE(events.lines.size(), 2u);
-    EXPECT_EQ("704 *", events.lines[0]);
-    EXPECT_EQ("1 Spawning Ash (A) from Silver Reserves to A5 704", events.lines[1]);
+    ASSERT_GE(events.lines().size(), 2u);
+    EXPECT_EQ("704 *", events.lines()[0]);
+    EXPECT_EQ("1 Spawning Ash (A) from Silver Reserves to A5 704", events.lines()[1]);
 
     game->undo_open_changes();
     EXPECT_EQ(before, dump_state(*game));
@@ -87,7 +87,7 @@ TEST_F(PhaseMoves, APaidSpawnPaysNotifiesReportsAndMovesInOneStepAndUndoesWhole)
     EXPECT_FALSE(spawn.execute(game, out));
     EXPECT_EQ(g.cell("A5"), ash->zone);
     EXPECT_EQ(4, game->get_spawn_points(&g.silver));
-    EXPECT_EQ("704 *", events.lines[0]);
+    EXPECT_EQ("704 *", events.lines()[0]);
 }
 
 TEST_F(PhaseMoves, AnUnpaidSpawnDuringASearchLeavesThePoolsAndRaisesNoText) {
@@ -98,7 +98,7 @@ TEST_F(PhaseMoves, AnUnpaidSpawnDuringASearchLeavesThePoolsAndRaisesNoText) {
     EXPECT_EQ(g.cell("A5"), ash->zone);
     EXPECT_EQ(5, game->get_spawn_points(&g.silver));
     EXPECT_EQ(0, game->get_spawn_points(&g.gold));
-    EXPECT_EQ((std::vector<std::string>{"704 *"}), events.lines);
+    EXPECT_EQ((std::vector<std::string>{"704 *"}), events.lines());
 }
 
 TEST_F(PhaseMoves, ASpawnWhoseAnnouncementQueuesAResolutionMovesInItsSecondStep) {
@@ -137,8 +137,8 @@ TEST_F(PhaseMoves, DeclarationsRecordTheModeAndReportOnlyOutsideASearch) {
     striking.init(&g.silver, &g.silver);
     EXPECT_FALSE(striking.execute(game, out));
     EXPECT_EQ(2, game->action_phase_modes[0]);
-    ASSERT_FALSE(events.lines.empty());
-    EXPECT_EQ("1 Silver chose to strike for this action phase -", events.lines[0]);
+    ASSERT_FALSE(events.lines().empty());
+    EXPECT_EQ("1 Silver chose to strike for this action phase -", events.lines()[0]);
 
     events.clear();
     g.set_phase(PHASE_ID_ACTION2_P1);
@@ -147,7 +147,7 @@ TEST_F(PhaseMoves, DeclarationsRecordTheModeAndReportOnlyOutsideASearch) {
     shifting.init(&g.silver, &g.silver);
     EXPECT_FALSE(shifting.execute(game, out));
     EXPECT_EQ(1, game->action_phase_modes[1]);
-    EXPECT_TRUE(events.lines.empty());
+    EXPECT_TRUE(events.lines().empty());
 
     game->undo_open_changes();
     EXPECT_EQ(0, game->action_phase_modes[0]);

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "actions/action.h"
+#include "actions/action_activate_x_cost_ability.h"
+#include "journal/hooks/hook_registration.h"
+#include "support/test_abilities.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -12,6 +15,7 @@
 #include "journal/events/event_ids.h"
 #include "game/action_group.h"
 #include "journal/hooks/runner_game.h"
+#include "players/spawn_pool.h"
 #include "turns/phase_spawn.h"
 
 namespace {
@@ -93,6 +97,131 @@ TEST(PhaseSpawn, TheSecondPlayersPhaseGrantsItsPointsRecordsItsOpenCellsAndClear
     game->undo_open_changes();
     EXPECT_EQ(1, game->bonus_spawn_points[1]);
     EXPECT_TRUE(game->spawn_zones[1].empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> texts(const action_group* group) {
+    std::vector<std::string> out;
+    for (const action* a : *group) out.push_back(a->to_string());
+    return out;
+}
+
+// Silver acts in the first spawn phase of a turn whose rolls were 4 and 2.
+struct SpawnPhaseBuild : ::testing::Test {
+    runner_game g;
+    game_state* game = &g.game;
+
+    void SetUp() override {
+        g.silver.spawn_pool = game->spawn_pools[0];
+        g.gold.spawn_pool = game->spawn_pools[1];
+        game->first_player = &g.silver;
+        game->second_player = &g.gold;
+        game->initiative_rolls[0] = 4;
+        game->initiative_rolls[1] = 2;
+        g.set_phase(PHASE_ID_SPAWN_P1);
+    }
+
+    piece* reserve(const std::string& name, const std::string& shown) {
+        piece* p = g.add_piece(&g.silver, name, "ZONE_SILVER_RESERVES");
+        p->set_name(shown);
+        return p;
+    }
+    std::vector<std::string> offered() { return texts(g.spawning.handle(game, PHASE_STEP_BUILD_ACTIONS)); }
+};
+
+TEST_F(SpawnPhaseBuild, CreaturesEnterThePortalAndTheOpenSpawnCellsOfColumnsTheSideHolds) {
+    reserve("Bone", "Bone (B)");
+    reserve("Ash", "Ash (A)");
+    g.spawning.handle(game, PHASE_STEP_ENTER);
+    EXPECT_EQ((std::vector<std::string>{"Spawn Ash (A) in [A5]", "Spawn Bone (B) in [A5]", "Proceed to next phase"}),
+              offered());
+
+    // A piece of Silver's in column C opens C5; one in D5 itself opens D5.
+    g.location(&g.silver, "Tower", "C2")->set_name("Tower (C)");
+    g.location(&g.silver, "Well", "D5")->set_name("Well (D)");
+    EXPECT_EQ((std::vector<std::string>{"Spawn Ash (A) in [C5]", "Spawn Ash (A) in [D5]", "Spawn Ash (A) in [A5]",
+                                        "Spawn Bone (B) in [C5]", "Spawn Bone (B) in [D5]", "Spawn Bone (B) in [A5]",
+                                        "Proceed to next phase"}),
+              offered());
+    for (action* a : *g.spawning.handle(game, PHASE_STEP_BUILD_ACTIONS)) EXPECT_EQ(&g.silver, a->player);
+}
+
+TEST_F(SpawnPhaseBuild, IdenticalPiecesAreOfferedOnceToAComputerOrASearchAndUniqueTwinsNotAtAll) {
+    reserve("Ash", "Ash (B)");
+    reserve("Ash", "Ash (A)");
+    piece* queen = reserve("Queen", "Queen (C)");
+    queen->is_unique = true;
+    queen->unique_name = "Queen";
+    g.spawning.handle(game, PHASE_STEP_ENTER);
+
+    const struct {
+        bool human;
+        bool searching;
+        bool queen_on_board;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {false, false, false, {"Spawn Ash (A) in [A5]", "Spawn Queen (C) in [A5]", "Proceed to next phase"}},
+        {true, true, false, {"Spawn Ash (A) in [A5]", "Spawn Queen (C) in [A5]", "Proceed to next phase"}},
+        {true, false, false,
+         {"Spawn Ash (A) in [A5]", "Spawn Ash (B) in [A5]", "Spawn Queen (C) in [A5]", "Proceed to next phase"}},
+        {true, false, true, {"Spawn Ash (A) in [A5]", "Spawn Ash (B) in [A5]", "Proceed to next phase"}},
+    };
+    piece* twin = nullptr;
+    for (const auto& c : cases) {
+        g.silver.is_human = c.human;
+        g.set_searching(c.searching);
+        if (c.queen_on_board && twin == nullptr) {
+            twin = g.creature(&g.silver, "Queen", "A3");
+            twin->set_name("Queen (D)");
+            twin->is_unique = true;
+            twin->unique_name = "Queen";
+        }
+        EXPECT_EQ(c.expected, offered()) << c.human << c.searching << c.queen_on_board;
+    }
+}
+
+TEST_F(SpawnPhaseBuild, SpawnAbilitiesAreOfferedOncePerTurnAndAVariableCostAtEveryAffordableX) {
+    piece* bone = g.creature(&g.silver, "Bone", "B2");
+    bone->set_name("Bone (B)");
+    test_activated_ability call(bone, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 2);
+    call.desc = "Call";
+    test_activated_ability surge(bone, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE, 1);
+    surge.desc = "Surge";
+    bone->activated_abilities = {&call, &surge};
+    game->spawn_pools[0]->add_points(game, 3, false);
+
+    EXPECT_EQ((std::vector<std::string>{"Activate Bone (B)'s ability: Call",
+                                        "Activate Bone (B)'s variable ability: Surge [1/X=1]",
+                                        "Activate Bone (B)'s variable ability: Surge [1/X=2]", "Proceed to next phase"}),
+              offered());
+    action_group* group = g.spawning.handle(game, PHASE_STEP_BUILD_ACTIONS);
+    const auto* x2 = static_cast<const action_activate_x_cost_ability*>((*group)[2]);
+    EXPECT_EQ(1, x2->fixed_amount);
+    EXPECT_EQ(2, x2->x_amount);
+    EXPECT_EQ(&g.silver, x2->payer);
+
+    // A used ability is not offered again this turn.
+    game->activate_ability(&call, true);
+    EXPECT_EQ(3u, offered().size());
+
+    // A cost that does not grow with X stops at the points the side holds.
+    int_activated_int_hook flat = [](int* value, game_state*, activated_ability*, int) {
+        *value = 1;
+        return true;
+    };
+    register_hook(game, game->activation_cost_modifiers, HOOK_LAYER_REPLACE, &flat);
+    EXPECT_EQ((std::vector<std::string>{"Activate Bone (B)'s variable ability: Surge [1/X=1]",
+                                        "Activate Bone (B)'s variable ability: Surge [1/X=2]",
+                                        "Activate Bone (B)'s variable ability: Surge [1/X=3]", "Proceed to next phase"}),
+              offered());
+}
+
+TEST_F(SpawnPhaseBuild, WithNothingToSpawnOnlyTheEndOfThePhaseIsOffered) {
+    g.spawning.handle(game, PHASE_STEP_ENTER);
+    EXPECT_EQ((std::vector<std::string>{"Proceed to next phase"}), offered());
 }
 
 }  // namespace
