@@ -40,7 +40,7 @@ struct game_directory {
 
 TEST(ConsoleTerminal, EndScreenWritesTheEventLinesToTheLog) {
     game_directory game;
-    program_result r = run_program_in_terminal({"-n", "5"}, game.directory.path());
+    program_result r = run_program_in_terminal({"-n", "5", "-O", "1"}, game.directory.path());
     EXPECT_EQ(0, r.exit_code) << r.out;
     EXPECT_TRUE(terminal_given_back(r.out));
     EXPECT_NE(std::string::npos, game.log().find("\n----- UI events -----\n\n")) << game.log();
@@ -48,7 +48,7 @@ TEST(ConsoleTerminal, EndScreenWritesTheEventLinesToTheLog) {
 
 TEST(ConsoleTerminal, WithoutTheUiTheTerminalIsStillGivenBack) {
     game_directory game;
-    program_result r = run_program_in_terminal({"-u", "-n", "5"}, game.directory.path());
+    program_result r = run_program_in_terminal({"-u", "-n", "5", "-O", "1"}, game.directory.path());
     EXPECT_EQ(0, r.exit_code) << r.out;
     EXPECT_NE(std::string::npos, r.out.find("Not showing UI"));
     EXPECT_TRUE(terminal_given_back(r.out));

@@ -64,7 +64,7 @@ std::vector<std::string> banner_head(const std::string& log)
 TEST(ProgramRun, StartBannerNamesTheFrontEndVersionSeedAndSides)
 {
     game_directory game;
-    program_result r = run_program_in_terminal({"-n", "42"}, game.path());
+    program_result r = run_program_in_terminal({"-n", "42", "-O", "1"}, game.path());
     EXPECT_EQ(0, r.exit_code) << r.out;
     EXPECT_NE(std::string::npos, r.out.find("Exiting with 0")) << r.out;
 
@@ -78,7 +78,11 @@ TEST(ProgramRun, StartBannerNamesTheFrontEndVersionSeedAndSides)
         "Minimax w/ AB pruning algorithm being used",
         "Phase depth: 2",
         "Tree depth: 8",
-        "Gold player -> Human",
+        "Gold player -> AI",
+        "Gold AI style: 4",
+        "Minimax w/ AB pruning algorithm being used",
+        "Phase depth: 2",
+        "Tree depth: 8",
         "",
     };
     EXPECT_EQ(expected, banner_head(game.log()));
@@ -136,7 +140,7 @@ TEST(ProgramRun, SeedMinusOneTakesTheClock)
 TEST(ProgramRun, FinalResultEndsTheLogAndTheOutput)
 {
     game_directory game;
-    program_result r = run_program_in_terminal({"-n", "1", "-S", "Ann %s", "-l", "my.log"}, game.path());
+    program_result r = run_program_in_terminal({"-n", "1", "-O", "1", "-S", "Ann %s", "-l", "my.log"}, game.path());
     EXPECT_EQ(0, r.exit_code);
     const std::string line = "No winner; Final score: Ann %s 0 ---- Gold 0";
     EXPECT_NE(std::string::npos, r.out.find(line + "\r\nExiting with 0\r\n")) << r.out;
