@@ -7,9 +7,9 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
-#include "journal/events/event_info_declared_attackers.h"
 
-action_declare_attackers::action_declare_attackers() : for_strike(false), battle(nullptr) {
+action_declare_attackers::action_declare_attackers()
+    : for_strike(false), battle(nullptr), announcement(nullptr, std::vector<piece*>(), ATTACK_TYPE_REGULAR) {
     type_id = class_type_id;
 }
 
@@ -52,7 +52,9 @@ std::string action_declare_attackers::to_string() const {
 }
 
 bool action_declare_attackers::execute(game_state* game, action_group_list&) {
-    event_info_declared_attackers info(battle, attackers, for_strike ? ATTACK_TYPE_REGULAR : ATTACK_TYPE_DEATHBLOW);
-    notify_event(EVENT_ID_DECLARED_ATTACKERS, game, &info);
+    announcement.origin = battle;
+    announcement.attackers.assign(attackers.begin(), attackers.end());
+    announcement.attack_type = for_strike ? ATTACK_TYPE_REGULAR : ATTACK_TYPE_DEATHBLOW;
+    notify_event(EVENT_ID_DECLARED_ATTACKERS, game, &announcement);
     return false;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actions/action.h"
+#include "journal/events/event_info_declared_attackers.h"
 
 class piece;
 
@@ -31,4 +32,10 @@ public:
     // "Declare Ash (A) as an attacker for deathblow" for a deathblow.
     std::string to_string() const override;
     bool execute(game_state* game, action_group_list& out) override;
+
+private:
+    // The announcement's data, refilled at each execution so that a warm
+    // declaration copies the attackers without allocating; listeners read
+    // it only while they are notified.
+    event_info_declared_attackers announcement;
 };
