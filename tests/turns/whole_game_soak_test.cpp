@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/random/linear_congruential.hpp>
+
+#include "actions/action.h"
+#include "game/game_state.h"
+#include "journal/events/event_ids.h"
+#include "players/player.h"
+#include "support/event_recorder.h"
+#include "support/piece_directory_scope.h"
+#include "support/random_chooser.h"
+#include "support/state_dump.h"
+
+namespace {
+
+// Whole games of the shipped pieces and example warband, both sides played
+// by seeded random choosers: every game must come to a real end, replay
+// identically, and every action offered on the way must undo exactly.
+
+std::string shipped(const std::string& relative) { return std::string(OSKELMOOR_SOURCE_DIR) + "/" + relative; }
+
+// A side's chooser that, before choosing, may try every offered action on
+// the real game state and take it back, checking that the state comes back
+// whole; it also writes down what was chosen.
+struct checking_chooser {
+    random_chooser picker;
+    // Every how many choices the trial runs; 0 never.
+    int trial_every = 0;
+    int choices = 0;
+    int trials = 0;
+    std::vector<std::string> chosen;
+    std::vector<std::string> mismatches;
+
+    explicit checking_chooser(std::uint32_t seed) : picker(seed) {}
+
+    void install(game_state* game, const player* side) {
+        const int slot = side->is_silver ? 0 : 1;
+        game->choosers.callbacks[slot] = &checking_chooser::choose;
+        game->choosers.contexts[slot] = this;
+    }
+
+    static action* choose(game_state* game, std::vector<action*>& actions, counterpart_lists* counterparts,
+                          void* context) {
+        checking_chooser* self = static_cast<checking_chooser*>(context);
+        ++self->choices;
+        if (self->trial_every > 0 && self->choices % self->trial_every == 0) self->try_each(game, actions);
+        action* pick = random_chooser::choose(game, actions, counterparts, &self->picker);
+        if (pick != nullptr) self->chosen.push_back(pick->to_string());
+        return pick;
+    }
+
+    // Executes each action through the journal and undoes its frame; the
+    // generator is put back too, since the journal does not hold it.
+    void try_each(game_state* game, const std::vector<action*>& actions) {
+        const std::string before = dump_state(*game);
+        for (action* a : actions) {
+            if (a == nullptr || a->type_id == 1) continue;
+            const boost::rand48 saved = game->rng;
+            const std::string text = a->to_string();
+            const int frame = game->execute_action(a);
+            game->undo_to_frame(frame);
+            game->rng = saved;
+            ++trials;
+            if (dump_state(*game) != before) mismatches.push_back("turn " + std::to_string(game->turn) + ": " + text);
+        }
+    }
+};
+
+struct game_record {
+    bool over = false;
+    std::string end_text;
+    int turn = 0;
+    int victory_points[2] = {0, 0};
+    std::vector<std::string> silver_choices;
+    std::vector<std::string> gold_choices;
+    int trials = 0;
+    std::vector<std::string> mismatches;
+};
+
+game_record play_seeded(int seed, int trial_every) {
+    game_record record;
+    std::unique_ptr<game_state> game(new game_state(true));
+    game->silver_warband_file = shipped("warbands/example.txt");
+    game->gold_warband_file = shipped("warbands/example.txt");
+    game->seed_random(seed);
+    std::string message;
+    if (!game->setup_game(1, 1, 2, 8, 200, 8, 4, 4, false, 0, message)) {
+        ADD_FAILURE() << "seed " << seed << ": " << message;
+        return record;
+    }
+    checking_chooser silver(seed * 2 + 1);
+    checking_chooser gold(seed * 2 + 2);
+    silver.trial_every = trial_every;
+    gold.trial_every = trial_every;
+    silver.install(game.get(), game->silver_player);
+    gold.install(game.get(), game->gold_player);
+    event_recorder over(*game, {EVENT_ID_GAME_OVER});
+
+    game->run_game();
+
+    record.over = game->is_game_over();
+    record.end_text = over.heard.empty() ? std::string() : over.heard.back().text;
+    record.turn = game->turn;
+    record.victory_points[0] = game->victory_points[0];
+    record.victory_points[1] = game->victory_points[1];
+    record.silver_choices = silver.chosen;
+    record.gold_choices = gold.chosen;
+    record.trials = silver.trials + gold.trials;
+    record.mismatches = silver.mismatches;
+    record.mismatches.insert(record.mismatches.end(), gold.mismatches.begin(), gold.mismatches.end());
+    return record;
+}
+
+// A game that ends has a winner or is a draw; one that stalls with nothing
+// to do has not ended, whatever the loop says.
+void expect_real_end(const game_record& r, int seed) {
+    EXPECT_TRUE(r.over) << "seed " << seed;
+    EXPECT_EQ(std::string::npos, r.end_text.find("no legal action")) << "seed " << seed << ": " << r.end_text;
+    EXPECT_EQ(0u, r.end_text.find("The game has ended")) << "seed " << seed << ": " << r.end_text;
+}
+
+// How many games the soak plays: a few dozen by default, or the number in
+// OSKELMOOR_SOAK_GAMES (the long soak sets hundreds).
+int soak_games() {
+    const char* text = std::getenv("OSKELMOOR_SOAK_GAMES");
+    if (text == nullptr) return 24;
+    const int n = std::atoi(text);
+    return n > 0 ? n : 24;
+}
+
+class WholeGameSoak : public ::testing::Test {
+protected:
+    piece_directory_scope pieces{shipped("pieces")};
+};
+
+TEST_F(WholeGameSoak, SeededRandomGamesOfTheShippedPiecesAllEnd) {
+    const int games = soak_games();
+    int decided = 0;
+    for (int seed = 1; seed <= games; ++seed) {
+        game_record r = play_seeded(seed, 0);
+        expect_real_end(r, seed);
+        if (r.end_text.find("has won the game") != std::string::npos) ++decided;
+        if (::testing::Test::HasFailure()) break;
+    }
+    // Random sides fight, destroy and score: some games must be won.
+    EXPECT_GT(decided, 0);
+}
+
+TEST_F(WholeGameSoak, EveryOfferedActionUndoesExactlyAtSampledSteps) {
+    game_record r = play_seeded(7, 5);
+    expect_real_end(r, 7);
+    EXPECT_GT(r.trials, 100);
+    EXPECT_TRUE(r.mismatches.empty()) << r.mismatches.size() << " differ, first: " << r.mismatches.front();
+}
+
+TEST_F(WholeGameSoak, SameSeedPlaysTheSameGameStepForStep) {
+    game_record first = play_seeded(3, 0);
+    game_record again = play_seeded(3, 0);
+    expect_real_end(first, 3);
+    EXPECT_EQ(first.silver_choices, again.silver_choices);
+    EXPECT_EQ(first.gold_choices, again.gold_choices);
+    EXPECT_EQ(first.end_text, again.end_text);
+    EXPECT_EQ(first.turn, again.turn);
+    EXPECT_FALSE(first.silver_choices.empty());
+}
+
+}  // namespace
