@@ -12,15 +12,9 @@
 #include "support/pty_run.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
+#include "support/text_file.h"
 
 namespace {
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> rows_of(const std::string& screen) {
     std::vector<std::string> rows;

@@ -9,15 +9,9 @@
 
 #include "support/pty_run.h"
 #include "support/temp_dir.h"
+#include "support/text_file.h"
 
 namespace {
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Whether the terminal output leaves the alternate screen after it last
 // entered it: curses was ended and the terminal given back.

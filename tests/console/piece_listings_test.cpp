@@ -12,18 +12,9 @@
 
 #include "support/program_run.h"
 #include "support/temp_dir.h"
+#include "support/text_file.h"
 
 namespace {
-
-std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::stringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
-}
 
 // The output without the lines the configuration files print when they are
 // missing, which come before any listing line.

@@ -12,26 +12,9 @@
 
 #include "support/pty_run.h"
 #include "support/temp_dir.h"
+#include "support/text_file.h"
 
 namespace {
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::stringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
-}
 
 // A working directory in which the default warband files open and name a
 // piece of the default pieces directory, so that the game can be set up.

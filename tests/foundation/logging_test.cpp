@@ -8,16 +8,9 @@
 #include "foundation/logging.h"
 #include "journal/events/event_ids.h"
 #include "support/temp_file.h"
+#include "support/text_file.h"
 
 namespace {
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // Each test starts with no log open and puts the program's log back after.
 class LoggingTest : public ::testing::Test {
