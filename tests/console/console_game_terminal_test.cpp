@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -58,6 +59,162 @@ struct game_directory {
     std::string log() const { return read_file(directory.path() + "/game.log"); }
 };
 
+// The menu text of an action as the screen shows it on its row: what
+// follows " <number>) ", trailing blanks removed.
+std::string menu_entry(const std::string& screen, int row) {
+    const std::string line = rows_of(screen)[static_cast<size_t>(row)];
+    const std::size_t mark = line.find(") ");
+    if (mark == std::string::npos)
+        return std::string();
+    std::string text = line.substr(mark + 2);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+TEST(ConsoleGameTerminal, HumanBrowsesTheScreenAndChoosesByNumber) {
+    game_directory game;
+    tmux_session session({"-n", "3", "-m", "1", "-M", "1"}, game.path());
+    ASSERT_TRUE(session.wait_for("Gold choose an action")) << session.screen();
+    std::string screen = session.screen();
+
+    // The whole board is in place although messages were printed while the
+    // game was created (no configuration files here).
+    EXPECT_EQ("A5", at(screen, 0, 18, 2)) << screen;
+    EXPECT_EQ("E1", at(screen, 24, 70, 2));
+    // The numbered menu in the action area, the prompt under it.
+    EXPECT_EQ(" 0) ", at(screen, 35, 1, 4)) << screen;
+    EXPECT_EQ(" 1) ", at(screen, 36, 1, 4));
+    EXPECT_EQ("Gold choose an action", at(screen, 42, 0, 21));
+    const std::string first_action = menu_entry(screen, 35);
+    const std::string second_action = menu_entry(screen, 36);
+    ASSERT_FALSE(first_action.empty());
+
+    // Gold's tag a selects its first piece: the status row describes it, Tab
+    // opens its details, any other key closes them again.
+    session.type("a");
+    ASSERT_TRUE(session.wait_for("a Reed Runner 1V 2 1/2")) << session.screen();
+    session.press("Tab");
+    ASSERT_TRUE(session.wait_for("Current venom:  0")) << session.screen();
+    screen = session.screen();
+    EXPECT_NE(std::string::npos, screen.find("Creature"));
+    EXPECT_NE(std::string::npos, screen.find("Current damage: 0"));
+    session.type("x");
+    ASSERT_TRUE(session.wait_for("Gold choose an action"));
+    EXPECT_EQ(std::string::npos, session.screen().find("Current venom:"));
+
+    // The left arrow shows an older event line, the right arrow the newer
+    // one again.
+    const std::string newest = at(session.screen(), 33, 0, 91);
+    session.press("Left");
+    for (int tries = 0; tries < 100 && at(session.screen(), 33, 0, 91) == newest; ++tries)
+        usleep(50000);
+    EXPECT_NE(newest, at(session.screen(), 33, 0, 91));
+    session.press("Right");
+    for (int tries = 0; tries < 100 && at(session.screen(), 33, 0, 91) != newest; ++tries)
+        usleep(50000);
+    EXPECT_EQ(newest, at(session.screen(), 33, 0, 91));
+
+    // A number the menu does not have is refused; 0 and Enter take the first
+    // action.
+    session.type("99");
+    session.press("Enter");
+    ASSERT_TRUE(session.wait_for("Gold choose an action"));
+    session.type("0");
+    session.press("Enter");
+    const std::string executed = "Gold is executing \"" + first_action + "\"";
+    bool taken = false;
+    for (int tries = 0; tries < 400 && !taken; ++tries) {
+        taken = game.log().find(executed) != std::string::npos;
+        if (!taken)
+            usleep(50000);
+    }
+    EXPECT_TRUE(taken) << executed;
+    EXPECT_EQ(std::string::npos, game.log().find("Gold is executing \"" + second_action + "\""));
+}
+
+TEST(ConsoleGameTerminal, PauseModeWaitsForSpaceAfterEachComputerMove) {
+    game_directory game;
+    tmux_session session({"-n", "3", "-m", "1", "-M", "1", "-v", "1"}, game.path());
+    ASSERT_TRUE(session.wait_for("Press space key to continue...")) << session.screen();
+    std::string screen = session.screen();
+    EXPECT_EQ("Press space key to continue...", at(screen, 42, 0, 30));
+    // Silver's piece has moved: its event line shows, and nobody is asked
+    // to choose while the game waits.
+    EXPECT_NE(std::string::npos, at(screen, 33, 0, 91).find("Silver")) << screen;
+    EXPECT_EQ(std::string::npos, screen.find("choose an action"));
+
+    // Other keys browse while the message stays: a tag selects a piece.
+    session.type("C");
+    ASSERT_TRUE(session.wait_for("C Ash Hound")) << session.screen();
+    EXPECT_EQ("Press space key to continue...", at(session.screen(), 42, 0, 30));
+
+    // Space goes on, to the next computer move or to Gold's first decision.
+    bool asked = false;
+    for (int presses = 0; presses < 40 && !asked; ++presses) {
+        session.press("Space");
+        for (int tries = 0; tries < 100 && !asked; ++tries) {
+            screen = session.screen();
+            asked = screen.find("Gold choose an action") != std::string::npos;
+            if (!asked && tries > 2 && at(screen, 42, 0, 30) == "Press space key to continue...")
+                break;
+            usleep(50000);
+        }
+    }
+    EXPECT_TRUE(asked) << screen;
+}
+
+// The menu number of the first action whose text contains the words; -1
+// when the screen's menu has none.
+int menu_number(const std::string& screen, const std::string& words) {
+    for (int row = 35; row < 41; ++row) {
+        const std::string line = rows_of(screen)[static_cast<size_t>(row)];
+        const std::size_t mark = line.find(") ");
+        if (mark != std::string::npos && line.find(words, mark) != std::string::npos)
+            return std::atoi(line.c_str() + 1);
+    }
+    return -1;
+}
+
+void choose(tmux_session& session, const std::string& words) {
+    const int number = menu_number(session.screen(), words);
+    ASSERT_GE(number, 0) << words << "\n" << session.screen();
+    session.type(std::to_string(number));
+    session.press("Enter");
+}
+
+TEST(ConsoleGameTerminal, HumanStrikerTypesTheAttackDice) {
+    game_directory game;
+    // Both sides start with a piece in C3, so Silver can strike at once.
+    game.directory.write("silver.txt", "Reed Runner % ZONE_C3\nReed Runner\n");
+    game.directory.write("gold.txt", "Ash Hound % ZONE_C3\nAsh Hound\n");
+    tmux_session session(
+        {"-n", "3", "-o", "0", "-O", "1", "-m", "1", "-M", "1", "-c", "-s", "silver.txt", "-g", "gold.txt"},
+        game.path());
+    ASSERT_TRUE(session.wait_for("Roll 1 initiative die")) << session.screen();
+    session.type("6");
+    session.press("Enter");
+    ASSERT_TRUE(session.wait_for("Silver choose an action")) << session.screen();
+    choose(session, "Proceed to next phase");
+    ASSERT_TRUE(session.wait_for("Declare strike")) << session.screen();
+    choose(session, "Declare strike");
+
+    // The striker's power in dice, typed in the box: a face the die does not
+    // have is refused, and the box comes back empty.
+    ASSERT_TRUE(session.wait_for("Roll 2 attack dice")) << session.screen();
+    EXPECT_EQ("Silver input roll: ", at(session.screen(), 22, 35, 19));
+    session.type("1X");
+    ASSERT_TRUE(session.wait_for("Silver input roll: 1X"));
+    session.press("Enter");
+    ASSERT_TRUE(session.wait_for("Silver input roll:   "));
+    EXPECT_EQ(std::string::npos, session.screen().find("| 1,X |"));
+    session.type("1B");
+    session.press("Enter");
+    // The roll taken shows in the status row.
+    ASSERT_TRUE(session.wait_for("| 1,B |")) << session.screen();
+    EXPECT_EQ(std::string::npos, session.screen().find("Roll 2 attack dice"));
+}
+
 TEST(ConsoleGameTerminal, TypedDiceBoxOverTheBoardRefusesAWrongRoll) {
     game_directory game;
     tmux_session session({"-n", "3", "-m", "1", "-M", "1", "-c"}, game.path());
@@ -103,6 +260,26 @@ TEST(ConsoleGameTerminal, TypedDiceBoxOverTheBoardRefusesAWrongRoll) {
             usleep(50000);
     }
     EXPECT_TRUE(taken) << session.screen();
+}
+
+TEST(ConsoleGameTerminal, GamePlayedAtTheKeyboardEndsWithItsEventLinesInTheLog) {
+    game_directory game;
+    // Gold takes the first action of every menu until the game is over or
+    // the keys run out; either way the end screen logs the game's lines.
+    std::string keys;
+    for (int i = 0; i < 400; ++i)
+        keys += "0\n";
+    program_result r = run_program_in_terminal({"-n", "5", "-m", "1", "-M", "1"}, game.path(), keys, 120000, true);
+    EXPECT_EQ(0, r.exit_code) << r.out;
+    EXPECT_TRUE(terminal_given_back(r.out));
+    EXPECT_NE(std::string::npos, r.out.find("Gold choose an action"));
+    const std::string log = game.log();
+    const std::size_t events = log.find("\n\n----- UI events -----\n\n");
+    ASSERT_NE(std::string::npos, events) << log;
+    // Gold's choices were taken, and the game went on for turns.
+    EXPECT_NE(std::string::npos, log.find("Gold is executing \""));
+    EXPECT_NE(std::string::npos, log.find("\nStarting turn 3\n", events));
+    EXPECT_NE(std::string::npos, log.find("Final score: Silver ", events));
 }
 
 TEST(ConsoleGameTerminal, EndOfKeyboardInputEndsTheGameAndGivesTheTerminalBack) {
