@@ -88,8 +88,6 @@ game_state* create_game(std::string& message) {
     bool result = true;
     for (int i = 0; i < thread_count; ++i) {
         game_state* copy = new game_state(true);
-        copy->silver_name = game->silver_name;
-        copy->gold_name = game->gold_name;
         copy->silver_warband_file = game->silver_warband_file;
         copy->gold_warband_file = game->gold_warband_file;
         // A copy starts no threads of its own.
