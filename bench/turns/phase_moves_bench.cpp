@@ -1,7 +1,8 @@
 // Speed of the warm search steps that the action and spawn phases cause,
 // and proof that they allocate nothing: a computer's striking phase builds
 // its strikes, one strike declares its attackers and hands over to its
-// regular attack; a spawn phase builds its spawns and one spawn is made.
+// regular attack; a spawn phase builds its spawns (a location's among them)
+// and one spawn is made.
 // Every step is undone and its temporaries released, as a search does.
 
 #include <string>
@@ -68,6 +69,10 @@ struct bench_game {
         add(&silver, "Grub", "ZONE_SILVER_RESERVES", 1);
         add(&silver, "Grub", "ZONE_SILVER_RESERVES", 1);
         add(&silver, "Moth", "ZONE_SILVER_RESERVES", 1);
+        // A location goes into a cell that holds one of its side's creatures.
+        add(&silver, "Keep", "ZONE_SILVER_RESERVES", 0);
+        pieces.back()->is_creature = false;
+        pieces.back()->is_location = true;
         game.spawn_pools[0]->add_points(&game, 20, false);
         game.commit_frame(nullptr);
 

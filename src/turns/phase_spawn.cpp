@@ -37,6 +37,7 @@ bool is_open_for(const zone* cell, const player* p) {
 
 phase_spawn::phase_spawn() {
     legal_zones.reserve(32);
+    location_cells.reserve(32);
     actions.reserve(128);
     offered_names.reserve(32);
     sorted_reserves.reserve(32);
@@ -148,8 +149,8 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
         game->spawnable_zones.clear();
         if (q->is_creature) run_spawn_zones_modifiers(game->spawn_zones_modifiers, game, p, q, game->spawnable_zones);
         if (q->is_location) {
-            zone_list cells = run_spawn_cells_modifiers(game->spawn_cells_modifiers, game, p, q);
-            game->spawnable_zones.insert(game->spawnable_zones.end(), cells.begin(), cells.end());
+            run_spawn_cells_modifiers(game->spawn_cells_modifiers, game, p, q, location_cells);
+            game->spawnable_zones.insert(game->spawnable_zones.end(), location_cells.begin(), location_cells.end());
         }
         for (zone* z : game->spawnable_zones) {
             if (std::find(legal_zones.begin(), legal_zones.end(), z) != legal_zones.end()) continue;

@@ -76,8 +76,10 @@ public:
 
 private:
     // Reused by the build step, so that a warm build allocates nothing of
-    // its own: the reserves in name order, and a piece's spawn abilities.
+    // its own: the reserves in name order, the cells a location may be
+    // spawned into, and a piece's spawn abilities.
     std::vector<piece*> sorted_reserves;
+    std::vector<zone*> location_cells;
     std::vector<activated_ability*> ability_scratch;
     std::vector<int> x_scratch;
 };

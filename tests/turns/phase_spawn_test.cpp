@@ -16,6 +16,7 @@
 #include "game/action_group.h"
 #include "journal/hooks/runner_game.h"
 #include "players/spawn_pool.h"
+#include "support/allocation_counter.h"
 #include "turns/phase_spawn.h"
 
 namespace {
@@ -217,6 +218,30 @@ TEST_F(SpawnPhaseBuild, SpawnAbilitiesAreOfferedOncePerTurnAndAVariableCostAtEve
                                         "Activate Bone (B)'s variable ability: Surge [1/X=2]",
                                         "Activate Bone (B)'s variable ability: Surge [1/X=3]", "Proceed to next phase"}),
               offered());
+}
+
+// A search builds the spawns at every node: once warm, a build that looks
+// for the cells a location may enter allocates nothing.
+TEST_F(SpawnPhaseBuild, AWarmBuildOfferingALocationAllocatesNothing) {
+    if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
+    g.creature(&g.silver, "Bone", "B2");
+    piece* tower = reserve("Tower", "Tower (T)");
+    tower->is_creature = false;
+    tower->is_location = true;
+    g.spawning.handle(game, PHASE_STEP_ENTER);
+    game->init_depth_pools(2);
+    game->search_depth = 1;
+    g.set_searching(true);
+    EXPECT_EQ((std::vector<std::string>{"Spawn Tower (T) in [B2]", "Proceed to next phase"}), offered());
+
+    auto build = [&]() {
+        g.spawning.handle(game, PHASE_STEP_BUILD_ACTIONS);
+        game->release_temporaries();
+    };
+    for (int i = 0; i < 4; ++i) build();
+    start_counting_allocations();
+    for (int i = 0; i < 20; ++i) build();
+    EXPECT_EQ(0, stop_counting_allocations());
 }
 
 TEST_F(SpawnPhaseBuild, WithNothingToSpawnOnlyTheEndOfThePhaseIsOffered) {

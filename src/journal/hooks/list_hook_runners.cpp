@@ -145,12 +145,11 @@ void run_spawn_zones_modifiers(hook_list<zone_list_player_piece_hook>& list, gam
     run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, true, zones, default_zones, game, pl, p);
 }
 
-zone_list run_spawn_cells_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,
-                                    piece* p) {
-    zone_list cells;
+void run_spawn_cells_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,
+                               piece* p, zone_list& cells) {
+    cells.clear();
     run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, false, cells,
              [game, pl, p, &cells]() { spawn_cell_rule(game, pl, p, cells); }, game, pl, p);
-    return cells;
 }
 
 void run_disrupt_cells_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game,

@@ -11,9 +11,9 @@
 // is not computed; in every other layer the answers are ignored. Nothing is
 // sorted or made unique: the order is the default's, then the hooks'.
 //
-// The runners the search calls most (the three ability lists and the
-// disruption cells) fill a list the caller owns and keeps, so a warm call
-// allocates nothing. Every runner takes the game state's own list of that
+// The runners the search calls most (the three ability lists, the spawn
+// zones and cells, and the disruption cells) fill a list the caller owns and
+// keeps, so a warm call allocates nothing. Every runner takes the game state's own list of that
 // name first.
 
 #include <vector>
@@ -53,9 +53,10 @@ std::vector<int> run_lineage_modifiers(hook_list<int_list_piece_hook>& list, gam
 void run_spawn_zones_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,
                                piece* p, zone_list& zones);
 // The cells holding a creature of the piece's controller that the piece may
-// be spawned into: layer 0, or else the spawn-cell rule; then layers 1 to 3.
-zone_list run_spawn_cells_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,
-                                    piece* p);
+// be spawned into, into the caller's list (emptied first): layer 0, or else
+// the spawn-cell rule; then layers 1 to 3.
+void run_spawn_cells_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,
+                               piece* p, zone_list& cells);
 
 // The cells the chooser may send the disrupted piece to, into the caller's
 // list (emptied first): layer 0, or else the empty cells the piece may enter

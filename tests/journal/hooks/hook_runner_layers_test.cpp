@@ -100,7 +100,7 @@ TEST(HookRunnerLayers, EachListsRunnerVisitsExactlyItsLayers) {
         LAYER_CASE(spawn_zones_modifiers, L(0, 1, 3),
                    run_spawn_zones_modifiers(g->spawn_zones_modifiers, g, &f.silver, f.attacker, zones)),
         LAYER_CASE(spawn_cells_modifiers, L(0, 1, 2, 3),
-                   run_spawn_cells_modifiers(g->spawn_cells_modifiers, g, &f.silver, f.attacker)),
+                   run_spawn_cells_modifiers(g->spawn_cells_modifiers, g, &f.silver, f.attacker, zones)),
         LAYER_CASE(can_strike_in_cell_checks, L(0, 2),
                    run_can_strike_in_cell_checks(g->can_strike_in_cell_checks, g, f.cell("C3"), &f.silver)),
         LAYER_CASE(num_attack_dice_modifiers, L(0, 1),

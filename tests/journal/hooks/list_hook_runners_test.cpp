@@ -145,8 +145,10 @@ TEST_F(list_runners, SpawnCellsHoldACreatureOfTheControllerAndSkipItsPortalOrNon
     g.creature(&g.silver, "Soldier", "C3");
     piece* spawned = g.creature(&g.silver, "Recruit", "SILVER_RESERVES");
     game->scoring_cell_masks[0] = 1 << g.cell("C3")->id | 1 << g.cell("A5")->id;
+    zone_list found;
     auto cells = [&]() {
-        return names(run_spawn_cells_modifiers(game->spawn_cells_modifiers, game, &g.silver, spawned));
+        run_spawn_cells_modifiers(game->spawn_cells_modifiers, game, &g.silver, spawned, found);
+        return names(found);
     };
 
     // A person choosing outside a search sees every such cell, in the
