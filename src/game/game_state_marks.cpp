@@ -9,6 +9,7 @@
 #include "actions/action_mark_for_disruption.h"
 #include "game/game_state.h"
 #include "game/piece.h"
+#include "game/zone.h"
 #include "journal/hooks/permission_hook_runners.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "journal/state_change.h"
@@ -23,6 +24,10 @@ std::vector<action*> game_state::mark_damaged_pieces(std::vector<piece*>* handle
         piece* p = it->first;
         const int amount = it->second;
         if (std::find(handled->begin(), handled->end(), p) != handled->end()) continue;
+        // Only a piece in a cell can be disrupted or destroyed; damage left
+        // on a piece that has left the board would otherwise mark it again
+        // after every resolution and the handling would never end.
+        if (p->zone == nullptr || p->zone->id <= ZONE_GOLD_GRAVEYARD) continue;
 
         // Both thresholds first, defense before life, then the checks, each
         // asked only when its threshold is reached.

@@ -133,6 +133,8 @@ bool game_state::has_pending_damage_results() {
     for (ptr_int_map::const_iterator it = damage.begin(); it != damage.end(); ++it) {
         piece* p = it->first;
         int amount = it->second;
+        // Damage on a piece off the board settles nothing, as in the marking.
+        if (p->zone == nullptr || p->zone->id <= ZONE_GOLD_GRAVEYARD) continue;
         int defense = run_defense_modifiers(defense_modifiers, this, p);
         int life = run_life_modifiers(life_modifiers, this, p);
         bool disruptable = amount >= defense && run_can_be_disrupted_checks(can_be_disrupted_checks, this, p);

@@ -198,6 +198,21 @@ TEST_F(OutsideCombatTest, ResolutionThatDealsNewDamageStartsAnotherRound) {
     EXPECT_TRUE(g.resolution_stack.empty());
 }
 
+// Damage dealt to a piece that has already left the board marks nothing:
+// the handling ends at once instead of offering the piece's destruction
+// again after every round (play gives up after 100 steps).
+TEST_F(OutsideCombatTest, DamageOnAPieceOffTheBoardEndsTheHandling) {
+    g.move_piece_to_graveyard(bone);
+    g.commit_frame(nullptr);
+    deal(bone, 3);
+    EXPECT_EQ(3, g.get_damage(bone));
+    EXPECT_FALSE(g.has_pending_damage_results());
+    play({});
+    EXPECT_TRUE(g.resolution_stack.empty());
+    EXPECT_TRUE(g.marked_for_destruction[0].empty());
+    EXPECT_TRUE(g.is_in_graveyard(bone));
+}
+
 TEST_F(OutsideCombatTest, DamageModifiedToNothingChangesNothing) {
     int_assigned_damage_hook prevent = [](int* amount, game_state*, piece*, int, int, void*) {
         *amount -= 5;
