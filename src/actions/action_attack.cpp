@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "actions/action_assign_attack_damage.h"
+#include "foundation/dice.h"
 #include "foundation/enumerations.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
@@ -126,6 +127,15 @@ void action_attack::add_attack_dice(game_state* game, int delta) {
 }
 
 void action_attack::add_damage(game_state* game, int delta) { game->journal_set_int(&damage_left, damage_left + delta); }
+
+void action_attack::count_damage_as_rolled(game_state* game) {
+    // Rules that change faces change the shown dice, not the base damage.
+    int base = dice_damage(dice_text);
+    game->journal_set_string(&dice_text, run_attack_dice_modifiers(game->attack_dice_modifiers, game, dice_text, this));
+    int damage = run_dice_damage_modifiers(game->dice_damage_modifiers, game, base, dice_text, this);
+    game->journal_set_int(&damage_left, damage_left + damage);
+    if (damage_left < 0) game->journal_set_int(&damage_left, 0);
+}
 
 void action_attack::add_damaged_piece(game_state* game, piece* p) {
     game->journal_piece_list(STATE_CHANGE_OP_ADD, &damaged_pieces, p);

@@ -119,11 +119,21 @@ public:
     void report(game_state* game, const std::string& message, int reported_event) const;
 
 protected:
+    // Scratch list of the alternatives a step offers, rebuilt at each use
+    // with its storage kept.
+    std::vector<action*> alternatives;
+
     // Stores the arguments and readies the attack for state 1; direct
     // writes, for a new or pooled object.
     void init(int attack_type, int damage_source_flags, ::player* chooser, ::player* attacking_player, zone* cell,
               zone* target_cell, int num_attack_dice, const std::vector<piece*>& attackers,
               std::vector<piece*> defenders);
+
+    // The count of a deathblow or special attack: the damage of the faces
+    // as rolled, passed through the dice-damage rules after the face rules
+    // have changed the shown faces, is added to damage_left, which does not
+    // fall below 0. All journaled.
+    void count_damage_as_rolled(game_state* game);
 
 private:
     // Scratch lists of make_assign_damage_choices, rebuilt at every call.

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "foundation/dice.h"
 #include "foundation/enumerations.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
@@ -63,13 +62,7 @@ bool action_deathblow_attack::step_roll_dice(game_state* game, bool* state_chang
 
 bool action_deathblow_attack::step_count_results(game_state* game, bool* state_changed, int* next_state,
                                                  action_group_list&) {
-    // The damage is that of the faces as rolled: rules that change faces
-    // change the shown dice, not a deathblow's damage.
-    int damage = dice_damage(dice_text);
-    game->journal_set_string(&dice_text, run_attack_dice_modifiers(game->attack_dice_modifiers, game, dice_text, this));
-    damage = run_dice_damage_modifiers(game->dice_damage_modifiers, game, damage, dice_text, this);
-    game->journal_set_int(&damage_left, damage_left + damage);
-    if (damage_left < 0) game->journal_set_int(&damage_left, 0);
+    count_damage_as_rolled(game);
     if (damage_left <= 0) return false;
     *state_changed = true;
     *next_state = STATE_ASSIGN_DAMAGE;

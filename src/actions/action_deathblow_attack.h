@@ -40,8 +40,4 @@ public:
                                        action_group_list& out) override;
     bool step_resolve_disrupted_destroyed(game_state* game, bool* state_changed, int* next_state,
                                           action_group_list& out) override;
-
-private:
-    // Scratch list of the damage alternatives, rebuilt at each use.
-    std::vector<action*> alternatives;
 };

@@ -111,9 +111,8 @@ public:
     bool has_marked_pieces(game_state* game);
 
 private:
-    // Scratch lists of the steps, rebuilt at each use.
+    // Scratch list of the steps, rebuilt at each use.
     std::vector<activated_ability*> ability_scratch;
-    std::vector<action*> alternatives;
 
     // Appends, journaled, the cells of the player's marked creatures that
     // may make a deathblow to the list, each cell once.

@@ -1,7 +1,6 @@
 #include "actions/action_special_attack.h"
 
 #include "abilities/catalogue/ability_damage_source_flags.h"
-#include "foundation/dice.h"
 #include "foundation/enumerations.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
@@ -106,13 +105,7 @@ bool action_special_attack::step_start(game_state* game, bool* state_changed, in
 
 bool action_special_attack::step_count_results(game_state* game, bool* state_changed, int* next_state,
                                                action_group_list&) {
-    // The base damage is that of the faces as rolled; the damage rules see
-    // the faces as the face rules leave them.
-    int base = dice_damage(dice_text);
-    game->journal_set_string(&dice_text, run_attack_dice_modifiers(game->attack_dice_modifiers, game, dice_text, this));
-    int damage = run_dice_damage_modifiers(game->dice_damage_modifiers, game, base, dice_text, this);
-    game->journal_set_int(&damage_left, damage_left + damage);
-    if (damage_left < 0) game->journal_set_int(&damage_left, 0);
+    count_damage_as_rolled(game);
     if (damage_left > 0) {
         *state_changed = true;
         *next_state = STATE_ASSIGN_DAMAGE;

@@ -58,8 +58,7 @@ public:
                                           action_group_list& out) override;
 
 private:
-    // Scratch: the damage alternatives and the dice-count text, rebuilt at
-    // each use with their storage kept.
-    std::vector<action*> alternatives;
+    // Scratch: the dice-count text, rebuilt at each use with its storage
+    // kept.
     std::string count_text;
 };
