@@ -20,9 +20,7 @@ std::string action_pass_on_may::to_string() const {
 }
 
 bool action_pass_on_may::execute(game_state* game, action_group_list&) {
-    bool searching = (game->silver_player != nullptr && game->silver_player->is_searching) ||
-                     (game->gold_player != nullptr && game->gold_player->is_searching);
-    if (!searching) {
+    if (!game->anyone_searching()) {
         std::string text = passing_player->name + " passed on " + piece->display_name + "'s 'may' ability " +
                            ability_text;
         event_entity::raise_event(EVENT_ID_PASS_ON_MAY, game, text, passing_player);
