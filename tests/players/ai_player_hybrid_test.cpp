@@ -1,68 +1,46 @@
 #include "players/ai_player_hybrid.h"
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "foundation/enumerations.h"
-#include "foundation/eval_config.h"
 #include "game/game_state.h"
 #include "journal/events/event_ids.h"
 #include "players/monte_carlo_playouts.h"
+#include "support/game_tree_test.h"
 #include "support/state_dump.h"
-#include "support/test_game.h"
-#include "support/tree_move.h"
-#include "support/turn_move.h"
+#include "support/zeroed_eval_tables.h"
 
 namespace {
 
 // Silver is a hybrid player with one-turn playouts and a one-move search:
 // the playouts see only what the forced move after a candidate gains, the
 // search only what the candidate itself gains.
-class HybridPlayer : public ::testing::Test {
+class HybridPlayer : public game_tree_test {
 protected:
     int saved_horizon = playout_horizon;
-    test_game t;
     ai_player_hybrid ai{"Silver", 4, 6, 1, 2, 1};
-    std::vector<std::unique_ptr<tree_move>> moves;
+    zeroed_eval_tables scores;
     std::vector<std::string> heard;
     event_listener listener = [this](int, game_state*, const std::string& text, void*) { heard.push_back(text); };
-    int saved_scores[2][eval_zone_columns];
 
     void SetUp() override {
-        std::memcpy(saved_scores, eval_tables, sizeof saved_scores);
-        std::memset(eval_tables, 0, sizeof eval_tables);
-        ai.is_silver = true;
-        ai.opponent = &t.gold;
-        t.gold.opponent = &ai;
-        t.game.silver_player = &ai;
-        t.game.scoring_cell_masks[0] = t.game.scoring_cell_masks[1] = 0;
-        t.game.start_game_done = true;
-        t.game.first_player = t.game.action_first_player = &ai;
-        t.game.second_player = t.game.action_second_player = &t.gold;
-        t.set_phase(PHASE_ID_ACTION1_P1);
-        t.game.init_depth_pools(2);
-        t.game.search_depth = 0;
+        t.seat_silver(ai);
+        t.start_action_phase(2);
         t.game.turn = 1;
         t.game.add_event_listener(EVENT_ID_AI_TAKING_TURN, &listener);
         t.game.commit_frame(nullptr);
     }
-    void TearDown() override {
-        std::memcpy(eval_tables, saved_scores, sizeof saved_scores);
-        playout_horizon = saved_horizon;
-    }
+    void TearDown() override { playout_horizon = saved_horizon; }
 
     // A candidate worth `own` points at once, then a forced move that gains
     // `later` and ends the turn.
     tree_move* candidate(const std::string& label, int own, int later) {
-        moves.emplace_back(new tree_move(label, &ai, own));
-        tree_move* c = moves.back().get();
-        moves.emplace_back(new turn_move(label + "+", &ai, later));
-        c->follow_ups.push_back(t.game.make_action_group({moves.back().get()}));
+        tree_move* c = move(label, ai, own);
+        c->follow_ups.push_back(t.game.make_action_group({turn(label + "+", ai, later)}));
         t.phase_object.offered.push_back(c);
         return c;
     }
@@ -124,14 +102,12 @@ TEST_F(HybridPlayer, PicksAtRandomWhenTheSearchFindsOnlyDefeats) {
 TEST_F(HybridPlayer, MinusOneTurnsRanksByWins) {
     ai_player_hybrid full("Silver", 4, 6, -1, 2, 1);
     EXPECT_EQ(playout_horizon, -1);
-    moves.emplace_back(new tree_move("W", &ai, 0));
-    tree_move* w = moves.back().get();
-    moves.emplace_back(new tree_move("W+", &ai, 0));
-    moves.back()->wins_for = &ai;
-    w->follow_ups.push_back(t.game.make_action_group({moves.back().get()}));
+    tree_move* w = move("W", ai, 0);
+    tree_move* win = move("W+", ai, 0);
+    win->wins_for = &ai;
+    w->follow_ups.push_back(t.game.make_action_group({win}));
     // B only ends the turn, again and again until the game is a draw.
-    moves.emplace_back(new turn_move("B", &ai, 0));
-    tree_move* b = moves.back().get();
+    tree_move* b = turn("B", ai, 0);
     t.phase_object.offered = {b};
     std::vector<action*> candidates = {b, w};
     EXPECT_EQ(monte_carlo_rank(t.game, ai, candidates, nullptr, 4, false), std::vector<action*>{w});

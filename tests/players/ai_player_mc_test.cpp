@@ -1,7 +1,6 @@
 #include "players/ai_player_mc.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,50 +9,35 @@
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
 #include "journal/events/event_ids.h"
+#include "support/game_tree_test.h"
 #include "support/state_dump.h"
-#include "support/test_game.h"
-#include "support/tree_move.h"
 
 namespace {
 
 // Silver is a Monte Carlo player with ten playouts per candidate, in its
 // first action phase. Each candidate is followed by one forced move that
 // ends the game for the winner the test names.
-class MonteCarloPlayer : public ::testing::Test {
+class MonteCarloPlayer : public game_tree_test {
 protected:
-    test_game t;
     ai_player_mc ai{"Silver", 4, 10, 2, 2};
-    std::vector<std::unique_ptr<tree_move>> moves;
     std::vector<std::string> heard;
     event_listener listener = [this](int, game_state*, const std::string& text, void*) {
-        int runs = 0;
-        for (const auto& m : moves) runs += m->runs;
-        heard.push_back(text + (runs > 0 ? " (after a move)" : ""));
+        heard.push_back(text + (moves_run() > 0 ? " (after a move)" : ""));
     };
 
     void SetUp() override {
-        ai.is_silver = true;
-        ai.opponent = &t.gold;
-        t.gold.opponent = &ai;
-        t.game.silver_player = &ai;
-        t.game.scoring_cell_masks[0] = t.game.scoring_cell_masks[1] = 0;
-        t.game.start_game_done = true;
-        t.game.first_player = t.game.action_first_player = &ai;
-        t.game.second_player = t.game.action_second_player = &t.gold;
-        t.set_phase(PHASE_ID_ACTION1_P1);
-        t.game.init_depth_pools(2);
-        t.game.search_depth = 0;
+        t.seat_silver(ai);
+        t.start_action_phase(2);
         t.game.add_event_listener(EVENT_ID_AI_TAKING_TURN, &listener);
         t.game.commit_frame(nullptr);
     }
 
     // A candidate after which the winner wins at once.
     tree_move* candidate(const std::string& label, player* winner) {
-        moves.emplace_back(new tree_move(label, &ai, 0));
-        tree_move* c = moves.back().get();
-        moves.emplace_back(new tree_move(label + " ends", &t.gold, 0));
-        moves.back()->wins_for = winner;
-        c->follow_ups.push_back(t.game.make_action_group({moves.back().get()}));
+        tree_move* c = move(label, ai, 0);
+        tree_move* end = move(label + " ends", t.gold, 0);
+        end->wins_for = winner;
+        c->follow_ups.push_back(t.game.make_action_group({end}));
         t.phase_object.offered.push_back(c);
         return c;
     }

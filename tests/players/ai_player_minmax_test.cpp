@@ -1,65 +1,39 @@
 #include "players/ai_player_minmax.h"
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "foundation/enumerations.h"
-#include "foundation/eval_config.h"
 #include "game/game_state.h"
 #include "journal/events/event_ids.h"
+#include "support/game_tree_test.h"
 #include "support/state_dump.h"
-#include "support/test_game.h"
-#include "support/tree_move.h"
+#include "support/zeroed_eval_tables.h"
 
 namespace {
 
 // A position in Silver's action phase where Silver is a minimax player
 // looking two phases and two moves ahead, and only the victory points the
 // moves give count.
-class MinimaxPlayer : public ::testing::Test {
+class MinimaxPlayer : public game_tree_test {
 protected:
-    test_game t;
     ai_player_minmax ai{"Silver", 4, 2, 2};
-    std::vector<std::unique_ptr<tree_move>> moves;
+    zeroed_eval_tables scores;
     std::vector<std::string> heard;
     event_listener listener = [this](int, game_state*, const std::string& text, void*) {
         heard.push_back(text + (moves_run() > 0 ? " (after a move)" : ""));
     };
-    int saved_scores[2][eval_zone_columns];
 
     void SetUp() override {
-        std::memcpy(saved_scores, eval_tables, sizeof saved_scores);
-        std::memset(eval_tables, 0, sizeof eval_tables);
-        ai.is_silver = true;
-        ai.opponent = &t.gold;
-        t.gold.opponent = &ai;
-        t.game.silver_player = &ai;
-        t.game.scoring_cell_masks[0] = t.game.scoring_cell_masks[1] = 0;
-        t.game.start_game_done = true;
-        t.game.first_player = t.game.action_first_player = &ai;
-        t.game.second_player = t.game.action_second_player = &t.gold;
-        t.set_phase(PHASE_ID_ACTION1_P1);
-        t.game.init_depth_pools(2);
-        t.game.search_depth = 0;
+        t.seat_silver(ai);
+        t.start_action_phase(2);
         t.game.add_event_listener(EVENT_ID_AI_TAKING_TURN, &listener);
         t.game.commit_frame(nullptr);
     }
-    void TearDown() override { std::memcpy(eval_tables, saved_scores, sizeof saved_scores); }
 
-    tree_move* move(const std::string& label, player& side, int points) {
-        moves.emplace_back(new tree_move(label, &side, points));
-        return moves.back().get();
-    }
-    int moves_run() const {
-        int runs = 0;
-        for (const auto& m : moves) runs += m->runs;
-        return runs;
-    }
     action* decide() {
         action_chooser choose = ai.chooser(&t.game);
         return choose(&t.game, t.phase_object.offered, nullptr, &ai);

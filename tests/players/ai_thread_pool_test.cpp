@@ -5,7 +5,6 @@
 #include "players/ai_thread_pool.h"
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -14,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/eval_config.h"
 #include "game/game_state.h"
 #include "players/ai_job.h"
 #include "players/ai_player_hybrid.h"
@@ -26,6 +24,7 @@
 #include "support/mirrored_games.h"
 #include "support/state_dump.h"
 #include "support/turn_move.h"
+#include "support/zeroed_eval_tables.h"
 
 namespace {
 
@@ -63,18 +62,13 @@ int create_thread_fails_first(pthread_t* thread, const pthread_attr_t* attribute
 class ThreadedTest : public ::testing::Test {
 protected:
     std::unique_ptr<mirrored_games> games;
-    int saved_scores[2][eval_zone_columns];
+    zeroed_eval_tables scores;
 
-    void SetUp() override {
-        std::memcpy(saved_scores, eval_tables, sizeof saved_scores);
-        std::memset(eval_tables, 0, sizeof eval_tables);
-    }
     void TearDown() override {
         log_capture quiet;
         if (games) uninit_ai_threads(games->main.game, static_cast<int>(games->copies.size()));
         ai_pool.init_semaphore = &sem_init;
         ai_pool.create_thread = &pthread_create;
-        std::memcpy(eval_tables, saved_scores, sizeof saved_scores);
     }
 
     // Makes the set of games; the computer player, when given, plays
@@ -83,13 +77,7 @@ protected:
         log_capture quiet;
         if (games) uninit_ai_threads(games->main.game, static_cast<int>(games->copies.size()));
         games.reset(new mirrored_games(copies));
-        if (computer != nullptr) {
-            test_game& m = games->main;
-            computer->is_silver = true;
-            computer->opponent = &m.gold;
-            m.gold.opponent = computer;
-            m.game.silver_player = computer;
-        }
+        if (computer != nullptr) games->main.seat_silver(*computer);
     }
     // Builds the tree in every game, gives the copies to the main game and
     // starts that many threads on them.

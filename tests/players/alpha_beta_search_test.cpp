@@ -1,52 +1,32 @@
 #include "players/alpha_beta_search.h"
 
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "foundation/enumerations.h"
-#include "foundation/eval_config.h"
 #include "game/action_group.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
 #include "game/zone.h"
 #include "players/player.h"
 #include "support/allocation_counter.h"
+#include "support/game_tree_test.h"
 #include "support/state_dump.h"
-#include "support/test_game.h"
-#include "support/tree_move.h"
+#include "support/zeroed_eval_tables.h"
 
 namespace {
 
 // A position where only the moves of the tree count: no scoring cells, no
 // conquest, every zone scored 0, and a horizon far away (no move changes
 // the phase). The root moves are what the current phase offers.
-class AlphaBetaSearch : public ::testing::Test {
+class AlphaBetaSearch : public game_tree_test {
 protected:
-    test_game t;
-    std::vector<std::unique_ptr<tree_move>> moves;
-    int saved_scores[2][eval_zone_columns];
+    zeroed_eval_tables scores;
 
-    void SetUp() override {
-        std::memcpy(saved_scores, eval_tables, sizeof saved_scores);
-        std::memset(eval_tables, 0, sizeof eval_tables);
-        t.game.scoring_cell_masks[0] = t.game.scoring_cell_masks[1] = 0;
-        t.game.start_game_done = true;
-        t.game.first_player = t.game.action_first_player = &t.silver;
-        t.game.second_player = t.game.action_second_player = &t.gold;
-        t.set_phase(PHASE_ID_ACTION1_P1);
-        t.game.init_depth_pools(8);
-        t.game.search_depth = 0;  // as inside a step of the game loop
-    }
-    void TearDown() override { std::memcpy(eval_tables, saved_scores, sizeof saved_scores); }
+    void SetUp() override { t.start_action_phase(8); }
 
-    tree_move* move(const std::string& label, player& side, int points) {
-        moves.emplace_back(new tree_move(label, &side, points));
-        return moves.back().get();
-    }
     // Makes the moves the replies offered after the parent.
     void replies(tree_move* parent, std::vector<action*> children) {
         parent->follow_ups.push_back(t.game.make_action_group(children));

@@ -1,6 +1,5 @@
 #include "players/monte_carlo_playouts.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,48 +11,27 @@
 #include "players/ai_job.h"
 #include "players/ai_player_mc.h"
 #include "support/allocation_counter.h"
+#include "support/game_tree_test.h"
 #include "support/state_dump.h"
-#include "support/test_game.h"
-#include "support/tree_move.h"
-#include "support/turn_move.h"
 
 namespace {
 
 // Silver is a Monte Carlo player in its first action phase; only the moves
 // of the tree change the game.
-class MonteCarloPlayouts : public ::testing::Test {
+class MonteCarloPlayouts : public game_tree_test {
 protected:
-    test_game t;
     ai_player_mc ai{"Silver", 4, 10, 2, 2};
-    std::vector<std::unique_ptr<tree_move>> moves;
     int saved_horizon = playout_horizon;
 
     void SetUp() override {
-        ai.is_silver = true;
-        ai.opponent = &t.gold;
-        t.gold.opponent = &ai;
-        t.game.silver_player = &ai;
-        t.game.scoring_cell_masks[0] = t.game.scoring_cell_masks[1] = 0;
-        t.game.start_game_done = true;
-        t.game.first_player = t.game.action_first_player = &ai;
-        t.game.second_player = t.game.action_second_player = &t.gold;
-        t.set_phase(PHASE_ID_ACTION1_P1);
-        t.game.init_depth_pools(4);
-        t.game.search_depth = 0;
+        t.seat_silver(ai);
+        t.start_action_phase(4);
         t.game.turn = 1;
         t.game.rng.seed(static_cast<boost::int32_t>(7));
         ai.is_searching = true;
     }
     void TearDown() override { playout_horizon = saved_horizon; }
 
-    tree_move* move(const std::string& label, player& side, int points) {
-        moves.emplace_back(new tree_move(label, &side, points));
-        return moves.back().get();
-    }
-    tree_move* turn(const std::string& label, player& side, int points) {
-        moves.emplace_back(new turn_move(label, &side, points));
-        return moves.back().get();
-    }
     // A move of Silver's that ends the game for the winner.
     tree_move* ending(const std::string& label, player* winner) {
         tree_move* m = move(label, ai, 0);

@@ -12,6 +12,7 @@
 #include "journal/hooks/hook_types.h"
 #include "support/allocation_counter.h"
 #include "support/test_game.h"
+#include "support/zeroed_eval_tables.h"
 
 namespace {
 
@@ -21,17 +22,14 @@ namespace {
 class PositionEvaluation : public ::testing::Test {
 protected:
     test_game t;
-    int saved_scores[2][eval_zone_columns];
+    zeroed_eval_tables scores;
 
     void SetUp() override {
-        std::memcpy(saved_scores, eval_tables, sizeof saved_scores);
-        std::memset(eval_tables, 0, sizeof eval_tables);
         t.game.scoring_cell_masks[0] = 0;
         t.game.scoring_cell_masks[1] = 0;
         for (zone* z : t.game.all_zones) z->conquest_value[0] = z->conquest_value[1] = 0;
         t.set_phase(PHASE_ID_ACTION1_P1);
     }
-    void TearDown() override { std::memcpy(eval_tables, saved_scores, sizeof saved_scores); }
 
     // A piece that adds nothing by standing somewhere: no cost, no aspects.
     piece* costless(player* owner, const char* zone_name) {

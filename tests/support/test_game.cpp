@@ -49,3 +49,20 @@ piece* test_game::add_piece(player* owner, const std::string& name, const std::s
 }
 
 void test_game::set_phase(int phase_id) { game.phases->current = game.phases->index_of_phase_id(phase_id); }
+
+void test_game::seat_silver(player& computer) {
+    computer.is_silver = true;
+    computer.opponent = &gold;
+    gold.opponent = &computer;
+    game.silver_player = &computer;
+}
+
+void test_game::start_action_phase(int pool_depth) {
+    game.scoring_cell_masks[0] = game.scoring_cell_masks[1] = 0;
+    game.start_game_done = true;
+    game.first_player = game.action_first_player = game.silver_player;
+    game.second_player = game.action_second_player = game.gold_player;
+    set_phase(PHASE_ID_ACTION1_P1);
+    game.init_depth_pools(pool_depth);
+    game.search_depth = 0;
+}

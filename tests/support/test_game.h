@@ -38,4 +38,10 @@ struct test_game {
     piece* add_piece(player* owner, const std::string& name, const std::string& zone_name);
     // Moves the phase sequence to the phase with the id.
     void set_phase(int phase_id);
+    // Seats the (computer) player as Silver in place of silver, facing gold.
+    void seat_silver(player& computer);
+    // Silver's first action phase as inside a step of the game loop: the
+    // game has started, Silver acts first, no cell scores, and the search
+    // pools reach pool_depth.
+    void start_action_phase(int pool_depth);
 };
