@@ -16,10 +16,10 @@
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
 #include "players/spawn_pool.h"
+#include "support/combat_board.h"
 #include "support/event_recorder.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
-#include "support/test_game.h"
 
 namespace {
 
@@ -33,10 +33,7 @@ public:
 
 // Silver's Ash in C3, Gold's Bone beside it, five spawn points for Silver and
 // a strike of Ash's in C3 that is not yet the running battle.
-struct ActivationTest : ::testing::Test {
-    test_game t;
-    game_state& g = t.game;
-    zone* c3 = g.get_zone_by_name("ZONE_C3");
+struct ActivationTest : combat_board {
     piece* ash = t.add_piece(&t.silver, "Ash", "ZONE_C3");
     piece* bone = t.add_piece(&t.gold, "Bone", "ZONE_C3");
     event_recorder events{g, {EVENT_ID_INFO, EVENT_ID_ABILITY_ACTIVATED, EVENT_ID_ABILITY_TRIGGERED, 1005}};

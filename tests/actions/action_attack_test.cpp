@@ -12,18 +12,15 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
+#include "support/combat_board.h"
 #include "support/event_recorder.h"
 #include "support/state_dump.h"
-#include "support/test_game.h"
 
 namespace {
 
 // Silver's Ash strikes Gold's Bone and Crow (defense 2, life 3) in C3; the
 // attack is at its damage state. Silver chooses the assignments.
-struct DamageChoicesTest : ::testing::Test {
-    test_game t;
-    game_state& g = t.game;
-    zone* c3 = g.get_zone_by_name("ZONE_C3");
+struct DamageChoicesTest : combat_board {
     piece* ash = t.add_piece(&t.silver, "Ash", "ZONE_C3");
     piece* bone = t.add_piece(&t.gold, "Bone", "ZONE_C3");
     piece* crow = t.add_piece(&t.gold, "Crow", "ZONE_C3");
@@ -37,9 +34,7 @@ struct DamageChoicesTest : ::testing::Test {
             p->defense = 2;
             p->life = 3;
         }
-        attack = g.take_pooled<action_regular_attack>();
-        attack->init(&t.silver, &t.silver, c3, c3, 3, {ash}, {});
-        g.start_strike(c3, attack);
+        attack = silver_strike(ash);
         attack->state = action_attack::STATE_ASSIGN_DAMAGE;
         g.commit_frame(nullptr);
     }

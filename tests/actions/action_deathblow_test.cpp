@@ -15,10 +15,9 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
+#include "support/combat_board.h"
 #include "support/event_recorder.h"
-#include "support/log_capture.h"
 #include "support/state_dump.h"
-#include "support/test_game.h"
 
 namespace {
 
@@ -26,11 +25,7 @@ namespace {
 // action phase; Gold's Bone (power 2) and Ash (power 1) stand there marked
 // for destruction, so Gold may make a deathblow. Gold is a person who types
 // the faces of each roll.
-struct DeathblowTest : ::testing::Test {
-    log_capture log;
-    test_game t;
-    game_state& g = t.game;
-    zone* c3 = g.get_zone_by_name("ZONE_C3");
+struct DeathblowTest : combat_board {
     piece* raider = t.add_piece(&t.silver, "Raider", "ZONE_C3");
     piece* bone = t.add_piece(&t.gold, "Bone", "ZONE_C3");
     piece* ash = t.add_piece(&t.gold, "Ash", "ZONE_C3");
@@ -43,27 +38,17 @@ struct DeathblowTest : ::testing::Test {
         raider->power = 3;
         bone->power = 2;
         ash->power = 1;
-        g.is_primary = true;
-        g.typed_dice = true;
-        g.start_game_done = true;
-        g.first_player = &t.silver;
-        g.second_player = &t.gold;
-        t.set_phase(PHASE_ID_ACTION1_P1);
+        start_play();
+        set_turn(t.silver, t.gold, PHASE_ID_ACTION1_P1);
         t.gold.is_human = true;
-        ui_input_dice_roll_hook = [this](game_state*, std::string, const std::vector<std::string>&, int) {
-            return typed;
-        };
-        combat = g.take_pooled<action_regular_attack>();
-        combat->init(&t.silver, &t.silver, c3, c3, 3, {raider}, {});
-        g.start_strike(c3, combat);
+        type_dice([this] { return typed; });
+        combat = silver_strike(raider);
         combat->defender_deathblow_cells = {c3};
         g.marked_for_destruction[0] = {bone, ash};
         deathblow = g.take_pooled<action_deathblow>();
         deathblow->init(&t.gold, &t.gold, c3);
         g.commit_frame(nullptr);
     }
-    ~DeathblowTest() override { ui_input_dice_roll_hook = nullptr; }
-
     static std::vector<std::string> texts_of(const action_group& group) {
         std::vector<std::string> texts;
         for (const action* a : group) texts.push_back(a->to_string());

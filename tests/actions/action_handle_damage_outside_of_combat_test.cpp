@@ -13,30 +13,23 @@
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
 #include "journal/events/event_info_piece_destroyed.h"
+#include "support/combat_board.h"
 #include "support/event_recorder.h"
-#include "support/log_capture.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
-#include "support/test_game.h"
 
 namespace {
 
 // Silver's Ash (in B2) has an ability that deals damage outside combat;
 // Gold's Bone and Crow stand in C3.
-struct OutsideCombatTest : ::testing::Test {
-    log_capture log;
-    test_game t;
-    game_state& g = t.game;
+struct OutsideCombatTest : combat_board {
     zone* b2 = g.get_zone_by_name("ZONE_B2");
-    zone* c3 = g.get_zone_by_name("ZONE_C3");
     piece* ash = t.add_piece(&t.silver, "Ash", "ZONE_B2");
     piece* bone = t.add_piece(&t.gold, "Bone", "ZONE_C3");
     piece* crow = t.add_piece(&t.gold, "Crow", "ZONE_C3");
     test_activated_ability ability{ash, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN,
                                    ACTIVATED_ABILITY_ACTIVATION_COST_0_SPAWN_POINTS};
     event_recorder info{g, {EVENT_ID_INFO}};
-    // The first frame that play closed, or -1.
-    int first_frame = -1;
 
     OutsideCombatTest() {
         for (piece* p : {ash, bone, crow}) {
@@ -46,13 +39,10 @@ struct OutsideCombatTest : ::testing::Test {
             p->life = 3;
         }
         ability.desc = "Scorch";
-        g.is_primary = true;
-        g.start_game_done = true;
+        start_play();
         // Silver acts in its own action phase as the turn's second player:
         // nobody may make a deathblow by default.
-        g.first_player = &t.gold;
-        g.second_player = &t.silver;
-        t.set_phase(PHASE_ID_ACTION1_P2);
+        set_turn(t.gold, t.silver, PHASE_ID_ACTION1_P2);
         t.silver.is_human = true;
         t.gold.is_human = true;
         g.commit_frame(nullptr);
@@ -62,37 +52,6 @@ struct OutsideCombatTest : ::testing::Test {
         action_assign_damage* a = g.take_pooled<action_assign_damage>();
         a->init(&t.silver, &ability, target, amount);
         g.execute_action(a);
-    }
-
-    // Plays the legal actions: single ones unasked, choices by the script's
-    // texts. Returns every offer of more than one action.
-    std::vector<std::vector<std::string>> play(std::vector<std::string> script) {
-        std::vector<std::vector<std::string>> seen;
-        for (int guard = 0; guard < 100; ++guard) {
-            g.build_legal_actions();
-            if (g.legal_actions.empty()) break;
-            action* chosen = nullptr;
-            if (g.legal_actions.size() == 1) {
-                chosen = g.legal_actions.front();
-            } else {
-                std::vector<std::string> texts;
-                for (const action* a : g.legal_actions) texts.push_back(a->to_string());
-                seen.push_back(texts);
-                if (script.empty()) break;
-                for (action* a : g.legal_actions)
-                    if (a->to_string() == script.front()) chosen = a;
-                if (chosen == nullptr) {
-                    std::string shown;
-                    for (const action* a : g.legal_actions) shown += "\n  " + a->to_string();
-                    ADD_FAILURE() << "not offered: " << script.front() << shown;
-                    break;
-                }
-                script.erase(script.begin());
-            }
-            const int frame = g.execute_action(chosen);
-            if (first_frame < 0) first_frame = frame;
-        }
-        return seen;
     }
 };
 

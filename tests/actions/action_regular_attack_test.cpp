@@ -14,21 +14,16 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
+#include "support/combat_board.h"
 #include "support/event_recorder.h"
-#include "support/log_capture.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
-#include "support/test_game.h"
 
 namespace {
 
 // A strike by Silver's Ash (power 3) on Gold's Bone in C3. Silver is a
 // person who types the faces of each roll, so the dice are known.
-struct RegularAttackTest : ::testing::Test {
-    log_capture log;
-    test_game t;
-    game_state& g = t.game;
-    zone* c3 = g.get_zone_by_name("ZONE_C3");
+struct RegularAttackTest : combat_board {
     piece* ash = t.add_piece(&t.silver, "Ash", "ZONE_C3");
     piece* bone = t.add_piece(&t.gold, "Bone", "ZONE_C3");
     event_recorder info{g, {EVENT_ID_INFO}};
@@ -39,20 +34,12 @@ struct RegularAttackTest : ::testing::Test {
         ash->power = 3;
         bone->defense = 2;
         bone->life = 3;
-        g.is_primary = true;
-        g.typed_dice = true;
-        g.start_game_done = true;
+        start_play();
         t.silver.is_human = true;
-        ui_input_dice_roll_hook = [this](game_state*, std::string, const std::vector<std::string>&, int) {
-            return typed;
-        };
-        attack = g.take_pooled<action_regular_attack>();
-        attack->init(&t.silver, &t.silver, c3, c3, 3, {ash}, {});
-        g.start_strike(c3, attack);
+        type_dice([this] { return typed; });
+        attack = silver_strike(ash);
         g.commit_frame(nullptr);
     }
-    ~RegularAttackTest() override { ui_input_dice_roll_hook = nullptr; }
-
     // Runs the attack at its current state once, directly, and hands back
     // what it offered.
     bool step(action_group_list& out) { return attack->execute(&g, out); }

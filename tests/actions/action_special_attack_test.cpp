@@ -14,21 +14,16 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
+#include "support/combat_board.h"
 #include "support/event_recorder.h"
-#include "support/log_capture.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
-#include "support/test_game.h"
 
 namespace {
 
 // Silver's Ash, through one of its abilities, attacks Gold's Bone in D4,
 // outside any strike. Silver types the faces of each roll.
-struct SpecialAttackTest : ::testing::Test {
-    log_capture log;
-    test_game t;
-    game_state& g = t.game;
-    zone* c3 = g.get_zone_by_name("ZONE_C3");
+struct SpecialAttackTest : combat_board {
     zone* d4 = g.get_zone_by_name("ZONE_D4");
     piece* ash = t.add_piece(&t.silver, "Ash", "ZONE_C3");
     piece* bone = t.add_piece(&t.gold, "Bone", "ZONE_D4");
@@ -46,18 +41,12 @@ struct SpecialAttackTest : ::testing::Test {
         bone->is_creature = true;
         bone->defense = 3;
         bone->life = 4;
-        g.is_primary = true;
-        g.typed_dice = true;
-        g.start_game_done = true;
+        start_play();
         t.silver.is_human = true;
-        ui_input_dice_roll_hook = [this](game_state*, std::string, const std::vector<std::string>&, int) {
-            return typed;
-        };
+        type_dice([this] { return typed; });
         attack = make("Firebolt", {ash}, {bone}, 2);
         g.commit_frame(nullptr);
     }
-    ~SpecialAttackTest() override { ui_input_dice_roll_hook = nullptr; }
-
     action_special_attack* make(const std::string& label, const std::vector<piece*>& attackers,
                                 const std::vector<piece*>& defenders, int dice) {
         action_special_attack* a = g.take_pooled<action_special_attack>();

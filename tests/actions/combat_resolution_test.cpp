@@ -16,10 +16,9 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
+#include "support/combat_board.h"
 #include "support/event_recorder.h"
-#include "support/log_capture.h"
 #include "support/state_dump.h"
-#include "support/test_game.h"
 
 namespace {
 
@@ -27,11 +26,7 @@ namespace {
 // with Raider (power 3) against Gold's Bone. Both sides are people who
 // type the faces of their rolls; the tests drive the game by the texts of
 // the offered actions.
-struct CombatResolutionTest : ::testing::Test {
-    log_capture log;
-    test_game t;
-    game_state& g = t.game;
-    zone* c3 = g.get_zone_by_name("ZONE_C3");
+struct CombatResolutionTest : combat_board {
     piece* raider = t.add_piece(&t.silver, "Raider", "ZONE_C3");
     piece* bone = t.add_piece(&t.gold, "Bone", "ZONE_C3");
     event_recorder info{g, {EVENT_ID_INFO}};
@@ -45,61 +40,17 @@ struct CombatResolutionTest : ::testing::Test {
             p->defense = 2;
             p->life = 3;
         }
-        g.is_primary = true;
-        g.typed_dice = true;
-        g.start_game_done = true;
-        g.first_player = &t.silver;
-        g.second_player = &t.gold;
-        t.set_phase(PHASE_ID_ACTION1_P1);
+        start_play();
+        set_turn(t.silver, t.gold, PHASE_ID_ACTION1_P1);
         t.silver.is_human = true;
         t.gold.is_human = true;
-        ui_input_dice_roll_hook = [this](game_state*, std::string, const std::vector<std::string>&, int) {
+        type_dice([this] {
             std::string next = rolls.empty() ? std::string("M") : rolls.front();
             if (!rolls.empty()) rolls.erase(rolls.begin());
             return next;
-        };
-        attack = g.take_pooled<action_regular_attack>();
-        attack->init(&t.silver, &t.silver, c3, c3, 3, {raider}, {});
-        g.start_strike(c3, attack);
+        });
+        attack = silver_strike(raider);
         g.commit_frame(nullptr);
-    }
-    ~CombatResolutionTest() override { ui_input_dice_roll_hook = nullptr; }
-
-    std::vector<std::string> offered() {
-        std::vector<std::string> texts;
-        for (const action* a : g.legal_actions) texts.push_back(a->to_string());
-        return texts;
-    }
-
-    // Plays on from the legal actions: a single action is taken unasked,
-    // otherwise the next scripted text picks the action. Each offer of more
-    // than one action is written to choices_seen. Stops when nothing is
-    // offered or the script runs out at a real choice.
-    std::vector<std::vector<std::string>> play(std::vector<std::string> script) {
-        std::vector<std::vector<std::string>> choices_seen;
-        for (int guard = 0; guard < 200; ++guard) {
-            g.build_legal_actions();
-            if (g.legal_actions.empty()) break;
-            action* chosen = nullptr;
-            if (g.legal_actions.size() == 1) {
-                chosen = g.legal_actions.front();
-            } else {
-                choices_seen.push_back(offered());
-                if (script.empty()) break;
-                for (action* a : g.legal_actions) {
-                    if (a->to_string() == script.front()) chosen = a;
-                }
-                if (chosen == nullptr) {
-                    std::string shown;
-                    for (const action* a : g.legal_actions) shown += "\n  " + a->to_string();
-                    ADD_FAILURE() << "not offered: " << script.front() << shown;
-                    break;
-                }
-                script.erase(script.begin());
-            }
-            g.execute_action(chosen);
-        }
-        return choices_seen;
     }
 
     bool heard(const std::string& text) const {
