@@ -35,11 +35,6 @@ std::string at(const std::string& screen, int row, int column, int length) {
     return line.substr(static_cast<size_t>(column), static_cast<size_t>(length));
 }
 
-bool terminal_given_back(const std::string& out) {
-    const std::size_t entered = out.rfind("\033[?1049h");
-    return entered != std::string::npos && out.find("\033[?1049l", entered) != std::string::npos;
-}
-
 // A working directory with plain creatures (no abilities) of one aspect
 // each, both default warband files naming them, and no configuration files.
 struct game_directory {

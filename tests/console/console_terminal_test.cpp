@@ -13,13 +13,6 @@
 
 namespace {
 
-// Whether the terminal output leaves the alternate screen after it last
-// entered it: curses was ended and the terminal given back.
-bool terminal_given_back(const std::string& out) {
-    const std::size_t entered = out.rfind("\033[?1049h");
-    return entered != std::string::npos && out.find("\033[?1049l", entered) != std::string::npos;
-}
-
 // A working directory in which the default warband files open and name a
 // piece of the default pieces directory, so that the game can be set up.
 struct game_directory {

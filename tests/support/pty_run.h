@@ -25,21 +25,12 @@ inline program_result run_program_in_terminal(const std::vector<std::string>& ar
                                               bool keyboard_closed = false)
 {
     program_result result;
-    std::vector<std::string> words;
-    words.push_back(OSKELMOOR_BINARY);
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(&word[0]);
-    argv.push_back(nullptr);
-
+    const program_run_detail::command_line program(program_run_detail::program_words(args));
     int master = -1;
-    winsize size = {50, 100, 0, 0};
-    pid_t child = forkpty(&master, nullptr, nullptr, &size);
+    pid_t child = program_run_detail::fork_in_terminal(master);
     if (child < 0)
         return result;
     if (child == 0) {
-        setenv("TERM", "xterm", 1);
         if (keyboard_closed) {
             int keyboard[2];
             if (pipe(keyboard) != 0 || dup2(keyboard[0], 0) < 0)
@@ -49,10 +40,7 @@ inline program_result run_program_in_terminal(const std::vector<std::string>& ar
             close(keyboard[0]);
             close(keyboard[1]);
         }
-        if (!directory.empty() && chdir(directory.c_str()) != 0)
-            _exit(127);
-        execv(argv[0], argv.data());
-        _exit(127);
+        program_run_detail::exec_program(program, directory);
     }
 
     if (!keys.empty() && !keyboard_closed) {
@@ -83,10 +71,14 @@ inline program_result run_program_in_terminal(const std::vector<std::string>& ar
         }
     }
     close(master);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status))
-        result.exit_code = WEXITSTATUS(status);
+    result.exit_code = program_run_detail::wait_exit_code(child);
     return result;
+}
+
+// Whether the terminal output leaves the alternate screen after it last
+// entered it: curses was ended and the terminal given back.
+inline bool terminal_given_back(const std::string& out)
+{
+    const std::size_t entered = out.rfind("\033[?1049h");
+    return entered != std::string::npos && out.find("\033[?1049l", entered) != std::string::npos;
 }

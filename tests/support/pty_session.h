@@ -14,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/program_run.h"
+
 // Runs the built oskelmoor program in a pseudo-terminal of its own (TERM
 // xterm) and lets a test wait for a moment of the run, send the program a
 // signal, and then collect what it wrote to the terminal, its exit code and
@@ -23,23 +25,10 @@ class pty_session {
 public:
     pty_session(const std::vector<std::string>& args, const std::string& directory)
     {
-        std::vector<std::string> words;
-        words.push_back(OSKELMOOR_BINARY);
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(&word[0]);
-        argv.push_back(nullptr);
-
-        winsize size = {50, 100, 0, 0};
-        child_ = forkpty(&master_, nullptr, nullptr, &size);
-        if (child_ == 0) {
-            setenv("TERM", "xterm", 1);
-            if (!directory.empty() && chdir(directory.c_str()) != 0)
-                _exit(127);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
+        const program_run_detail::command_line program(program_run_detail::program_words(args));
+        child_ = program_run_detail::fork_in_terminal(master_);
+        if (child_ == 0)
+            program_run_detail::exec_program(program, directory);
         if (child_ > 0)
             tcgetattr(master_, &modes_at_start_);
     }
@@ -121,13 +110,7 @@ private:
         return got < 0 && errno == EINTR;
     }
 
-    void reap()
-    {
-        int status = 0;
-        while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
-        }
-        exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    void reap() { exit_code_ = program_run_detail::wait_exit_code(child_); }
 
     int master_ = -1;
     pid_t child_ = -1;

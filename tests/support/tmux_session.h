@@ -72,10 +72,7 @@ private:
         std::vector<std::string> words = {"tmux", "-S", scratch_.path() + "/socket", "-f",
                                           scratch_.path() + "/tmux.conf"};
         words.insert(words.end(), command.begin(), command.end());
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(&word[0]);
-        argv.push_back(nullptr);
+        const program_run_detail::command_line tmux_command(words);
 
         int out_pipe[2];
         if (pipe(out_pipe) != 0)
@@ -85,7 +82,7 @@ private:
             dup2(out_pipe[1], 1);
             close(out_pipe[0]);
             close(out_pipe[1]);
-            execvp("tmux", argv.data());
+            execvp("tmux", tmux_command.argv());
             _exit(127);
         }
         close(out_pipe[1]);
@@ -95,9 +92,7 @@ private:
         program_run_detail::drain(out_pipe[0], no_err, out, err);
         close(out_pipe[0]);
         close(no_err);
-        int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        program_run_detail::wait_exit_code(child);
         return out;
     }
 
