@@ -23,13 +23,6 @@
 
 namespace {
 
-std::vector<action*> menu_of(int count) {
-    std::vector<action*> actions;
-    for (int i = 0; i < count; ++i)
-        actions.push_back(make_menu_action("Choice " + std::to_string(i)));
-    return actions;
-}
-
 int chosen_index(const std::vector<action*>& actions, const action* chosen) {
     for (size_t i = 0; i < actions.size(); ++i) {
         if (actions[i] == chosen)
@@ -56,7 +49,7 @@ TEST(HumanChooser, TypedNumberAndEnterChooseTheAction) {
     };
     for (const typed_case& c : cases) {
         console_game g;
-        const std::vector<action*> actions = menu_of(15);
+        const std::vector<action*> actions = make_menu("Choice ", 15);
         g.screen.type(c.keys);
         EXPECT_EQ(c.expected, chosen_index(actions, ui_choose_action("Gold", &g.table.game, actions)))
             << "keys " << c.keys.substr(0, 30);
@@ -66,7 +59,7 @@ TEST(HumanChooser, TypedNumberAndEnterChooseTheAction) {
 TEST(HumanChooser, SideCallbacksCaptionTheMenuWithThePlayersName) {
     console_game g;
     g.table.game.gold_player->name = "Morgana";
-    std::vector<action*> actions = menu_of(2);
+    std::vector<action*> actions = make_menu("Choice ", 2);
     g.screen.type("1\n");
     EXPECT_EQ(actions[1], ui_gold_choose_action(&g.table.game, actions, nullptr, nullptr));
     // The typed digits stay echoed after the prompt until the next draw.
@@ -75,7 +68,7 @@ TEST(HumanChooser, SideCallbacksCaptionTheMenuWithThePlayersName) {
 
 TEST(HumanChooser, ArrowsScrollTheMenuAndStopAtTheTop) {
     console_game g;
-    const std::vector<action*> actions = menu_of(8);
+    const std::vector<action*> actions = make_menu("Choice ", 8);
     g.screen.type(curses_screen::up_key + curses_screen::down_key + curses_screen::down_key + "7\n");
     ui_choose_action("Gold", &g.table.game, actions);
     EXPECT_EQ(2, action_scroll);
@@ -86,7 +79,7 @@ TEST(HumanChooser, TagKeysSelectPiecesOfEitherSide) {
     console_game g;
     piece* silver_b = g.add_piece(&g.table.silver, "Ranger", "B", "ZONE_C3");
     piece* gold_b = g.add_piece(&g.table.gold, "Hound", "b", "ZONE_C4");
-    const std::vector<action*> actions = menu_of(2);
+    const std::vector<action*> actions = make_menu("Choice ", 2);
 
     g.screen.type("B0\n");
     ui_choose_action("Gold", &g.table.game, actions);
@@ -105,7 +98,7 @@ TEST(HumanChooser, TabShowsDetailsAnotherTagSwitchesAnyOtherKeyCloses) {
     console_game g;
     g.add_piece(&g.table.silver, "Ranger", "A", "ZONE_C3");
     piece* hound = g.add_piece(&g.table.gold, "Hound", "b", "ZONE_C4");
-    const std::vector<action*> actions = menu_of(2);
+    const std::vector<action*> actions = make_menu("Choice ", 2);
     g.screen.type("A\tbx1\n");
     EXPECT_EQ(actions[1], ui_choose_action("Gold", &g.table.game, actions));
     EXPECT_EQ(hound, selected_piece);
@@ -118,7 +111,7 @@ TEST(HumanChooser, EndOfInputIsReportedInsteadOfReadForEver) {
     console_game g;
     g.screen.type("1");
     g.screen.close_input();
-    EXPECT_THROW(ui_choose_action("Gold", &g.table.game, menu_of(3)), console_input_closed);
+    EXPECT_THROW(ui_choose_action("Gold", &g.table.game, make_menu("Choice ", 3)), console_input_closed);
 }
 
 TEST(EventLineStepping, ArrowsSkipThinkingLinesAndStopAtTheEnds) {
@@ -144,7 +137,7 @@ TEST(EventLineStepping, ArrowsSkipThinkingLinesAndStopAtTheEnds) {
     event_lines = {"one", "two"};
     shown_event_line = 1;
     g.screen.type(curses_screen::left_key + "0\n");
-    ui_choose_action("Gold", &g.table.game, menu_of(1));
+    ui_choose_action("Gold", &g.table.game, make_menu("Choice ", 1));
     EXPECT_EQ(0, shown_event_line);
     EXPECT_EQ("one", g.screen.text(33, 1, 3));
 }

@@ -17,13 +17,6 @@
 
 namespace {
 
-std::vector<action*> menu_of(int count) {
-    std::vector<action*> actions;
-    for (int i = 0; i < count; ++i)
-        actions.push_back(make_menu_action("Action number " + std::to_string(i)));
-    return actions;
-}
-
 TEST(ConsoleScreen, BoardCellsStandAtTheirRowsAndColumnsWithA5TopLeft) {
     console_game g;
     g.add_piece(&g.table.silver, "Ranger", "A", "ZONE_C3");
@@ -115,7 +108,7 @@ TEST(ConsoleScreen, PieceDescriptionsOfCreaturesAndLocations) {
 
 TEST(ConsoleScreen, LongActionListScrollsWithMarkersAndPrompt) {
     console_game g;
-    const std::vector<action*> actions = menu_of(8);
+    const std::vector<action*> actions = make_menu("Action number ", 8);
     ui_draw_screen(&g.table.game, actions, false, "Gold");
 
     const char* first_markers[] = {"-", "|", "|", "|", "|", "v"};
@@ -145,7 +138,7 @@ TEST(ConsoleScreen, LongActionListScrollsWithMarkersAndPrompt) {
 
 TEST(ConsoleScreen, ShortActionListHasNoMarker) {
     console_game g;
-    ui_draw_screen(&g.table.game, menu_of(3), false, "Gold");
+    ui_draw_screen(&g.table.game, make_menu("Action number ", 3), false, "Gold");
     EXPECT_EQ("  0) Action number 0", g.screen.row(35));
     EXPECT_EQ("", g.screen.row(38));
     EXPECT_EQ("Gold choose an action:", g.screen.row(42));
@@ -154,7 +147,7 @@ TEST(ConsoleScreen, ShortActionListHasNoMarker) {
 TEST(ConsoleScreen, WithoutTheBoardOnlyTheActionAreaIsDrawn) {
     console_game g;
     show_board = false;
-    ui_draw_screen(&g.table.game, menu_of(2), false, "Gold");
+    ui_draw_screen(&g.table.game, make_menu("Action number ", 2), false, "Gold");
     EXPECT_EQ("", g.screen.row(0));
     EXPECT_EQ("  0) Action number 0", g.screen.row(11));
     EXPECT_EQ("Gold choose an action:", g.screen.row(11 + 6 + 1));

@@ -150,3 +150,10 @@ action* make_menu_action(const std::string& text) {
     made.emplace_back(new menu_action(text));
     return made.back().get();
 }
+
+std::vector<action*> make_menu(const std::string& label, int count) {
+    std::vector<action*> actions;
+    for (int i = 0; i < count; ++i)
+        actions.push_back(make_menu_action(label + std::to_string(i)));
+    return actions;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/test_game.h"
 
@@ -61,3 +62,6 @@ struct console_game {
 
 // An action that shows a fixed text in the menu.
 action* make_menu_action(const std::string& text);
+// count menu actions that show the label and their number: "<label>0",
+// "<label>1", ...
+std::vector<action*> make_menu(const std::string& label, int count);
