@@ -27,6 +27,18 @@ std::vector<std::string> names(const std::vector<zone*>& zones) {
     return out;
 }
 
+// Both sides have their spawn pools, and Silver is the turn's first player
+// after initiative rolls of 4 and 2.
+void silver_first_after_rolls_4_2(runner_game& g) {
+    game_state* game = &g.game;
+    g.silver.spawn_pool = game->spawn_pools[0];
+    g.gold.spawn_pool = game->spawn_pools[1];
+    game->first_player = &g.silver;
+    game->second_player = &g.gold;
+    game->initiative_rolls[0] = 4;
+    game->initiative_rolls[1] = 2;
+}
+
 TEST(PhaseSpawn, SpawnRowsLeaveOutTheirPortalAndOpenCellsHoldNoOwnCreature) {
     runner_game g;
     EXPECT_EQ((std::vector<std::string>{"B5", "C5", "D5", "E5"}), names(g.spawning.spawn_cells[0]));
@@ -72,12 +84,7 @@ namespace {
 TEST(PhaseSpawn, TheSecondPlayersPhaseGrantsItsPointsRecordsItsOpenCellsAndClearsThePoolOnExit) {
     runner_game g;
     game_state* game = &g.game;
-    g.silver.spawn_pool = game->spawn_pools[0];
-    g.gold.spawn_pool = game->spawn_pools[1];
-    game->first_player = &g.silver;
-    game->second_player = &g.gold;
-    game->initiative_rolls[0] = 4;
-    game->initiative_rolls[1] = 2;
+    silver_first_after_rolls_4_2(g);
     game->bonus_spawn_points[1] = 1;
     g.creature(&g.gold, "Guard", "B1");
     g.set_phase(PHASE_ID_SPAWN_P2);
@@ -116,12 +123,7 @@ struct SpawnPhaseBuild : ::testing::Test {
     game_state* game = &g.game;
 
     void SetUp() override {
-        g.silver.spawn_pool = game->spawn_pools[0];
-        g.gold.spawn_pool = game->spawn_pools[1];
-        game->first_player = &g.silver;
-        game->second_player = &g.gold;
-        game->initiative_rolls[0] = 4;
-        game->initiative_rolls[1] = 2;
+        silver_first_after_rolls_4_2(g);
         g.set_phase(PHASE_ID_SPAWN_P1);
     }
 
