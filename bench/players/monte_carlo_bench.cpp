@@ -1,8 +1,8 @@
 // Speed of the Monte Carlo playouts (playouts and steps per second, heap
 // allocations per warm step) and the time of one decision with 0, 1, 2, 4
 // and 8 worker threads on the same seeded board, for the Monte Carlo
-// ranking and for the alpha-beta root, so that the speed-up per thread can
-// be read.
+// player, the hybrid player and the alpha-beta (minimax) player, so that the
+// speed-up per thread can be read.
 
 #include <memory>
 #include <vector>
@@ -97,23 +97,50 @@ void BM_BoundedPlayout(benchmark::State& state) {
 }
 BENCHMARK(BM_BoundedPlayout)->Unit(benchmark::kMicrosecond);
 
-// One Monte Carlo ranking of every candidate by twenty bounded playouts.
+// The Monte Carlo player's decision: every candidate ranked by twenty full
+// playouts (to turn 200 on this board, where nobody scores).
 void BM_MonteCarloDecision(benchmark::State& state) {
-    const int saved = playout_horizon;
-    playout_horizon = 8;
     threaded_board board(board_seed, static_cast<int>(state.range(0)));
     player& side = board.main.acting();
     side.is_searching = true;
     for (auto _ : state) {
         board.follow_generator();
         benchmark::DoNotOptimize(monte_carlo_rank(*board.main.game, side, board.main.candidates,
-                                                  board.worker_actions(), decision_iterations, false));
+                                                  board.worker_actions(), decision_iterations, true));
     }
     side.is_searching = false;
     state.counters["candidates"] = static_cast<double>(board.main.candidates.size());
-    playout_horizon = saved;
 }
 BENCHMARK(BM_MonteCarloDecision)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The hybrid player's decision: every candidate ranked by twenty playouts of
+// eight turns; when they do not single out one (on this board they never
+// do, as nobody scores), the alpha-beta search at the default depths.
+void BM_HybridDecision(benchmark::State& state) {
+    const int saved = playout_horizon;
+    playout_horizon = 8;
+    threaded_board board(board_seed, static_cast<int>(state.range(0)));
+    player& side = board.main.acting();
+    side.is_searching = true;
+    long searched = 0;
+    for (auto _ : state) {
+        board.follow_generator();
+        const std::vector<action*> selection = monte_carlo_rank(*board.main.game, side, board.main.candidates,
+                                                                board.worker_actions(), decision_iterations, false);
+        if (selection.size() != 1) {
+            ++searched;
+            int value = 0;
+            benchmark::DoNotOptimize(search_root(*board.main.game, side, board.main.candidates,
+                                                 board.worker_actions(), search_window_low, search_window_high,
+                                                 default_phase_depth, default_tree_depth, value));
+        }
+    }
+    side.is_searching = false;
+    state.counters["candidates"] = static_cast<double>(board.main.candidates.size());
+    state.counters["searched"] = benchmark::Counter(static_cast<double>(searched), benchmark::Counter::kAvgIterations);
+    playout_horizon = saved;
+}
+BENCHMARK(BM_HybridDecision)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One alpha-beta decision at the default depths. With threads the pooled
 // root starts every candidate's children one ply deep; without, a root of

@@ -50,6 +50,20 @@ bench_phase::bench_phase() {}
 bench_phase::~bench_phase() {}
 
 action_group* bench_phase::handle(game_state* game, phase_step step) {
+    if (step == PHASE_STEP_ENTER) {
+        // Leaving the conquest phase enters the initiative phase: a new turn
+        // begins, as the game's own initiative phase begins it, so that
+        // playouts reach their horizon and the game its last turn. Nobody
+        // rolls here: Silver keeps acting first.
+        if (game->phases->phase_id_at(game->phases->current_index()) == PHASE_ID_INITIATIVE) {
+            game->start_turn();
+            game->journal_set_player(&game->first_player, game->silver_player);
+            game->journal_set_player(&game->action_first_player, game->silver_player);
+            game->journal_set_player(&game->second_player, game->gold_player);
+            game->journal_set_player(&game->action_second_player, game->gold_player);
+        }
+        return nullptr;
+    }
     if (step != PHASE_STEP_BUILD_ACTIONS) return nullptr;
     player* acting = game->get_acting_player();
     offer.clear();

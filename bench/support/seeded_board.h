@@ -19,6 +19,7 @@ class bench_shift;
 
 // Every phase offers the move to the next phase; an action phase also
 // offers the acting side's shifts of the pieces that have not moved in it.
+// Entering the initiative phase starts the next turn.
 class bench_phase : public phase {
 public:
     std::vector<std::unique_ptr<bench_shift>> shifts;
@@ -34,8 +35,10 @@ public:
 // points, in one of the action phases. The moves are the game's own shifts
 // (each piece once a phase, to a neighbouring cell) and the move to the next
 // phase, executed and undone through the journal; the evaluation reads the
-// generated zone scores and the scoring cells of the rules. Two boards made
-// with one seed are alike, so one can serve as the other's worker copy.
+// generated zone scores and the scoring cells of the rules. Leaving the
+// conquest phase starts the next turn, so a game played on reaches its last
+// turn. Two boards made with one seed are alike, so one can serve as the
+// other's worker copy.
 struct seeded_board {
     std::unique_ptr<game_state> game;
     ai_player_minmax silver{"Silver", 4, default_phase_depth, default_tree_depth};
