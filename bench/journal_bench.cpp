@@ -7,7 +7,7 @@
 
 #include "game/game_state.h"
 #include "journal/state_change.h"
-#include "support/counting_allocator.h"
+#include "support/warm_allocations.h"
 
 namespace {
 
@@ -31,14 +31,7 @@ void BM_ExecuteAndUndoScalarAndListRecords(benchmark::State& state) {
         game.journal_int_list(STATE_CHANGE_OP_REMOVE, &ints, 2);
         game.undo_to_frame(game.commit_frame(nullptr));
     };
-    for (int i = 0; i < 4; ++i) cycle();
-
-    long before = allocations_so_far();
-    for (auto _ : state) cycle();
-    long allocated = allocations_so_far() - before;
-    state.counters["allocations_per_cycle"] =
-        benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
-    if (allocated != 0) state.SkipWithError("a warm execute-and-undo cycle allocated memory");
+    measure_warm_steps(state, 4, cycle, "allocations_per_cycle", "a warm execute-and-undo cycle allocated memory");
 }
 BENCHMARK(BM_ExecuteAndUndoScalarAndListRecords);
 

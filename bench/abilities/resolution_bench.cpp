@@ -21,7 +21,8 @@
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "players/player.h"
-#include "support/counting_allocator.h"
+#include "support/scripted_game.h"
+#include "support/warm_allocations.h"
 
 namespace {
 
@@ -100,11 +101,7 @@ struct bench_game {
     activation activate;
 
     bench_game() : game(true) {
-        silver.is_silver = true;
-        silver.opponent = &gold;
-        gold.opponent = &silver;
-        game.silver_player = &silver;
-        game.gold_player = &gold;
+        seat_players(game, silver, gold);
         game.start_game_done = true;
         place(&warden, &silver, "ZONE_C3");
         place(&hound, &gold, "ZONE_C4");
@@ -149,14 +146,7 @@ void BM_AbilityResolutionStep(benchmark::State& state) {
     // Commits and undos pass the journal's list buffers around from frame to
     // frame; after a few steps every buffer has grown to what any frame of
     // the step needs.
-    for (int i = 0; i < 16; ++i) b.step();
-
-    const long before = allocations_so_far();
-    for (auto _ : state) b.step();
-    const long allocated = allocations_so_far() - before;
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
-    if (allocated != 0) state.SkipWithError("a warm resolution step allocated memory");
+    measure_warm_steps(state, 16, [&] { b.step(); }, "allocs", "a warm resolution step allocated memory");
 }
 BENCHMARK(BM_AbilityResolutionStep);
 

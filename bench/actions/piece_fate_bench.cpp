@@ -21,7 +21,8 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "players/player.h"
-#include "support/counting_allocator.h"
+#include "support/scripted_game.h"
+#include "support/warm_allocations.h"
 #include "turns/phase.h"
 #include "turns/phase_sequence.h"
 
@@ -41,26 +42,9 @@ struct fate_game {
     const std::string source_text{"A long enough source text"};
 
     fate_game() : game(true) {
-        silver.is_silver = true;
-        silver.opponent = &gold;
-        gold.opponent = &silver;
-        silver.reserves = game.silver_reserves;
-        silver.graveyard = game.silver_graveyard;
-        silver.out_of_play = game.silver_out_of_play;
-        gold.reserves = game.gold_reserves;
-        gold.graveyard = game.gold_graveyard;
-        gold.out_of_play = game.gold_out_of_play;
-        game.silver_player = &silver;
-        game.gold_player = &gold;
-        std::vector<int> ids;
-        std::vector<std::string> names;
-        std::vector<phase*> phases;
-        for (int id = PHASE_ID_INITIATIVE; id <= PHASE_ID_CONQUEST; ++id) {
-            ids.push_back(id);
-            names.push_back("phase");
-            phases.push_back(&phase_object);
-        }
-        game.phases = new phase_sequence(ids, names, phases);
+        seat_players(game, silver, gold);
+        give_side_zones(game, silver, gold);
+        game.phases = make_turn_phases(&phase_object);
         game.start_game_done = true;
         for (const char* cell : {"ZONE_C3", "ZONE_C3", "ZONE_B2", "ZONE_D4", "ZONE_E5"}) {
             piece* p = new piece("Guardian of the long name");
@@ -120,14 +104,7 @@ void BM_PieceFateStep(benchmark::State& state) {
     fate_game f;
     // The pooled journal frames come back in turn, each growing its record
     // list to the largest action it has held; enough steps warm them all.
-    for (int i = 0; i < 64; ++i) f.step();
-
-    const long before = allocations_so_far();
-    for (auto _ : state) f.step();
-    const long allocated = allocations_so_far() - before;
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
-    if (allocated != 0) state.SkipWithError("a warm search step allocated memory");
+    measure_warm_steps(state, 64, [&] { f.step(); }, "allocs", "a warm search step allocated memory");
 }
 BENCHMARK(BM_PieceFateStep);
 

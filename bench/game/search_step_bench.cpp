@@ -21,7 +21,8 @@
 #include "journal/events/event_ids.h"
 #include "journal/hooks/hook_registration.h"
 #include "players/player.h"
-#include "support/counting_allocator.h"
+#include "support/scripted_game.h"
+#include "support/warm_allocations.h"
 #include "turns/phase.h"
 #include "turns/phase_sequence.h"
 
@@ -72,18 +73,8 @@ struct bench_game {
     const std::string source_text{"Multiple uniques"};
 
     bench_game() : game(true) {
-        silver.is_silver = true;
-        game.silver_player = &silver;
-        game.gold_player = &gold;
-        std::vector<int> ids;
-        std::vector<std::string> names;
-        std::vector<phase*> phases;
-        for (int id = PHASE_ID_INITIATIVE; id <= PHASE_ID_CONQUEST; ++id) {
-            ids.push_back(id);
-            names.push_back("phase");
-            phases.push_back(&phase_object);
-        }
-        game.phases = new phase_sequence(ids, names, phases);
+        seat_players(game, silver, gold);
+        game.phases = make_turn_phases(&phase_object);
         phase_object.moves = {&move_a, &move_b};
         game.start_game_done = true;
         target.owner = target.controller = &gold;
@@ -126,14 +117,8 @@ struct bench_game {
 void BM_SearchStep(benchmark::State& state) {
     const bool register_hooks = state.range(0) != 0;
     bench_game b;
-    for (int i = 0; i < 4; ++i) b.step(register_hooks);
-
-    const long before = allocations_so_far();
-    for (auto _ : state) b.step(register_hooks);
-    const long allocated = allocations_so_far() - before;
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
-    if (!register_hooks && allocated != 0) state.SkipWithError("a warm search step allocated memory");
+    measure_warm_steps(state, 4, [&] { b.step(register_hooks); }, "allocs",
+                       register_hooks ? nullptr : "a warm search step allocated memory");
 }
 BENCHMARK(BM_SearchStep)->Arg(0)->Arg(1);
 

@@ -17,7 +17,8 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "players/player.h"
-#include "support/counting_allocator.h"
+#include "support/scripted_game.h"
+#include "support/warm_allocations.h"
 #include "turns/phase.h"
 #include "turns/phase_sequence.h"
 
@@ -40,21 +41,9 @@ void BM_SearchCrossesTurnTimeBookkeeping(benchmark::State& state) {
     game_state game(true);
     player silver("Silver");
     player gold("Gold");
-    silver.is_silver = true;
-    silver.opponent = &gold;
-    gold.opponent = &silver;
-    game.silver_player = &silver;
-    game.gold_player = &gold;
+    seat_players(game, silver, gold);
     quiet_phase phase_object;
-    std::vector<int> ids;
-    std::vector<std::string> names;
-    std::vector<phase*> phases;
-    for (int id = PHASE_ID_INITIATIVE; id <= PHASE_ID_CONQUEST; ++id) {
-        ids.push_back(id);
-        names.push_back("phase");
-        phases.push_back(&phase_object);
-    }
-    game.phases = new phase_sequence(ids, names, phases);
+    game.phases = make_turn_phases(&phase_object);
 
     // Twelve pieces of Silver's, half on the board or in the graveyard
     // showing aspects, each with a blade and a spawn ability.
@@ -108,14 +97,8 @@ void BM_SearchCrossesTurnTimeBookkeeping(benchmark::State& state) {
         benchmark::DoNotOptimize(game.get_total_spawn_cost(costed));
         game.undo_to_frame(game.commit_frame(nullptr));
     };
-    for (int i = 0; i < 4; ++i) cycle();
-
-    long before = allocations_so_far();
-    for (auto _ : state) cycle();
-    long allocated = allocations_so_far() - before;
-    state.counters["allocations_per_cycle"] =
-        benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
-    if (allocated != 0) state.SkipWithError("a warm turn-time bookkeeping cycle allocated memory");
+    measure_warm_steps(state, 4, cycle, "allocations_per_cycle",
+                       "a warm turn-time bookkeeping cycle allocated memory");
     delete game.phases;
     game.phases = nullptr;
 }

@@ -7,7 +7,7 @@
 #include "game/game_state.h"
 #include "players/alpha_beta_search.h"
 #include "players/player.h"
-#include "support/counting_allocator.h"
+#include "support/warm_allocations.h"
 #include "support/seeded_board.h"
 
 namespace {
@@ -34,9 +34,7 @@ void BM_AlphaBetaDecision(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) position.decide();
 
     long nodes = 0;
-    const long before = allocations_so_far();
-    for (auto _ : state) nodes += position.decide();
-    const long allocated = allocations_so_far() - before;
+    const long allocated = allocations_in_loop(state, [&] { nodes += position.decide(); });
     state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
     state.counters["nodes_per_s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
     state.counters["allocs_per_node"] = nodes > 0 ? static_cast<double>(allocated) / static_cast<double>(nodes) : 0.0;

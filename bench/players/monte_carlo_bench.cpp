@@ -16,7 +16,7 @@
 #include "players/alpha_beta_search.h"
 #include "players/monte_carlo_playouts.h"
 #include "players/player.h"
-#include "support/counting_allocator.h"
+#include "support/warm_allocations.h"
 #include "support/seeded_board.h"
 
 namespace {
@@ -69,14 +69,12 @@ void playouts(benchmark::State& state, ai_job_function function) {
 
     long steps = 0;
     long playouts_run = 0;
-    const long before = allocations_so_far();
-    for (auto _ : state) {
+    const long allocated = allocations_in_loop(state, [&] {
         const int frames_before = game.frame_counter;
         benchmark::DoNotOptimize(function(game, side, side, job));
         steps += game.frame_counter - frames_before;
         ++playouts_run;
-    }
-    const long allocated = allocations_so_far() - before;
+    });
     game.undo_to_frame(mark);
     side.is_searching = false;
     state.counters["playouts_per_s"] = benchmark::Counter(static_cast<double>(playouts_run), benchmark::Counter::kIsRate);
@@ -97,19 +95,37 @@ void BM_BoundedPlayout(benchmark::State& state) {
 }
 BENCHMARK(BM_BoundedPlayout)->Unit(benchmark::kMicrosecond);
 
-// The Monte Carlo player's decision: every candidate ranked by twenty full
-// playouts (to turn 200 on this board, where nobody scores).
-void BM_MonteCarloDecision(benchmark::State& state) {
+// Times one decision an iteration on the board with state.range(0) worker
+// threads, the generator followed into the worker copies first as the game
+// loop does.
+template <typename Decide>
+void time_decisions(benchmark::State& state, Decide&& decide) {
     threaded_board board(board_seed, static_cast<int>(state.range(0)));
     player& side = board.main.acting();
     side.is_searching = true;
     for (auto _ : state) {
         board.follow_generator();
-        benchmark::DoNotOptimize(monte_carlo_rank(*board.main.game, side, board.main.candidates,
-                                                  board.worker_actions(), decision_iterations, true));
+        decide(board, side);
     }
     side.is_searching = false;
     state.counters["candidates"] = static_cast<double>(board.main.candidates.size());
+}
+
+// The alpha-beta search of the candidates at the default depths.
+void search_candidates(threaded_board& board, player& side) {
+    int value = 0;
+    benchmark::DoNotOptimize(search_root(*board.main.game, side, board.main.candidates, board.worker_actions(),
+                                         search_window_low, search_window_high, default_phase_depth,
+                                         default_tree_depth, value));
+}
+
+// The Monte Carlo player's decision: every candidate ranked by twenty full
+// playouts (to turn 200 on this board, where nobody scores).
+void BM_MonteCarloDecision(benchmark::State& state) {
+    time_decisions(state, [](threaded_board& board, player& side) {
+        benchmark::DoNotOptimize(monte_carlo_rank(*board.main.game, side, board.main.candidates,
+                                                  board.worker_actions(), decision_iterations, true));
+    });
 }
 BENCHMARK(BM_MonteCarloDecision)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -119,47 +135,26 @@ BENCHMARK(BM_MonteCarloDecision)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRea
 void BM_HybridDecision(benchmark::State& state) {
     const int saved = playout_horizon;
     playout_horizon = 8;
-    threaded_board board(board_seed, static_cast<int>(state.range(0)));
-    player& side = board.main.acting();
-    side.is_searching = true;
     long searched = 0;
-    for (auto _ : state) {
-        board.follow_generator();
+    time_decisions(state, [&](threaded_board& board, player& side) {
         const std::vector<action*> selection = monte_carlo_rank(*board.main.game, side, board.main.candidates,
                                                                 board.worker_actions(), decision_iterations, false);
         if (selection.size() != 1) {
             ++searched;
-            int value = 0;
-            benchmark::DoNotOptimize(search_root(*board.main.game, side, board.main.candidates,
-                                                 board.worker_actions(), search_window_low, search_window_high,
-                                                 default_phase_depth, default_tree_depth, value));
+            search_candidates(board, side);
         }
-    }
-    side.is_searching = false;
-    state.counters["candidates"] = static_cast<double>(board.main.candidates.size());
+    });
     state.counters["searched"] = benchmark::Counter(static_cast<double>(searched), benchmark::Counter::kAvgIterations);
     playout_horizon = saved;
 }
 BENCHMARK(BM_HybridDecision)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// One alpha-beta decision at the default depths. With threads the pooled
-// root starts every candidate's children one ply deep; without, a root of
-// sixteen or more candidates starts them two plies deep, so the 0-thread
-// figure searches a shallower tree when the board offers that many.
-void BM_AlphaBetaDecisionThreads(benchmark::State& state) {
-    threaded_board board(board_seed, static_cast<int>(state.range(0)));
-    player& side = board.main.acting();
-    side.is_searching = true;
-    for (auto _ : state) {
-        board.follow_generator();
-        int value = 0;
-        benchmark::DoNotOptimize(search_root(*board.main.game, side, board.main.candidates, board.worker_actions(),
-                                             search_window_low, search_window_high, default_phase_depth,
-                                             default_tree_depth, value));
-    }
-    side.is_searching = false;
-    state.counters["candidates"] = static_cast<double>(board.main.candidates.size());
-}
+// The minimax player's decision: one alpha-beta search at the default
+// depths. With threads the pooled root starts every candidate's children one
+// ply deep; without, a root of sixteen or more candidates starts them two
+// plies deep, so the 0-thread figure searches a shallower tree when the
+// board offers that many.
+void BM_AlphaBetaDecisionThreads(benchmark::State& state) { time_decisions(state, &search_candidates); }
 BENCHMARK(BM_AlphaBetaDecisionThreads)
     ->Arg(0)
     ->Arg(1)

@@ -14,7 +14,8 @@
 #include "players/ai_player.h"
 #include "players/human_player.h"
 #include "players/spawn_pool.h"
-#include "support/counting_allocator.h"
+#include "support/scripted_game.h"
+#include "support/warm_allocations.h"
 
 namespace {
 
@@ -34,13 +35,9 @@ void BM_SearchAsksPaysAndUndoesSpawnCosts(benchmark::State& state) {
     game_state game(true);
     bench_ai_player silver;
     human_player gold("Gold");
-    silver.is_silver = true;
-    silver.opponent = &gold;
-    gold.opponent = &silver;
+    seat_players(game, silver, gold);
     silver.spawn_pool = game.spawn_pools[0];
     gold.spawn_pool = game.spawn_pools[1];
-    game.silver_player = &silver;
-    game.gold_player = &gold;
 
     // Twelve pieces, half of them showing aspects on the board or in the
     // graveyard, as a warband in mid-game.
@@ -74,14 +71,7 @@ void BM_SearchAsksPaysAndUndoesSpawnCosts(benchmark::State& state) {
         pool->clear(&game);
         game.undo_to_frame(game.commit_frame(nullptr));
     };
-    for (int i = 0; i < 4; ++i) cycle();
-
-    long before = allocations_so_far();
-    for (auto _ : state) cycle();
-    long allocated = allocations_so_far() - before;
-    state.counters["allocations_per_cycle"] =
-        benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
-    if (allocated != 0) state.SkipWithError("a warm spawn-cost cycle allocated memory");
+    measure_warm_steps(state, 4, cycle, "allocations_per_cycle", "a warm spawn-cost cycle allocated memory");
 }
 BENCHMARK(BM_SearchAsksPaysAndUndoesSpawnCosts);
 

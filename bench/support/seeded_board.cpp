@@ -12,6 +12,7 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "support/scripted_game.h"
 #include "turns/phase_sequence.h"
 
 namespace {
@@ -87,20 +88,8 @@ seeded_board::seeded_board(int seed) {
     game.reset(new game_state());
     log_quiet = false;
     game_state& g = *game;
-    silver.is_silver = true;
-    silver.opponent = &gold;
-    gold.opponent = &silver;
-    g.silver_player = &silver;
-    g.gold_player = &gold;
-    std::vector<int> ids;
-    std::vector<std::string> names;
-    std::vector<phase*> phases;
-    for (int id = PHASE_ID_INITIATIVE; id <= PHASE_ID_CONQUEST; ++id) {
-        ids.push_back(id);
-        names.push_back("phase");
-        phases.push_back(&phase_object);
-    }
-    g.phases = new phase_sequence(ids, names, phases);
+    seat_players(g, silver, gold);
+    g.phases = make_turn_phases(&phase_object);
     g.start_game_done = true;
     g.first_player = g.action_first_player = &silver;
     g.second_player = g.action_second_player = &gold;

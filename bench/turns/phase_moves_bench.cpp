@@ -18,7 +18,8 @@
 #include "game/zone.h"
 #include "players/player.h"
 #include "players/spawn_pool.h"
-#include "support/counting_allocator.h"
+#include "support/scripted_game.h"
+#include "support/warm_allocations.h"
 #include "turns/phase_action.h"
 #include "turns/phase_sequence.h"
 #include "turns/phase_spawn.h"
@@ -34,29 +35,16 @@ struct bench_game {
     std::vector<piece*> pieces;
 
     bench_game() : game(true) {
-        silver.is_silver = true;
-        silver.opponent = &gold;
-        gold.opponent = &silver;
+        seat_players(game, silver, gold);
         silver.reserves = game.silver_reserves;
         silver.portal = game.get_zone_by_name("ZONE_A5");
         gold.reserves = game.gold_reserves;
         gold.portal = game.get_zone_by_name("ZONE_E1");
         silver.spawn_pool = game.spawn_pools[0];
         gold.spawn_pool = game.spawn_pools[1];
-        game.silver_player = &silver;
-        game.gold_player = &gold;
         game.first_player = &silver;
         game.second_player = &gold;
-        std::vector<int> ids;
-        std::vector<std::string> names;
-        std::vector<phase*> phases;
-        for (int id = PHASE_ID_INITIATIVE; id <= PHASE_ID_CONQUEST; ++id) {
-            ids.push_back(id);
-            names.push_back("phase");
-            phases.push_back(id == PHASE_ID_SPAWN_P1 || id == PHASE_ID_SPAWN_P2 ? static_cast<phase*>(&spawning)
-                                                                                 : &acting);
-        }
-        game.phases = new phase_sequence(ids, names, phases);
+        game.phases = make_turn_phases(&acting, &spawning);
         spawning.init(&game);
         game.spawn_phase = &spawning;
         game.start_game_done = true;
@@ -131,14 +119,7 @@ struct bench_game {
 template <void (bench_game::*Step)()>
 void run_warm_steps(benchmark::State& state) {
     bench_game b;
-    for (int i = 0; i < 4; ++i) (b.*Step)();
-
-    const long before = allocations_so_far();
-    for (auto _ : state) (b.*Step)();
-    const long allocated = allocations_so_far() - before;
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
-    if (allocated != 0) state.SkipWithError("a warm search step allocated memory");
+    measure_warm_steps(state, 4, [&] { (b.*Step)(); }, "allocs", "a warm search step allocated memory");
 }
 
 void BM_StrikeStep(benchmark::State& state) { run_warm_steps<&bench_game::strike_step>(state); }

@@ -6,7 +6,7 @@
 #include "game/game_state.h"
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
-#include "support/counting_allocator.h"
+#include "support/warm_allocations.h"
 
 namespace {
 
@@ -43,14 +43,7 @@ void BM_EventDispatch(benchmark::State& state)
         event_entity::raise_event(id, &game, text, nullptr);
         game.undo_to_frame(game.commit_frame(nullptr));
     };
-    for (int i = 0; i < 3; ++i)
-        step();
-
-    const long before = allocations_so_far();
-    for (auto _ : state)
-        step();
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(allocations_so_far() - before), benchmark::Counter::kAvgIterations);
+    measure_warm_steps(state, 3, step, "allocs");
     benchmark::DoNotOptimize(heard);
 }
 

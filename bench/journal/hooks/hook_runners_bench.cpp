@@ -12,7 +12,7 @@
 #include "journal/hooks/permission_hook_runners.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "players/player.h"
-#include "support/counting_allocator.h"
+#include "support/warm_allocations.h"
 
 namespace {
 
@@ -64,9 +64,8 @@ void BM_PermissionAndValueRunners(benchmark::State& state) {
         return sum;
     };
     ask();
-    long before = allocations_so_far();
-    for (auto _ : state) benchmark::DoNotOptimize(ask());
-    if (allocations_so_far() != before) state.SkipWithError("a warm runner call allocated memory");
+    if (allocations_in_loop(state, [&] { benchmark::DoNotOptimize(ask()); }) != 0)
+        state.SkipWithError("a warm runner call allocated memory");
 }
 BENCHMARK(BM_PermissionAndValueRunners);
 
@@ -74,12 +73,11 @@ void BM_DisruptionCells(benchmark::State& state) {
     runner_bench_game b;
     zone_list cells;
     run_disrupt_cells_modifiers(b.game.disrupt_cells_modifiers, &b.game, &b.silver, &b.warden, cells);
-    long before = allocations_so_far();
-    for (auto _ : state) {
+    const long allocated = allocations_in_loop(state, [&] {
         run_disrupt_cells_modifiers(b.game.disrupt_cells_modifiers, &b.game, &b.silver, &b.warden, cells);
         benchmark::DoNotOptimize(cells.data());
-    }
-    if (allocations_so_far() != before) state.SkipWithError("a warm disruption-cell call allocated memory");
+    });
+    if (allocated != 0) state.SkipWithError("a warm disruption-cell call allocated memory");
 }
 BENCHMARK(BM_DisruptionCells);
 
