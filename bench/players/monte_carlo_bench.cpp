@@ -52,6 +52,12 @@ struct threaded_board {
     void follow_generator() {
         for (game_state* copy : main.game->worker_copies) copy->rng = main.game->rng;
     }
+    // The journal frames closed so far on the main game and every copy.
+    long frames_executed() const {
+        long frames = main.game->frame_counter;
+        for (const auto& copy : copies) frames += copy->game->frame_counter;
+        return frames;
+    }
 };
 
 // Playouts after the board's first candidate, one per iteration; full ones
@@ -65,6 +71,10 @@ void playouts(benchmark::State& state, ai_job_function function) {
     const int mark = game.execute_action(board.candidates[0]);
     ai_job job;
     job.iterations = 1;
+    // Pooled lists trade their storage as frames, records and groups are
+    // taken and given back, so the pools keep growing a little for a few
+    // thousand playouts before none allocates at all: the longer the run,
+    // the nearer allocs_per_step comes to 0.
     for (int i = 0; i < 3; ++i) function(game, side, side, job);
 
     long steps = 0;
@@ -97,18 +107,22 @@ BENCHMARK(BM_BoundedPlayout)->Unit(benchmark::kMicrosecond);
 
 // Times one decision an iteration on the board with state.range(0) worker
 // threads, the generator followed into the worker copies first as the game
-// loop does.
+// loop does. Also counts the actions executed per decision, on the main game
+// and the copies together, so that the figures compare like with like.
 template <typename Decide>
 void time_decisions(benchmark::State& state, Decide&& decide) {
     threaded_board board(board_seed, static_cast<int>(state.range(0)));
     player& side = board.main.acting();
     side.is_searching = true;
+    const long frames_before = board.frames_executed();
     for (auto _ : state) {
         board.follow_generator();
         decide(board, side);
     }
     side.is_searching = false;
     state.counters["candidates"] = static_cast<double>(board.main.candidates.size());
+    state.counters["actions"] = benchmark::Counter(static_cast<double>(board.frames_executed() - frames_before),
+                                                   benchmark::Counter::kAvgIterations);
 }
 
 // The alpha-beta search of the candidates at the default depths.
