@@ -131,6 +131,9 @@ public:
     // 3, 13, 14, 21, 22, 5, 8, 4, 18, 6, 7, 10, 11, 12, 15, 17, 19, 20, 24
     // (see state_change_pool_slot).
     std::vector<state_change*> free_state_changes[state_change_pool_count];
+    // Spare hook-list records (kind 16), one stack per hook callable type,
+    // indexed by hook_record_slot; made as the types are first used.
+    std::vector<std::vector<state_change*>> free_hook_records;
 
     // --- Resolution and ability bookkeeping ---
     std::vector<action_group_list*> resolution_stack;
@@ -640,9 +643,12 @@ public:
     // --- Journal pools ---
     journal_frame* take_pooled_frame();
     void release_frame(journal_frame* frame);
-    // Returns an undone record to its kind's spare stack; a hook-list record
-    // is destroyed instead, and any other kind is left alone.
+    // Returns an undone record to its kind's spare stack (a hook-list record
+    // to its callable type's); any other kind is left alone.
     void recycle_change(state_change* record);
+    // The hook-list record put back last on the stack of the slot (see
+    // hook_record_slot), or null when there is none.
+    state_change* take_hook_record(int slot);
     action_group_list* take_group_list();
     void release_group_list(action_group_list* list);
     // The index in free_state_changes of a record kind, or -1 for kinds 0, 16

@@ -4,6 +4,7 @@
 #include "actions/action.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
+#include "journal/hooks/state_change_hook_record.h"
 #include "journal/journal_frame.h"
 #include "journal/state_change_bool.h"
 #include "journal/state_change_custom_counter.h"
@@ -137,11 +138,22 @@ int game_state::state_change_pool_slot(int type) {
 
 void game_state::recycle_change(state_change* record) {
     if (record->type == STATE_CHANGE_HOOK_LIST) {
-        delete record;
+        std::size_t slot = static_cast<std::size_t>(static_cast<state_change_hook_record*>(record)->pool_slot);
+        if (slot >= free_hook_records.size()) free_hook_records.resize(slot + 1);
+        free_hook_records[slot].push_back(record);
         return;
     }
     int slot = state_change_pool_slot(record->type);
     if (slot >= 0) free_state_changes[slot].push_back(record);
+}
+
+state_change* game_state::take_hook_record(int slot) {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= free_hook_records.size()) return nullptr;
+    std::vector<state_change*>& pool = free_hook_records[static_cast<std::size_t>(slot)];
+    if (pool.empty()) return nullptr;
+    state_change* record = pool.back();
+    pool.pop_back();
+    return record;
 }
 
 action_group_list* game_state::take_group_list() {

@@ -2,18 +2,19 @@
 
 #include <vector>
 
-#include "journal/state_change.h"
 #include "journal/hooks/hook_list.h"
+#include "journal/hooks/state_change_hook_record.h"
 
 // The journal record of one registration (op 1) or one removal (op 2) of a
-// hook callable in one layer of a hook list. Hook records are made new by the
-// code that registers or removes a hook and handed to
-// game_state::record_change; the journal destroys them when it undoes them.
+// hook callable in one layer of a hook list. Hook records come from the game
+// state's spare stack of their callable type (register_hook and
+// unregister_hook take them there) and go back to it when they are undone,
+// so a warm search registers and removes hooks without allocating.
 //
 // The record remembers where it added or removed the callable, so that undo
 // restores the layer exactly, order included.
 template <typename Hook>
-class state_change_vector_hook : public state_change {
+class state_change_vector_hook : public state_change_hook_record {
 public:
     typedef std::vector<Hook*> layer_type;
 
@@ -23,8 +24,20 @@ public:
     Hook* element;
     int position;      // where apply put or found the callable; -1 when nothing changed
 
-    state_change_vector_hook(int op, layer_type* target, Hook* element)
-        : state_change(STATE_CHANGE_HOOK_LIST), op(op), target(target), element(element), position(-1) {}
+    state_change_vector_hook()
+        : state_change_hook_record(hook_record_slot<Hook>()), op(0), target(nullptr), element(nullptr),
+          position(-1) {}
+
+    state_change_vector_hook(int op, layer_type* target, Hook* element) : state_change_vector_hook() {
+        init(op, target, element);
+    }
+
+    void init(int op_, layer_type* target_, Hook* element_) {
+        op = op_;
+        target = target_;
+        element = element_;
+        position = -1;
+    }
 
     void apply(game_state*) override {
         position = -1;
