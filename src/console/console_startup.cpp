@@ -14,6 +14,7 @@
 #include "console/console_settings.h"
 #include "console/console_state.h"
 #include "foundation/fatal_exit.h"
+#include "foundation/logging.h"
 #include "foundation/text_utils.h"
 
 namespace {
@@ -100,6 +101,9 @@ void ui_startup(int, char**) {
     console_lock hold;
     main_window = initscr();
     curses_active = true;
+    // Engine notices go to the log from now on, unless the screen stays
+    // undrawn (-u) and the terminal shows them harmlessly.
+    screen_owns_terminal = show_ui;
     // Whatever way the process ends from here on, the terminal is given back
     // in its normal mode: on exit, before a fatal input error is printed, and
     // when the program is torn down by an uncaught exception.

@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include "console/cell_view.h"
+#include "foundation/logging.h"
 
 bool curses_active = false;
 WINDOW* main_window = nullptr;
@@ -48,6 +49,7 @@ void restore_terminal() {
         return;
     echo();
     endwin();
+    screen_owns_terminal = false;
 }
 
 namespace {

@@ -146,13 +146,13 @@ void load_eval(game_state* game)
     try {
         doc.reset(new TiXmlDocument(eval_file_name));
         if (!doc->LoadFile(TIXML_DEFAULT_ENCODING)) {
-            std::printf("*** load_eval(): ERROR: Couldn't load ai evaluation XML file '%s', using defaults : %s ***\n",
+            notice_printf("*** load_eval(): ERROR: Couldn't load ai evaluation XML file '%s', using defaults : %s ***\n",
                         eval_file_name.c_str(), doc->ErrorDesc());
             return;
         }
     } catch (const std::exception&) {
         if (doc)
-            std::printf("*** load_eval(): EXCEPTION: Couldn't load XML file '%s', using defaults : %s ***\n",
+            notice_printf("*** load_eval(): EXCEPTION: Couldn't load XML file '%s', using defaults : %s ***\n",
                         eval_file_name.c_str(), doc->ErrorDesc());
         return;
     }

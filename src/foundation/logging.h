@@ -34,6 +34,22 @@ void log_line(const std::string& text);
 // Flushes and closes the log file; later lines go to standard output.
 void close_log();
 
+// True while the console's full screen owns the terminal: the console sets
+// it when its screen starts and clears it when it gives the terminal back.
+extern bool screen_owns_terminal;
+
+// A notice for the person at the terminal, such as a configuration or piece
+// file that could not be read as expected. It is printed on standard output
+// as formatted; while the screen owns the terminal and a log file is open it
+// goes to the log instead (as one line, its final newline dropped), so that
+// it does not spoil the screen.
+void notice_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// A log line the person at the terminal sees too: always written with
+// log_line, and also printed on standard output unless the screen owns the
+// terminal and a log file is open.
+void log_and_notice_line(const std::string& text);
+
 // The moment at which a lasting rule ends, for ability and effect texts:
 // "the end of this combat", "... turn", "... phase", or "UNKNOWN EVENT ID".
 std::string event_end_phrase(int event_id);

@@ -39,7 +39,7 @@ void read_rules_int(const TiXmlElement* root, const char* name, int& value, cons
     int read = value;
     if (read_xml_int(root, name, read, false)) {
         if (read < low || read > high)
-            std::printf("*** load_rules(): %s of %d is out of range (%d to %d), keeping %d ***\n", name,
+            notice_printf("*** load_rules(): %s of %d is out of range (%d to %d), keeping %d ***\n", name,
                         read, low, high, value);
         else
             value = read;
@@ -100,13 +100,13 @@ void load_rules()
     try {
         doc.reset(new TiXmlDocument(rules_file_name));
         if (!doc->LoadFile(TIXML_DEFAULT_ENCODING)) {
-            std::printf("*** load_rules(): ERROR: Couldn't load rules XML file '%s', using defaults : %s ***\n",
+            notice_printf("*** load_rules(): ERROR: Couldn't load rules XML file '%s', using defaults : %s ***\n",
                         rules_file_name.c_str(), doc->ErrorDesc());
             return;
         }
     } catch (const std::exception&) {
         if (doc)
-            std::printf("*** load_rules(): EXCEPTION: Couldn't load XML file '%s', using defaults : %s ***\n",
+            notice_printf("*** load_rules(): EXCEPTION: Couldn't load XML file '%s', using defaults : %s ***\n",
                         rules_file_name.c_str(), doc->ErrorDesc());
         return;
     }

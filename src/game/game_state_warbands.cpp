@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,10 +17,8 @@ void report_missing(const std::vector<std::string>& missing, const std::string& 
 {
     for (const std::string& name : missing) {
         std::string message = "Piece " + name + " wasn't found, please check spelling in warband file " + path;
-        log_line(message);
-        std::printf("%s\n", message.c_str());
+        log_and_notice_line(message);
     }
-    std::fflush(stdout);
 }
 
 } // namespace

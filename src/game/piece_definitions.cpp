@@ -58,7 +58,7 @@ char entry_kind(const std::string& path)
     struct stat status;
     if (stat(path.c_str(), &status) != 0) {
         if (errno == ENAMETOOLONG || errno == ELOOP)
-            std::printf("Cannot use the path \"%s\", skipping\n", path.c_str());
+            notice_printf("Cannot use the path \"%s\", skipping\n", path.c_str());
         return 'o';
     }
     if (S_ISDIR(status.st_mode))
@@ -81,7 +81,7 @@ void read_piece_int(const TiXmlElement* root, const char* name, int& out, bool r
     if (clamped < -piece_value_limit)
         clamped = -piece_value_limit;
     if (clamped != out) {
-        std::printf("Value %d of %s in piece definition file %s is out of range, using %d\n", out, name,
+        notice_printf("Value %d of %s in piece definition file %s is out of range, using %d\n", out, name,
                     path.c_str(), clamped);
         out = clamped;
     }
@@ -116,7 +116,7 @@ void file_ability(ability* built, int style, const char* container_name, std::ve
         list.push_back(static_cast<Kind*>(built));
         return;
     }
-    std::printf("Ability of type %d in %s of piece %s is of another kind, dropped\n", built->type_id,
+    notice_printf("Ability of type %d in %s of piece %s is of another kind, dropped\n", built->type_id,
                 container_name, owner->name.c_str());
     delete built;
 }
@@ -155,7 +155,7 @@ bool scan_piece_directory(std::map<std::string, std::string>& target)
 {
     std::vector<std::string> entries;
     if (!list_directory(piece_directory, entries)) {
-        std::printf("Cannot load XML piece defs, no \"%s/\" directory\n", piece_directory.c_str());
+        notice_printf("Cannot load XML piece defs, no \"%s/\" directory\n", piece_directory.c_str());
         std::fflush(stdout);
         return false;
     }
@@ -165,7 +165,7 @@ bool scan_piece_directory(std::map<std::string, std::string>& target)
             continue;
         std::vector<std::string> files;
         if (!list_directory(subdirectory, files)) {
-            std::printf("Cannot load XML piece defs in directory \"%s/\", skipping \n", subdirectory.c_str());
+            notice_printf("Cannot load XML piece defs in directory \"%s/\", skipping \n", subdirectory.c_str());
             continue;
         }
         for (const std::string& file : files) {
@@ -194,7 +194,7 @@ std::string extract_piece_name_from_file(const std::string& path)
     if (child != nullptr && child->GetText() != nullptr)
         name = child->GetText();
     if (name.empty())
-        std::printf("Invalid piece definition file %s. Missing <name>", path.c_str());
+        notice_printf("Invalid piece definition file %s. Missing <name>", path.c_str());
     delete document;
     return name;
 }
@@ -207,22 +207,22 @@ bool open_piece_document(const std::string& path, TiXmlDocument*& document, TiXm
     try {
         loaded.reset(new TiXmlDocument(path));
         if (!loaded->LoadFile(TIXML_DEFAULT_ENCODING)) {
-            std::printf("*** extract_piece_name_from_file(): ERROR: Couldn't load XML file %s: %s row %d column %d ***\n",
+            notice_printf("*** extract_piece_name_from_file(): ERROR: Couldn't load XML file %s: %s row %d column %d ***\n",
                         path.c_str(), loaded->ErrorDesc(), loaded->ErrorRow(), loaded->ErrorCol());
             return false;
         }
     } catch (const std::exception& failure) {
         if (loaded)
-            std::printf("*** extract_piece_name_from_file(): EXCEPTION: Couldn't load XML file %s: %s row %d column %d ***\n",
+            notice_printf("*** extract_piece_name_from_file(): EXCEPTION: Couldn't load XML file %s: %s row %d column %d ***\n",
                         path.c_str(), loaded->ErrorDesc(), loaded->ErrorRow(), loaded->ErrorCol());
         else
-            std::printf("*** extract_piece_name_from_file(): EXCEPTION: Couldn't load XML file %s: %s row %d column %d ***\n",
+            notice_printf("*** extract_piece_name_from_file(): EXCEPTION: Couldn't load XML file %s: %s row %d column %d ***\n",
                         path.c_str(), failure.what(), 0, 0);
         return false;
     }
     TiXmlElement* found = loaded->RootElement();
     if (found == nullptr || found->ValueStr() != "piece") {
-        std::printf("Invalid piece definition file %s. Missing <piece>", path.c_str());
+        notice_printf("Invalid piece definition file %s. Missing <piece>", path.c_str());
         return false;
     }
     document = loaded.release();

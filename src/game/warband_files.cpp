@@ -63,8 +63,7 @@ std::vector<std::string> parse_warband_file(game_state* game, const std::string&
             start_zones.push_back(-1);
             std::string message = "Start zone " + zone_name + " of piece " + name + " in warband file " + path +
                                   " is not a zone, the piece starts in its reserves";
-            log_line(message);
-            std::printf("%s\n", message.c_str());
+            log_and_notice_line(message);
         }
     }
     std::fclose(file);

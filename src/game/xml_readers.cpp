@@ -6,6 +6,7 @@
 #include <tinyxml.h>
 
 #include "foundation/fatal_exit.h"
+#include "foundation/logging.h"
 #include "foundation/name_tables.h"
 #include "foundation/text_utils.h"
 
@@ -129,7 +130,7 @@ std::vector<std::string> read_xml_string_list(const TiXmlElement* element, const
          child = child->NextSiblingElement(child_name)) {
         const char* text = child->GetText();
         if (text == nullptr) {
-            std::printf("Could not find string under %s\n", parent_name);
+            notice_printf("Could not find string under %s\n", parent_name);
             continue;
         }
         texts.push_back(text);

@@ -42,4 +42,24 @@ TEST(ConsoleTerminal, WithoutTheUiTheTerminalIsStillGivenBack) {
     EXPECT_EQ(std::string::npos, game.log().find("----- UI events -----"));
 }
 
+// The working directory has no rules.conf: the notice about it goes to the
+// log while the screen is up, and to the terminal when no screen is drawn.
+TEST(ConsoleTerminal, EngineNoticesGoToTheLogAndNotOverTheScreen) {
+    const std::string notice = "load_rules(): ERROR: Couldn't load rules XML file 'rules.conf'";
+    {
+        game_directory game;
+        program_result r = run_program_in_terminal({"-n", "5", "-O", "1"}, game.directory.path());
+        EXPECT_EQ(0, r.exit_code) << r.out;
+        EXPECT_EQ(std::string::npos, r.out.find(notice)) << r.out;
+        EXPECT_NE(std::string::npos, game.log().find(notice)) << game.log();
+    }
+    {
+        game_directory game;
+        program_result r = run_program_in_terminal({"-u", "-n", "5", "-O", "1"}, game.directory.path());
+        EXPECT_EQ(0, r.exit_code) << r.out;
+        EXPECT_NE(std::string::npos, r.out.find(notice)) << r.out;
+        EXPECT_EQ(std::string::npos, game.log().find(notice)) << game.log();
+    }
+}
+
 }  // namespace

@@ -21,6 +21,7 @@ protected:
         saved_name_ = log_file_name;
         saved_opened_ = log_opened;
         saved_quiet_ = log_quiet;
+        saved_screen_ = screen_owns_terminal;
         log_file = nullptr;
         log_opened = false;
         log_quiet = false;
@@ -32,6 +33,7 @@ protected:
         log_file_name = saved_name_;
         log_opened = saved_opened_;
         log_quiet = saved_quiet_;
+        screen_owns_terminal = saved_screen_;
     }
 
 private:
@@ -39,6 +41,7 @@ private:
     std::string saved_name_;
     bool saved_opened_ = false;
     bool saved_quiet_ = false;
+    bool saved_screen_ = false;
 };
 
 }  // namespace
@@ -118,4 +121,39 @@ TEST(EventEndPhrase, NamesTheMomentALastingRuleEnds)
     EXPECT_EQ(event_end_phrase(EVENT_ID_PHASE_EXIT), "the end of this phase");
     EXPECT_EQ(event_end_phrase(EVENT_ID_AI_TAKING_TURN), "UNKNOWN EVENT ID");
     EXPECT_EQ(event_end_phrase(0), "UNKNOWN EVENT ID");
+}
+
+// Notices reach the terminal unless the screen owns it and the log can take
+// them; lines meant for both never reach the terminal over the screen.
+TEST_F(LoggingTest, NoticesGoToTheLogOnlyWhileTheScreenOwnsTheTerminal)
+{
+    temp_file file("");
+    const struct {
+        bool log_open;
+        bool screen;
+        const char* on_terminal;
+        const char* in_log;
+    } cases[] = {
+        {false, false, "missing 7\nboth\nboth\n", ""},
+        {true, false, "missing 7\nboth\n", "both\n"},
+        // No log file to take them: the terminal is the only place left.
+        {false, true, "missing 7\nboth\nboth\n", ""},
+        {true, true, "", "missing 7\nboth\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("log open ") + (c.log_open ? "yes" : "no") + ", screen " +
+                     (c.screen ? "yes" : "no"));
+        log_opened = false;
+        if (c.log_open)
+            open_log(file.path());
+        screen_owns_terminal = c.screen;
+        testing::internal::CaptureStdout();
+        notice_printf("missing %d\n", 7);
+        log_and_notice_line("both");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.on_terminal);
+        close_log();
+        if (c.log_open) {
+            EXPECT_EQ(read_file(file.path()), c.in_log);
+        }
+    }
 }
