@@ -59,7 +59,8 @@ game_state::game_state(bool is_worker_copy)
       current_battle(nullptr),
       damage_outside_combat_pending(false),
       unique_conflict_pending(false),
-      venom_clear_event(EVENT_ID_PHASE_EXIT) {
+      venom_clear_event(EVENT_ID_PHASE_EXIT),
+      own_phase_sequence(nullptr) {
     // Every member holds its starting value from the list above; the steps
     // below run in a fixed order because later ones read what earlier ones
     // built (the zones read the rules, the evaluation reads the cells).
@@ -132,6 +133,7 @@ game_state::game_state(bool is_worker_copy)
     fill_die_tables();
 
     phases = new phase_sequence(phase_ids, phase_names, turn_phases);
+    own_phase_sequence = phases;
 
     turn = 1;
     turn_scored = false;

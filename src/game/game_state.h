@@ -49,6 +49,13 @@ public:
     static const int object_pool_count = 90;
 
     explicit game_state(bool is_worker_copy = false);
+    // Frees everything this game state made: its journal, pools and search
+    // temporaries, zones, phases, spawn pools, the pieces it loaded and the
+    // players it set up. What others made and handed to it (worker copies,
+    // players or pieces given by a caller) stays theirs.
+    ~game_state();
+    game_state(const game_state&) = delete;
+    game_state& operator=(const game_state&) = delete;
 
     // --- Flags, names and the phase sequence ---
     bool offer_undo;
@@ -193,6 +200,14 @@ public:
     int venom_clear_event;
     event_listener expiry_listener;
     std::map<int, std::vector<effect*>*> expiring_effects;
+
+    // --- What this game state made itself and frees when destroyed; the
+    // members above that point to such things may be pointed elsewhere ---
+    // The phase sequence the constructor made, with its phase objects.
+    phase_sequence* own_phase_sequence;
+    // The pieces load_warbands loaded and the players setup_game made.
+    std::vector<piece*> own_pieces;
+    std::vector<player*> own_players;
 
     // --- Rule hook lists #0 to #53, always the last members ---
     hook_list<int_piece_warband_hook> warband_mini_limit_modifiers;

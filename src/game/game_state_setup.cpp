@@ -59,6 +59,8 @@ bool game_state::setup_game(int silver_algorithm, int gold_algorithm, int phase_
     gold_player = make_player(gold_algorithm, gold_name, gold_style, phase_depth, tree_depth, mc_iterations,
                               hybrid_turns);
     install_chooser(this, gold_player, 1);
+    own_players.push_back(silver_player);
+    own_players.push_back(gold_player);
 
     silver_player->reserves = zones_by_id[ZONE_SILVER_RESERVES];
     silver_player->graveyard = zones_by_id[ZONE_SILVER_GRAVEYARD];

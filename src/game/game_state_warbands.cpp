@@ -30,12 +30,14 @@ bool game_state::load_warbands(const std::string& silver_path, const std::string
 
     std::vector<std::string> missing;
     silver_warband = load_warband(this, missing, silver_path, silver_start_zones);
+    own_pieces.insert(own_pieces.end(), silver_warband.begin(), silver_warband.end());
     if (!missing.empty()) {
         if (report)
             report_missing(missing, silver_path);
         return false;
     }
     gold_warband = load_warband(this, missing, gold_path, gold_start_zones);
+    own_pieces.insert(own_pieces.end(), gold_warband.begin(), gold_warband.end());
     if (!missing.empty()) {
         if (report)
             report_missing(missing, gold_path);

@@ -36,6 +36,7 @@ protected:
     }
     ~EvalConfig() override
     {
+        delete game;
         clear_eval_tables();
         eval_file_name = "eval.conf";
     }

@@ -42,6 +42,7 @@ TEST(StackRecords, UndoingAPushReturnsTheEntryToThePool) {
     game.undo_to_frame(frame);
     EXPECT_TRUE(game.resolution_stack.empty());
     EXPECT_EQ(entry, game.take_group_list());  // the entry came back to the pool
+    game.release_group_list(entry);
 }
 
 }  // namespace
