@@ -22,7 +22,11 @@ activated_ability::activated_ability(int type_id_, piece* owner_, int activation
       activation_type(activation_type_),
       activation_cost(activation_cost_),
       x_payment(-1) {
-    activation_conditions.push_back(new piece_in_play());
+    // Conditions hold no state of their own: one program-wide object serves
+    // every ability, so abilities made and dropped (a test, a scratch game)
+    // leave nothing behind.
+    static condition* const owner_in_play = new piece_in_play();
+    activation_conditions.push_back(owner_in_play);
 }
 
 // Conditions live as long as the program: only the list's storage goes.

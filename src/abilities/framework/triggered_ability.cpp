@@ -36,9 +36,20 @@ triggered_ability::triggered_ability(int type_id_, piece* owner_, int trigger_ev
     current_abilities.reserve(current_abilities_room);
 }
 
+namespace {
+
+// The default trigger filter, the owner standing on the board. Conditions
+// hold no state of their own: one program-wide object serves every ability,
+// so abilities made and dropped (a test, a scratch game) leave nothing behind.
+condition* owner_in_play_filter() {
+    static condition* const filter = new trigger_owning_piece_match(condition_list(1, new piece_in_play()));
+    return filter;
+}
+
+}  // namespace
+
 triggered_ability::triggered_ability(int type_id_, piece* owner_, int trigger_event_)
-    : triggered_ability(type_id_, owner_, trigger_event_,
-                        condition_list(1, new trigger_owning_piece_match(condition_list(1, new piece_in_play())))) {}
+    : triggered_ability(type_id_, owner_, trigger_event_, condition_list(1, owner_in_play_filter())) {}
 
 // The listener stays registered: abilities live as long as their game state.
 triggered_ability::~triggered_ability() { trigger_callback = nullptr; }
