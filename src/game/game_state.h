@@ -126,6 +126,9 @@ public:
     boost::rand48 rng;
     int seed;
     std::vector<action_group_list*> free_group_lists;
+    // Every group list take_group_list has made, wherever it is now: spare,
+    // on the resolution stack, held by a journal record or by a caller.
+    std::vector<action_group_list*> all_group_lists;
     std::vector<action_group*> free_action_groups;
     std::vector<journal_frame*> free_journal_frames;
     std::vector<char*> free_temp_buffers;

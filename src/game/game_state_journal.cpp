@@ -157,7 +157,10 @@ state_change* game_state::take_hook_record(int slot) {
 }
 
 action_group_list* game_state::take_group_list() {
-    if (free_group_lists.empty()) return new action_group_list();
+    if (free_group_lists.empty()) {
+        all_group_lists.push_back(new action_group_list());
+        return all_group_lists.back();
+    }
     action_group_list* list = free_group_lists.back();
     free_group_lists.pop_back();
     list->clear();

@@ -1,8 +1,8 @@
 // The end of a game state: everything it made is freed once, by kind. The
-// journal's applied records are the only holders of what they took out of
-// play (a popped resolution entry, removed spawn-point batches), so those go
-// with them; every pooled object is either handed out (filed under a depth)
-// or spare, never both.
+// journal's applied records are the only holders of the spawn-point batches
+// they took out of a pool, so those go with them; every group list is in
+// all_group_lists; every pooled action, effect and group is either handed
+// out (filed under a depth) or spare, never both.
 
 #include <algorithm>
 #include <map>
@@ -16,7 +16,6 @@
 #include "game/zone.h"
 #include "journal/journal_frame.h"
 #include "journal/state_change.h"
-#include "journal/state_change_pop_stack.h"
 #include "journal/state_change_spawn_pool.h"
 #include "players/encumbered_spawn_points.h"
 #include "players/player.h"
@@ -28,9 +27,7 @@ namespace {
 
 // Frees what an applied (not undone) record alone still holds.
 void free_taken_by_record(state_change* record) {
-    if (record->type == STATE_CHANGE_POP_STACK) {
-        delete static_cast<state_change_pop_stack*>(record)->entry;
-    } else if (record->type == STATE_CHANGE_SPAWN_POOL) {
+    if (record->type == STATE_CHANGE_SPAWN_POOL) {
         state_change_spawn_pool* change = static_cast<state_change_spawn_pool*>(record);
         if (change->op == STATE_CHANGE_OP_REMOVE && change->position >= 0) {
             delete change->element;
@@ -68,10 +65,11 @@ game_state::~game_state() {
     for (std::vector<state_change*>& spare : free_state_changes) delete_all(spare);
     for (std::vector<state_change*>& spare : free_hook_records) delete_all(spare);
 
-    // Resolution entries in play or spare, then the groups, actions and
+    // Resolution entries wherever they are, then the groups, actions and
     // effects handed out under each depth or spare.
-    delete_all(resolution_stack);
-    delete_all(free_group_lists);
+    resolution_stack.clear();
+    free_group_lists.clear();
+    delete_all(all_group_lists);
     for (std::vector<action_group*>* groups : depth_action_groups) delete_all(*groups);
     delete_all(depth_action_groups);
     delete_all(free_action_groups);

@@ -283,6 +283,8 @@ TEST_F(EvalConfig, EveryGameStateOrdersItsCellsWhenBuilt)
         for (zone* z : g->cells_by_eval_score[0])
             EXPECT_EQ(std::count(g->cells.begin(), g->cells.end(), z), 1) << "a game orders its own cells";
     }
+    delete copy;
+    delete main_game;
 }
 
 } // namespace
