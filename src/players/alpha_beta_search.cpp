@@ -8,12 +8,12 @@
 #include "players/alpha_beta_search.h"
 
 #include <cstddef>
-#include <exception>
 
 #include "actions/action.h"
 #include "game/game_state.h"
 #include "players/ai_job.h"
 #include "players/ai_thread_pool.h"
+#include "players/candidate_jobs.h"
 #include "players/player.h"
 #include "players/position_evaluation.h"
 #include "players/search_actions.h"
@@ -135,41 +135,30 @@ const int no_index_yet = 99999999;
 action* pooled_root(game_state& game, player& searcher, std::vector<action*>& candidates,
                     counterpart_lists* worker_actions, int alpha, int beta, int horizon_turn, int horizon_phase,
                     int max_depth, int& best_value) {
-    ++game.search_depth;
-    const int batch_size = static_cast<int>(candidates.size());
-    for (int i = 0; i < batch_size; ++i) {
-        ai_job* job = take_ai_job();
-        job->searcher = &searcher;
-        job->batch_size = batch_size;
-        job->index = i;
-        job->worker_lists = worker_actions;
-        job->function = &alpha_beta_job;
-        job->result = -1;
-        job->depth = 1;
-        job->max_depth = max_depth;
-        job->horizon_turn = horizon_turn;
-        job->horizon_phase = horizon_phase;
-        job->alpha = alpha;
-        job->beta = beta;
-    }
-
     // The results come in the order the workers finish; ties go to the
     // lowest index, so the answer does not depend on that order.
     int best = search_window_low;
     int best_index = no_index_yet;
     action* best_action = nullptr;
-    for (const ai_job* job : run_ai_batch()) {
-        if (job->failure) continue;
-        if (job->result > best || (job->result == best && job->index < best_index)) {
-            best = job->result;
-            best_index = job->index;
-            best_action = candidates[static_cast<std::size_t>(job->index)];
-        }
-    }
-    const std::exception_ptr failure = finish_ai_batch();
-    game.release_temporaries();
-    --game.search_depth;
-    if (failure) std::rethrow_exception(failure);
+    run_candidate_jobs(
+        game, searcher, static_cast<int>(candidates.size()), worker_actions, &alpha_beta_job,
+        [&](ai_job& job) {
+            job.result = -1;
+            job.depth = 1;
+            job.max_depth = max_depth;
+            job.horizon_turn = horizon_turn;
+            job.horizon_phase = horizon_phase;
+            job.alpha = alpha;
+            job.beta = beta;
+        },
+        [&](const ai_job& job) {
+            if (job.failure) return;
+            if (job.result > best || (job.result == best && job.index < best_index)) {
+                best = job.result;
+                best_index = job.index;
+                best_action = candidates[static_cast<std::size_t>(job.index)];
+            }
+        });
     best_value = best;
     return best_action;
 }

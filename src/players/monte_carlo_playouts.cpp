@@ -6,13 +6,13 @@
 
 #include <cmath>
 #include <cstddef>
-#include <exception>
 
 #include "actions/action.h"
 #include "game/game_state.h"
 #include "players/ai_job.h"
 #include "players/ai_player.h"
 #include "players/ai_thread_pool.h"
+#include "players/candidate_jobs.h"
 #include "players/player.h"
 #include "players/playout_generator.h"
 #include "players/search_actions.h"
@@ -104,25 +104,15 @@ std::vector<action*> monte_carlo_rank(game_state& game, player& p, std::vector<a
     // Scores by candidate index.
     std::vector<int> scores(candidates.size(), 0);
     if (worker_actions != nullptr && !game.worker_copies.empty() && ai_threads_serve(game)) {
-        ++game.search_depth;
-        const int batch_size = static_cast<int>(candidates.size());
-        for (int i = 0; i < batch_size; ++i) {
-            ai_job* job = take_ai_job();
-            job->searcher = &p;
-            job->result = 0;
-            job->batch_size = batch_size;
-            job->index = i;
-            job->worker_lists = worker_actions;
-            job->iterations = iterations;
-            job->function = playouts;
-        }
         // The results come in the order the workers finish; read by their
         // candidate index, the selection does not depend on that order.
-        for (const ai_job* job : run_ai_batch()) scores[static_cast<std::size_t>(job->index)] = job->result;
-        const std::exception_ptr failure = finish_ai_batch();
-        game.release_temporaries();
-        --game.search_depth;
-        if (failure) std::rethrow_exception(failure);
+        run_candidate_jobs(
+            game, p, static_cast<int>(candidates.size()), worker_actions, playouts,
+            [&](ai_job& job) {
+                job.result = 0;
+                job.iterations = iterations;
+            },
+            [&](const ai_job& job) { scores[static_cast<std::size_t>(job.index)] = job.result; });
     } else {
         ai_job job;
         job.iterations = iterations;
