@@ -1,10 +1,13 @@
 #pragma once
 
+#include <utility>
+
 #include "journal/state_change.h"
 
 // The common form of the records that change a map: either set one key
 // (apply saves the old value and writes the new one) or, in clear mode, empty
-// the whole map (apply saves a copy, undo puts it back).
+// the whole map (apply moves the entries into the record, undo puts them
+// back).
 //
 // Undo is exact: a key that apply inserted is erased again, and a key that
 // existed gets its old value back, whether erase_on_undo is set or not.
@@ -23,6 +26,10 @@ public:
     bool erase_on_undo;
     // Whether the key was in the map when apply ran.
     bool existed;
+    // The entry that undo took out of the map again, kept so that the next
+    // insertion by this record (records are pooled) reuses it: once warm, a
+    // search that sets and takes back a new key allocates nothing.
+    typename Map::node_type spare;
 
     state_change_map()
         : state_change(Kind), target(nullptr), key(), old_value(), new_value(), clear(false),
@@ -44,8 +51,10 @@ public:
 
     void apply(game_state*) override {
         if (clear) {
-            saved = *target;
-            target->clear();
+            // The entries move into the record, whose own list is empty
+            // after any earlier undo; nothing is copied.
+            saved.clear();
+            saved.swap(*target);
             return;
         }
         typename Map::iterator it = target->find(key);
@@ -55,19 +64,26 @@ public:
             it->second = new_value;
         } else {
             old_value = value_type();
-            target->insert(typename Map::value_type(key, new_value));
+            if (spare.empty()) {
+                target->insert(typename Map::value_type(key, new_value));
+            } else {
+                spare.key() = key;
+                spare.mapped() = new_value;
+                target->insert(std::move(spare));
+            }
         }
     }
 
     void undo(game_state*) override {
         if (clear) {
-            *target = saved;
+            // Undo is exact, so the map is empty again here.
+            target->swap(saved);
             return;
         }
         if (existed) {
             (*target)[key] = old_value;
         } else {
-            target->erase(key);
+            spare = target->extract(key);
         }
     }
 };
