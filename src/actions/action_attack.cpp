@@ -151,6 +151,11 @@ void action_attack::report(game_state* game, const std::string& message, int rep
                               reported_event != 0 ? event_data(reported_event) : nullptr);
 }
 
+void action_attack::report(game_state* game, const char* message, int reported_event) const {
+    if (game->anyone_searching()) return;
+    report(game, std::string(message), reported_event);
+}
+
 void action_attack::add_damage_choice(game_state* game, piece* p, int amount, std::vector<action*>& out) {
     action_assign_attack_damage* choice = game->take_pooled<action_assign_attack_damage>();
     choice->init(player, p, amount, this);
@@ -168,9 +173,9 @@ void action_attack::make_assign_damage_choices(game_state* game, bool* last_choi
     if (!defenders.empty()) {
         damage_candidates = defenders;
     } else {
-        damage_candidates =
-            run_damage_targets_modifiers(game->damage_targets_modifiers, game, target_cell,
-                                         attacking_player != nullptr ? attacking_player->opponent : nullptr);
+        run_damage_targets_modifiers(game->damage_targets_modifiers, game, target_cell,
+                                     attacking_player != nullptr ? attacking_player->opponent : nullptr,
+                                     damage_candidates);
     }
 
     // The pieces that may take damage now; and whether a piece that could

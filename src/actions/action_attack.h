@@ -117,6 +117,9 @@ public:
     // with the event id it reports as data (0 for none). Nothing while a
     // side searches.
     void report(game_state* game, const std::string& message, int reported_event) const;
+    // The same for a fixed text, which is not even made into a string while
+    // a side searches.
+    void report(game_state* game, const char* message, int reported_event) const;
 
 protected:
     // Scratch list of the alternatives a step offers, rebuilt at each use

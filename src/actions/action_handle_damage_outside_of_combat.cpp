@@ -84,13 +84,13 @@ void action_handle_damage_outside_of_combat::remove_deathblow_cell(game_state* g
 }
 
 bool action_handle_damage_outside_of_combat::step_mark(game_state* game, action_group_list& out) {
-    std::vector<action*> choices = game->mark_damaged_pieces(&handled_pieces);
-    if (!choices.empty()) {
+    game->mark_damaged_pieces(&handled_pieces, alternatives);
+    if (!alternatives.empty()) {
         // The opponent of each doubly damaged piece's controller chooses;
         // the chosen mark adds the piece to handled_pieces, and this state
         // runs again for the rest.
         report(game, "Outside of combat: Marking as disrupted/destroyed");
-        out.push_back(game->make_action_group(choices));
+        out.push_back(game->make_action_group(alternatives));
         return true;
     }
     collect_deathblow_cells(game, player, &deathblow_cells);

@@ -117,8 +117,8 @@ bool action_regular_attack::step_assign_shield(game_state* game, bool* state_cha
     // A shield triggers only on a roll whose damage beats its dice count.
     if (dice_damage(dice_text) > num_attack_dice) {
         alternatives.clear();
-        piece_list candidates = run_shield_assignees_modifiers(game->shield_assignees_modifiers, game, this);
-        for (piece* p : candidates) {
+        run_shield_assignees_modifiers(game->shield_assignees_modifiers, game, this, assignee_scratch);
+        for (piece* p : assignee_scratch) {
             game->get_shield_abilities(p, ability_scratch);
             for (activated_ability* shield : ability_scratch) {
                 if (shield->can_use(game)) offer_activation(game, p->controller, p->controller, shield);
@@ -180,8 +180,8 @@ bool action_regular_attack::step_assign_blades(game_state* game, bool* state_cha
         if (!game->anyone_searching())
             report(game, "Assigning blade(s), " + std::to_string(blades_left) + " remain(s) to be assigned", 0);
         alternatives.clear();
-        piece_list candidates = run_blade_assignees_modifiers(game->blade_assignees_modifiers, game, this);
-        for (piece* p : candidates) {
+        run_blade_assignees_modifiers(game->blade_assignees_modifiers, game, this, assignee_scratch);
+        for (piece* p : assignee_scratch) {
             game->get_blade_abilities(p, ability_scratch);
             for (activated_ability* blade : ability_scratch) {
                 if (!blade->can_use(game)) continue;
@@ -252,11 +252,11 @@ void action_regular_attack::on_sub_action_done(game_state* game, action* child, 
 
 bool action_regular_attack::step_mark_disrupted_destroyed(game_state* game, bool* state_changed, int* next_state,
                                                           action_group_list& out) {
-    std::vector<action*> choices = game->mark_damaged_pieces(&judged_pieces);
-    if (!choices.empty()) {
+    game->mark_damaged_pieces(&judged_pieces, alternatives);
+    if (!alternatives.empty()) {
         // The chosen mark joins judged_pieces; this state then runs again.
         report(game, "Marking as disrupted/destroyed", 0);
-        out.push_back(game->make_action_group(choices));
+        out.push_back(game->make_action_group(alternatives));
         return true;
     }
     *state_changed = true;

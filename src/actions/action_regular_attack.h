@@ -111,7 +111,9 @@ public:
     bool has_marked_pieces(game_state* game);
 
 private:
-    // Scratch list of the steps, rebuilt at each use.
+    // Scratch lists of the steps, rebuilt at each use: the pieces whose
+    // shields or blades are offered, and one piece's abilities.
+    std::vector<piece*> assignee_scratch;
     std::vector<activated_ability*> ability_scratch;
 
     // Appends, journaled, the cells of the player's marked creatures that

@@ -523,10 +523,11 @@ public:
     // against its current defense and life. A piece that may only be
     // disrupted, or only destroyed (credited to its controller's opponent),
     // is marked at once and appended to handled, journaled. For a piece that
-    // may be both, the controller's opponent is offered the choice: the
-    // answer holds a pooled mark-for-disruption and then a
+    // may be both, the controller's opponent is offered the choice: choices
+    // (the caller's list, emptied first, so that a warm search step
+    // allocates nothing) gets a pooled mark-for-disruption and then a
     // mark-for-destruction action per such piece, and nothing is marked yet.
-    std::vector<action*> mark_damaged_pieces(std::vector<piece*>* handled);
+    void mark_damaged_pieces(std::vector<piece*>* handled, std::vector<action*>& choices);
     // The marked pieces, in list order (Silver's destruction list before
     // Gold's); with a player, only the pieces that player controls.
     std::vector<piece*> get_pieces_marked_for_disruption(player* pl);

@@ -15,8 +15,8 @@
 #include "journal/state_change.h"
 #include "players/player.h"
 
-std::vector<action*> game_state::mark_damaged_pieces(std::vector<piece*>* handled) {
-    std::vector<action*> choices;
+void game_state::mark_damaged_pieces(std::vector<piece*>* handled, std::vector<action*>& choices) {
+    choices.clear();
     // The map is ordered by piece index, so the walk replays identically.
     // Marking changes only the mark lists and the handled list, never the
     // map, so the walk is not disturbed.
@@ -54,7 +54,6 @@ std::vector<action*> game_state::mark_damaged_pieces(std::vector<piece*>* handle
         }
         // Neither: the piece stays unhandled and is measured again next time.
     }
-    return choices;
 }
 
 std::vector<piece*> game_state::get_pieces_marked_for_disruption(player* pl) {

@@ -8,6 +8,7 @@
 #include "actions/action_destroy.h"
 #include "actions/action_disrupt.h"
 #include "actions/action_regular_attack.h"
+#include "actions/action_strike.h"
 #include "foundation/dice.h"
 #include "foundation/enumerations.h"
 #include "game/action_group.h"
@@ -16,6 +17,7 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
+#include "support/allocation_counter.h"
 #include "support/combat_board.h"
 #include "support/event_recorder.h"
 #include "support/state_dump.h"
@@ -183,6 +185,89 @@ TEST_F(CombatResolutionTest, WholeCombatUndoesExactly) {
     g.undo_to_frame(frame);
     EXPECT_EQ(before, dump_state(g));
     EXPECT_EQ(attack, g.current_battle);
+}
+
+}  // namespace
+
+namespace {
+
+// A search plays whole combats and takes them back: once warm, a strike
+// carried through its dice, damage, marks, deathblows, disruptions and
+// destructions allocates nothing. Every die shows 3, so each path repeats;
+// the three paths take the first or the last alternative of each choice.
+TEST(CombatInASearch, AWarmStrikeThroughItsWholeCombatAllocatesNothing) {
+    if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
+    test_game t;
+    game_state& g = t.game;
+    zone* c3 = g.get_zone_by_name("ZONE_C3");
+    std::vector<piece*> fighters = {t.add_piece(&t.silver, "Raider", "ZONE_C3"),
+                                    t.add_piece(&t.silver, "Scout", "ZONE_C3"),
+                                    t.add_piece(&t.gold, "Bone", "ZONE_C3"),
+                                    t.add_piece(&t.gold, "Crow", "ZONE_C3")};
+    for (piece* p : fighters) {
+        p->is_creature = true;
+        p->power = 1;
+        p->defense = 2;
+        p->life = 3;
+    }
+    // Every attack die shows 3.
+    struct faces_scope {
+        std::vector<std::string> saved = attack_die_faces;
+        faces_scope() { attack_die_faces = {"3"}; }
+        ~faces_scope() { attack_die_faces = saved; }
+    } threes;
+    g.start_game_done = true;
+    g.first_player = &t.silver;
+    g.second_player = &t.gold;
+    t.set_phase(PHASE_ID_ACTION1_P1);
+    g.commit_frame(nullptr);
+    g.init_depth_pools(2);
+    g.search_depth = 1;
+    t.silver.is_searching = true;
+    // A long search leaves every pooled group with room for the longest
+    // offer (the 23 cells a piece can be disrupted to); give them that room
+    // at once.
+    const std::vector<action*> room(32, nullptr);
+    for (int i = 0; i < 100; ++i) g.make_action_group(room);
+    g.release_temporaries();
+
+    // Bit i of a path set: the i-th real choice takes the last alternative
+    // rather than the first.
+    const unsigned first_always = 0, last_always = ~0u, deathblow_made = ~8u;
+    int steps = 0;
+    auto combat = [&](unsigned path) {
+        ++g.search_depth;
+        action_strike* strike = g.take_pooled<action_strike>();
+        strike->init(&t.silver, &t.silver, c3);
+        const int first = g.execute_action(strike);
+        int choice = 0;
+        for (int guard = 0; guard < 100 && !g.resolution_stack.empty(); ++guard) {
+            g.build_legal_actions();
+            if (g.legal_actions.empty()) break;
+            bool take_last = g.legal_actions.size() > 1 && ((path >> choice++) & 1u) != 0;
+            g.execute_action(take_last ? g.legal_actions.back() : g.legal_actions.front());
+            ++steps;
+        }
+        const bool ended = g.current_battle == nullptr && g.resolution_stack.empty();
+        g.undo_to_frame(first);
+        g.release_temporaries();
+        --g.search_depth;
+        return ended;
+    };
+    const std::string before = dump_state(g);
+    // The journal's frames trade their record lists, so it takes some
+    // rounds before every list has room for the frames it serves.
+    for (int round = 0; round < 30; ++round) {
+        for (unsigned path : {first_always, last_always, deathblow_made}) ASSERT_TRUE(combat(path));
+    }
+    EXPECT_EQ(before, dump_state(g));
+    EXPECT_GT(steps, 40);
+
+    start_counting_allocations();
+    for (int round = 0; round < 10; ++round) {
+        for (unsigned path : {first_always, last_always, deathblow_made}) combat(path);
+    }
+    EXPECT_EQ(0, stop_counting_allocations());
 }
 
 }  // namespace

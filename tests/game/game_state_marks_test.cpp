@@ -71,7 +71,8 @@ TEST(CombatDamageMarks, EachPieceIsMarkedOrOfferedAsItsThresholdsAndChecksAllow)
         t.destroyable.allowed = c.may_destroy;
         piece* p = t.damaged(&t.silver, "Guard", "ZONE_C3", c.defense, c.life, c.amount);
 
-        std::vector<action*> choices = t.game.mark_damaged_pieces(&t.handled);
+        std::vector<action*> choices;
+        t.game.mark_damaged_pieces(&t.handled, choices);
 
         EXPECT_EQ(c.disrupt_checks, t.disruptable.asked);
         EXPECT_EQ(c.destroy_checks, t.destroyable.asked);
@@ -110,7 +111,9 @@ TEST(CombatDamageMarks, ThresholdsAreTheCurrentDefenseAndLife) {
     };
     t.game.defense_modifiers.layers[HOOK_LAYER_MODIFY].push_back(&weaker);
     piece* p = t.damaged(&t.gold, "Raider", "ZONE_B2", 4, 9, 2);
-    EXPECT_TRUE(t.game.mark_damaged_pieces(&t.handled).empty());
+    std::vector<action*> choices;
+    t.game.mark_damaged_pieces(&t.handled, choices);
+    EXPECT_TRUE(choices.empty());
     EXPECT_TRUE(t.game.is_marked_for_disruption(p));
 }
 
@@ -120,7 +123,8 @@ TEST(CombatDamageMarks, ChoicesSettleOnePieceAtATimeAndUndoExactly) {
     piece* raider = t.damaged(&t.gold, "Raider", "ZONE_C4", 1, 2, 2);
     const std::string before = dump_state(t.game);
 
-    std::vector<action*> first = t.game.mark_damaged_pieces(&t.handled);
+    std::vector<action*> first;
+    t.game.mark_damaged_pieces(&t.handled, first);
     ASSERT_EQ(4u, first.size());
     // Damage-map order: the guard was added first.
     EXPECT_EQ(guard, static_cast<action_mark_for_disruption*>(first[0])->piece);
@@ -136,12 +140,14 @@ TEST(CombatDamageMarks, ChoicesSettleOnePieceAtATimeAndUndoExactly) {
 
     // The settled guard is skipped even though its damage has grown.
     t.game.damage[guard] = 9;
-    std::vector<action*> second = t.game.mark_damaged_pieces(&t.handled);
+    std::vector<action*> second;
+    t.game.mark_damaged_pieces(&t.handled, second);
     ASSERT_EQ(2u, second.size());
     EXPECT_EQ(raider, static_cast<action_mark_for_disruption*>(second[0])->piece);
     EXPECT_FALSE(second[0]->execute(&t.game, out));
     EXPECT_EQ(std::vector<piece*>{raider}, t.game.marked_for_disruption);
-    EXPECT_TRUE(t.game.mark_damaged_pieces(&t.handled).empty());
+    t.game.mark_damaged_pieces(&t.handled, second);
+    EXPECT_TRUE(second.empty());
     t.game.damage[guard] = 3;
 
     t.game.undo_to_frame(t.game.commit_frame(nullptr));

@@ -159,9 +159,9 @@ void run_disrupt_cells_modifiers(hook_list<zone_list_player_piece_hook>& list, g
              [game, chooser, p, &cells]() { disruption_cell_rule(game, chooser, p, cells); }, game, chooser, p);
 }
 
-piece_list run_blade_assignees_modifiers(hook_list<piece_list_attack_hook>& list, game_state* game,
-                                         action_regular_attack* attack) {
-    piece_list pieces;
+void run_blade_assignees_modifiers(hook_list<piece_list_attack_hook>& list, game_state* game,
+                                   action_regular_attack* attack, piece_list& pieces) {
+    pieces.clear();
     auto default_assignees = [attack, &pieces]() {
         for (std::size_t i = 0; i < attack->attackers.size(); ++i) {
             piece* attacker = attack->attackers[i];
@@ -175,24 +175,22 @@ piece_list run_blade_assignees_modifiers(hook_list<piece_list_attack_hook>& list
         }
     };
     run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, false, pieces, default_assignees, game, attack);
-    return pieces;
 }
 
-piece_list run_damage_targets_modifiers(hook_list<piece_list_zone_player_hook>& list, game_state* game, zone* z,
-                                        player* pl) {
-    piece_list pieces;
+void run_damage_targets_modifiers(hook_list<piece_list_zone_player_hook>& list, game_state* game, zone* z,
+                                  player* pl, piece_list& pieces) {
+    pieces.clear();
     auto default_targets = [z, pl, &pieces]() {
         for (std::size_t i = 0; i < z->pieces.size(); ++i) {
             if (z->pieces[i]->is_creature && z->pieces[i]->controller == pl) pieces.push_back(z->pieces[i]);
         }
     };
     run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, false, pieces, default_targets, game, z, pl);
-    return pieces;
 }
 
-piece_list run_shield_assignees_modifiers(hook_list<piece_list_attack_hook>& list, game_state* game,
-                                          action_regular_attack* attack) {
-    piece_list pieces;
+void run_shield_assignees_modifiers(hook_list<piece_list_attack_hook>& list, game_state* game,
+                                    action_regular_attack* attack, piece_list& pieces) {
+    pieces.clear();
     auto default_assignees = [attack, &pieces]() {
         const player* defender = attack->attacking_player->opponent;
         const piece_list& in_cell = attack->cell->pieces;
@@ -201,5 +199,4 @@ piece_list run_shield_assignees_modifiers(hook_list<piece_list_attack_hook>& lis
         }
     };
     run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, false, pieces, default_assignees, game, attack);
-    return pieces;
 }

@@ -12,8 +12,9 @@
 // sorted or made unique: the order is the default's, then the hooks'.
 //
 // The runners the search calls most (the three ability lists, the spawn
-// zones and cells, and the disruption cells) fill a list the caller owns and
-// keeps, so a warm call allocates nothing. Every runner takes the game state's own list of that
+// zones and cells, the disruption cells and the pieces of an attack's
+// blades, shields and damage) fill a list the caller owns and keeps, so a
+// warm call allocates nothing. Every runner takes the game state's own list of that
 // name first.
 
 #include <vector>
@@ -65,15 +66,16 @@ void run_spawn_cells_modifiers(hook_list<zone_list_player_piece_hook>& list, gam
 void run_disrupt_cells_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game,
                                  player* chooser, piece* p, zone_list& cells);
 
+// The pieces below go into the caller's list, emptied first.
 // Layer 0, or else the attackers still on the board, then the attacking
 // player's locations in the attack's cell; then layers 1 to 3.
-piece_list run_blade_assignees_modifiers(hook_list<piece_list_attack_hook>& list, game_state* game,
-                                         action_regular_attack* attack);
+void run_blade_assignees_modifiers(hook_list<piece_list_attack_hook>& list, game_state* game,
+                                   action_regular_attack* attack, piece_list& pieces);
 // Layer 0, or else the creatures of the player in the zone; then layers 1
 // to 3.
-piece_list run_damage_targets_modifiers(hook_list<piece_list_zone_player_hook>& list, game_state* game, zone* z,
-                                        player* pl);
+void run_damage_targets_modifiers(hook_list<piece_list_zone_player_hook>& list, game_state* game, zone* z,
+                                  player* pl, piece_list& pieces);
 // Layer 0, or else the defending creatures in the attack's cell; then layers
 // 1 to 3.
-piece_list run_shield_assignees_modifiers(hook_list<piece_list_attack_hook>& list, game_state* game,
-                                          action_regular_attack* attack);
+void run_shield_assignees_modifiers(hook_list<piece_list_attack_hook>& list, game_state* game,
+                                    action_regular_attack* attack, piece_list& pieces);

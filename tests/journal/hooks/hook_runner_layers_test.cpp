@@ -71,6 +71,7 @@ TEST(HookRunnerLayers, EachListsRunnerVisitsExactlyItsLayers) {
     piece_list none;
     std::vector<int> ints;
     zone_list zones;
+    piece_list pieces;
     std::vector<activated_ability*> activated;
     std::vector<triggered_ability*> triggered;
     std::vector<static_ability*> statics;
@@ -117,7 +118,7 @@ TEST(HookRunnerLayers, EachListsRunnerVisitsExactlyItsLayers) {
                    run_dice_damage_modifiers(g->dice_damage_modifiers, g, 3, text, &f.attack)),
         LAYER_CASE(can_deathblow_checks, L(0, 2), run_can_deathblow_checks(g->can_deathblow_checks, g, f.defender)),
         LAYER_CASE(damage_targets_modifiers, L(0, 1, 2, 3),
-                   run_damage_targets_modifiers(g->damage_targets_modifiers, g, f.cell("C3"), &f.gold)),
+                   run_damage_targets_modifiers(g->damage_targets_modifiers, g, f.cell("C3"), &f.gold, pieces)),
         LAYER_CASE(assigned_damage_modifiers, L(0, 1, 2, 3),
                    run_assigned_damage_modifiers(g->assigned_damage_modifiers, g, f.defender, 2, 0, nullptr)),
         LAYER_CASE(combat_damage_bonus_modifiers, L(0, 1, 2, 3),
@@ -145,9 +146,9 @@ TEST(HookRunnerLayers, EachListsRunnerVisitsExactlyItsLayers) {
         LAYER_CASE(can_be_targeted_checks, L(0, 2),
                    run_can_be_targeted_checks(g->can_be_targeted_checks, g, f.defender, &f.ability_of_attacker)),
         LAYER_CASE(blade_assignees_modifiers, L(0, 1, 2, 3),
-                   run_blade_assignees_modifiers(g->blade_assignees_modifiers, g, &f.attack)),
+                   run_blade_assignees_modifiers(g->blade_assignees_modifiers, g, &f.attack, pieces)),
         LAYER_CASE(shield_assignees_modifiers, L(0, 1, 2, 3),
-                   run_shield_assignees_modifiers(g->shield_assignees_modifiers, g, &f.attack)),
+                   run_shield_assignees_modifiers(g->shield_assignees_modifiers, g, &f.attack, pieces)),
         LAYER_CASE(activation_cost_modifiers, L(0, 1, 2, 3),
                    run_activation_cost_modifiers(g->activation_cost_modifiers, g, &f.ability_of_attacker, 0)),
         LAYER_CASE(can_shift_checks, L(0, 2), run_can_shift_checks(g->can_shift_checks, g, &f.silver, f.attacker)),

@@ -220,17 +220,26 @@ TEST_F(list_runners, CombatCandidatesFollowTheAttackAndHoldCreaturesWhereRequire
     attack.attacking_player = &g.silver;
     attack.cell = g.cell("C3");
     attack.attackers = {scout, fallen, raider};
+    piece_list found;
+    auto blade_assignees = [&]() {
+        run_blade_assignees_modifiers(game->blade_assignees_modifiers, game, &attack, found);
+        return found;
+    };
+    auto shield_assignees = [&]() {
+        run_shield_assignees_modifiers(game->shield_assignees_modifiers, game, &attack, found);
+        return found;
+    };
+    auto damage_targets = [&](player* pl) {
+        run_damage_targets_modifiers(game->damage_targets_modifiers, game, g.cell("C3"), pl, found);
+        return found;
+    };
 
     // Attackers still on the board, in the attack's order, then the attacking
     // side's locations in the cell.
-    EXPECT_EQ((piece_list{scout, raider, banner}),
-              run_blade_assignees_modifiers(game->blade_assignees_modifiers, game, &attack));
-    EXPECT_EQ((piece_list{guard, wall}),
-              run_shield_assignees_modifiers(game->shield_assignees_modifiers, game, &attack));
-    EXPECT_EQ((piece_list{guard, wall}),
-              run_damage_targets_modifiers(game->damage_targets_modifiers, game, g.cell("C3"), &g.gold));
-    EXPECT_EQ((piece_list{raider, scout}),
-              run_damage_targets_modifiers(game->damage_targets_modifiers, game, g.cell("C3"), &g.silver));
+    EXPECT_EQ((piece_list{scout, raider, banner}), blade_assignees());
+    EXPECT_EQ((piece_list{guard, wall}), shield_assignees());
+    EXPECT_EQ((piece_list{guard, wall}), damage_targets(&g.gold));
+    EXPECT_EQ((piece_list{raider, scout}), damage_targets(&g.silver));
 
     // A layer-0 answer supplies the list; later layers still change it.
     hooks.add(game->shield_assignees_modifiers, 0, [wall](piece_list& list, auto&&...) {
@@ -241,8 +250,7 @@ TEST_F(list_runners, CombatCandidatesFollowTheAttackAndHoldCreaturesWhereRequire
         list.push_back(guard);
         return false;
     });
-    EXPECT_EQ((piece_list{wall, guard}),
-              run_shield_assignees_modifiers(game->shield_assignees_modifiers, game, &attack));
+    EXPECT_EQ((piece_list{wall, guard}), shield_assignees());
 }
 
 }  // namespace
