@@ -85,7 +85,6 @@ void count_malloc(const volatile void*, size_t) {
     if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
 }
 void ignore_free(const volatile void*) {}
-#endif
 
 // One "search step": scalar and list records of every common kind, committed
 // as a frame and undone again.
@@ -105,6 +104,7 @@ void execute_and_undo(game_state& game, int& number, bool& flag, player*& who, v
     unregister_hook(&game, game.defense_modifiers, HOOK_LAYER_FINAL, hook);
     game.undo_to_frame(game.commit_frame(nullptr));
 }
+#endif
 
 TEST(JournalPools, AWarmExecuteAndUndoCycleAllocatesNothing) {
 #ifndef OSKELMOOR_COUNTS_ALLOCATIONS
