@@ -142,6 +142,63 @@ TEST_F(OutsideCombatTest, ActingPlayersDeathblowsComeFirst) {
     g.can_deathblow_checks.layers[HOOK_LAYER_REPLACE].clear();
 }
 
+// The deathblow cells are filled, used up and emptied through the journal:
+// each change is taken back to the lists and the game as they were.
+TEST_F(OutsideCombatTest, DeathblowCellChangesUndoExactly) {
+    bool_piece_hook always = [](bool* answer, game_state*, piece*) {
+        *answer = true;
+        return true;
+    };
+    g.can_deathblow_checks.layers[HOOK_LAYER_REPLACE].push_back(&always);
+    ash->life = 1;
+    deal(bone, 3);
+    deal(ash, 1);
+    // Building the offers takes the pending flag down in the same frame as
+    // the handling's first step.
+    const std::string before_handling = dump_state(g);
+    g.build_legal_actions();
+    action_handle_damage_outside_of_combat* handler =
+        static_cast<action_handle_damage_outside_of_combat*>(g.legal_actions.front());
+    const int handling_frame = g.execute_action(handler);
+    const std::vector<zone*> silver_cells = handler->deathblow_cells;
+    const std::vector<zone*> gold_cells = handler->opponent_deathblow_cells;
+    ASSERT_EQ((std::vector<zone*>{b2}), silver_cells);
+    ASSERT_EQ((std::vector<zone*>{c3}), gold_cells);
+    const std::string with_cells = dump_state(g);
+
+    // Silver's deathblow uses up its cell; undone, the cell is back.
+    action_group_list out;
+    action_group_list none;
+    ASSERT_TRUE(handler->execute(&g, out));
+    (*out[0])[0]->execute(&g, none);
+    EXPECT_TRUE(handler->deathblow_cells.empty());
+    g.undo_open_changes();
+    EXPECT_EQ(silver_cells, handler->deathblow_cells);
+    EXPECT_EQ(gold_cells, handler->opponent_deathblow_cells);
+    EXPECT_EQ(with_cells, dump_state(g));
+
+    // Gold passes on its deathblows: its cells are emptied; undone, they are back.
+    out.clear();
+    ASSERT_TRUE(handler->execute(&g, out));
+    (*out[0])[0]->execute(&g, none);
+    out.clear();
+    ASSERT_TRUE(handler->execute(&g, out));
+    ASSERT_EQ(&t.gold, (*out[0])[1]->player);
+    g.perform_action((*out[0])[1]);
+    EXPECT_TRUE(handler->opponent_deathblow_cells.empty());
+    g.undo_open_changes();
+    EXPECT_EQ(silver_cells, handler->deathblow_cells);
+    EXPECT_EQ(gold_cells, handler->opponent_deathblow_cells);
+    EXPECT_EQ(with_cells, dump_state(g));
+
+    // The cells were added by the handling's own step.
+    g.undo_to_frame(handling_frame);
+    EXPECT_TRUE(handler->deathblow_cells.empty());
+    EXPECT_TRUE(handler->opponent_deathblow_cells.empty());
+    EXPECT_EQ(before_handling, dump_state(g));
+    g.can_deathblow_checks.layers[HOOK_LAYER_REPLACE].clear();
+}
+
 TEST_F(OutsideCombatTest, ResolutionThatDealsNewDamageStartsAnotherRound) {
     // When Bone is destroyed, Crow takes 3 damage.
     event_listener splash = [this](int, game_state* game, const std::string&, void* data) {
