@@ -53,6 +53,28 @@ struct OutsideCombatTest : combat_board {
         a->init(&t.silver, &ability, target, amount);
         g.execute_action(a);
     }
+
+    // Any marked piece may make a deathblow here; the hook stays in the
+    // game's deathblow checks until the test clears them.
+    bool_piece_hook always = [](bool* answer, game_state*, piece*) {
+        *answer = true;
+        return true;
+    };
+
+    // Bone (C3) and Ash (B2) both take lethal damage and may be dealt a
+    // deathblow, so each side will have a deathblow cell.
+    void deal_lethal_damage_on_both_sides() {
+        g.can_deathblow_checks.layers[HOOK_LAYER_REPLACE].push_back(&always);
+        ash->life = 1;
+        deal(bone, 3);
+        deal(ash, 1);
+    }
+
+    // The handler the game offers first.
+    action_handle_damage_outside_of_combat* offered_handler() {
+        g.build_legal_actions();
+        return static_cast<action_handle_damage_outside_of_combat*>(g.legal_actions.front());
+    }
 };
 
 TEST_F(OutsideCombatTest, LethalDamageIsHandledBeforeAnythingElseAndDestroysThePiece) {
@@ -101,18 +123,8 @@ TEST_F(OutsideCombatTest, PieceReachingBothThresholdsIsMarkedByItsControllersOpp
 }
 
 TEST_F(OutsideCombatTest, ActingPlayersDeathblowsComeFirst) {
-    // Any marked piece may make a deathblow here.
-    bool_piece_hook always = [](bool* answer, game_state*, piece*) {
-        *answer = true;
-        return true;
-    };
-    g.can_deathblow_checks.layers[HOOK_LAYER_REPLACE].push_back(&always);
-    ash->life = 1;
-    deal(bone, 3);
-    deal(ash, 1);
-    g.build_legal_actions();
-    action_handle_damage_outside_of_combat* handler =
-        static_cast<action_handle_damage_outside_of_combat*>(g.legal_actions.front());
+    deal_lethal_damage_on_both_sides();
+    action_handle_damage_outside_of_combat* handler = offered_handler();
     g.execute_action(handler);
     EXPECT_EQ((std::vector<zone*>{b2}), handler->deathblow_cells);
     EXPECT_EQ((std::vector<zone*>{c3}), handler->opponent_deathblow_cells);
@@ -145,20 +157,11 @@ TEST_F(OutsideCombatTest, ActingPlayersDeathblowsComeFirst) {
 // The deathblow cells are filled, used up and emptied through the journal:
 // each change is taken back to the lists and the game as they were.
 TEST_F(OutsideCombatTest, DeathblowCellChangesUndoExactly) {
-    bool_piece_hook always = [](bool* answer, game_state*, piece*) {
-        *answer = true;
-        return true;
-    };
-    g.can_deathblow_checks.layers[HOOK_LAYER_REPLACE].push_back(&always);
-    ash->life = 1;
-    deal(bone, 3);
-    deal(ash, 1);
+    deal_lethal_damage_on_both_sides();
     // Building the offers takes the pending flag down in the same frame as
     // the handling's first step.
     const std::string before_handling = dump_state(g);
-    g.build_legal_actions();
-    action_handle_damage_outside_of_combat* handler =
-        static_cast<action_handle_damage_outside_of_combat*>(g.legal_actions.front());
+    action_handle_damage_outside_of_combat* handler = offered_handler();
     const int handling_frame = g.execute_action(handler);
     const std::vector<zone*> silver_cells = handler->deathblow_cells;
     const std::vector<zone*> gold_cells = handler->opponent_deathblow_cells;
