@@ -1,5 +1,7 @@
 #include "conditions/condition.h"
 
+#include "abilities/framework/ability.h"
+
 condition::condition(const std::string& description_) : type_id(-1), description(description_) {}
 
 condition::~condition() {}
@@ -17,3 +19,42 @@ bool condition::test_trigger(game_state*, ability*, void*, bool*) { return false
 bool condition::test_player(game_state*, ability*, piece*, player*) { return false; }
 
 std::string condition::get_tag() const { return tag; }
+
+bool situation_conditions_met(const condition_list& conditions, game_state* game, ability* source) {
+    for (condition* c : conditions) {
+        if (!c->test_situation(game, source)) return false;
+    }
+    return true;
+}
+
+bool activation_conditions_met(const condition_list& conditions, game_state* game, ability* source) {
+    piece* owner = source->owner;
+    for (condition* c : conditions) {
+        if (c->test_piece(game, source, owner)) return true;
+    }
+    return false;
+}
+
+bool trigger_conditions_met(const condition_list& conditions, game_state* game, ability* source, void* event_data,
+                            bool* resolve) {
+    bool all = true;
+    for (condition* c : conditions) {
+        if (!c->test_trigger(game, source, event_data, resolve)) all = false;
+    }
+    return all;
+}
+
+bool piece_conditions_met(const condition_list& conditions, game_state* game, ability* source, piece* candidate) {
+    for (condition* c : conditions) {
+        if (!c->test_piece(game, source, candidate)) return false;
+    }
+    return true;
+}
+
+bool zone_conditions_met(const condition_list& conditions, game_state* game, ability* source, piece* reference,
+                         piece* subject, player* pl, zone* candidate) {
+    for (condition* c : conditions) {
+        if (!c->test_zone(game, source, reference, subject, pl, candidate)) return false;
+    }
+    return true;
+}

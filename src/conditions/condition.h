@@ -11,10 +11,24 @@ class zone;
 
 // A yes/no test of the game seen from an ability. Each concrete class
 // answers the one test of its family and inherits false for the others, so
-// asking a condition a test of another family answers false.
+// asking a condition a test of another family answers false:
+//   type ids 0-29 (but 5, 7, 8)  situation conditions  test_situation
+//   5, 7, 8                      spawn-point conditions their own two tests
+//   100-189                      piece conditions      test_piece
+//   200-234                      zone conditions       test_zone
+//   300-318                      trigger conditions    test_trigger
+//   400-401                      player conditions     test_player
+//
+// The ability a test is given is the ability whose rule asks. It is null
+// only for the command line's piece listing and for the spawn-piece test of
+// a spawn-point condition; a test that needs the ability (its owner, player,
+// parent or context) answers false without one.
 //
 // Conditions live until the program ends: no holder deletes the conditions
 // in its lists, and clones of an ability share their source's conditions.
+// A condition is never copied and has no equality; a test never changes the
+// condition it is asked, records nothing in the journal and allocates
+// nothing.
 class condition {
 public:
     // The CONDITION_TYPE_* value of the concrete class; -1 in the base.
@@ -26,6 +40,8 @@ public:
 
     explicit condition(const std::string& description);
     virtual ~condition();
+    condition(const condition&) = delete;
+    condition& operator=(const condition&) = delete;
 
     virtual std::string get_description() const;
     // A test of the whole game as seen from the ability.
@@ -48,3 +64,29 @@ public:
 // The conditions of a holder, in the order the piece file gives them. The
 // holder keeps the pointers, never the conditions.
 typedef std::vector<condition*> condition_list;
+
+// The ways holders combine a list. Each asks the conditions in list order.
+
+// Situation conditions of an ability: all hold (test_situation), stopping at
+// the first that fails. An empty list holds.
+bool situation_conditions_met(const condition_list& conditions, game_state* game, ability* source);
+
+// Activation conditions of an activated ability: one of them accepts the
+// ability's owner (test_piece), stopping at the first that does. An empty
+// list allows nothing.
+bool activation_conditions_met(const condition_list& conditions, game_state* game, ability* source);
+
+// Trigger conditions: every condition is asked (test_trigger), also after
+// one has failed, and the answers are and-ed. An empty list holds. The
+// caller sets the resolve flag beforehand; a test may clear it.
+bool trigger_conditions_met(const condition_list& conditions, game_state* game, ability* source, void* event_data,
+                            bool* resolve);
+
+// A piece filter: every condition accepts the candidate (test_piece),
+// stopping at the first that does not. An empty filter accepts every piece.
+bool piece_conditions_met(const condition_list& conditions, game_state* game, ability* source, piece* candidate);
+
+// A zone filter: every condition accepts the zone (test_zone), stopping at
+// the first that does not. An empty filter accepts every zone.
+bool zone_conditions_met(const condition_list& conditions, game_state* game, ability* source, piece* reference,
+                         piece* subject, player* pl, zone* candidate);

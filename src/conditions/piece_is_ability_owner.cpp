@@ -7,7 +7,6 @@ piece_is_ability_owner::piece_is_ability_owner() : condition("Piece is ability_o
     type_id = CONDITION_TYPE_PIECE_IS_ABILITY_OWNER;
 }
 
-// Without an ability there is no owner to be.
 bool piece_is_ability_owner::test_piece(game_state*, ability* source, piece* candidate) {
     return source != nullptr && source->owner == candidate;
 }

@@ -2,7 +2,8 @@
 
 #include "conditions/condition.h"
 
-// The piece is the piece that carries the ability.
+// The piece is the piece that carries the ability. Comes-into-play
+// abilities are recognised by this condition's type id.
 class piece_is_ability_owner : public condition {
 public:
     piece_is_ability_owner();

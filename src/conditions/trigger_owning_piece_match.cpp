@@ -12,8 +12,5 @@ trigger_owning_piece_match::trigger_owning_piece_match(const condition_list& pie
 trigger_owning_piece_match::~trigger_owning_piece_match() {}
 
 bool trigger_owning_piece_match::test_trigger(game_state* game, ability* source, void*, bool*) {
-    for (condition* c : piece_conditions) {
-        if (!c->test_piece(game, source, source->owner)) return false;
-    }
-    return true;
+    return piece_conditions_met(piece_conditions, game, source, source->owner);
 }

@@ -14,8 +14,5 @@ bool trigger_piece_entered_play::test_trigger(game_state* game, ability* source,
     const event_info_piece_entered_play* info = static_cast<const event_info_piece_entered_play*>(event_data);
     if (info == nullptr) return false;
     if (spawning_only && !info->spawned) return false;
-    for (condition* c : piece_conditions) {
-        if (!c->test_piece(game, source, info->piece)) return false;
-    }
-    return true;
+    return piece_conditions_met(piece_conditions, game, source, info->piece);
 }

@@ -11,3 +11,6 @@ extern std::map<std::string, std::int32_t> ability_type_map;
 
 // Enters each ability type name with its id (insert-or-assign).
 void init_ability_type_names(std::map<std::string, std::int32_t>* map);
+
+// Type ids of the framework's composite abilities.
+const std::int32_t ABILITY_TYPE_ACTIVATED_COMBINED_ABILITY = 20000;

@@ -70,12 +70,7 @@ bool ability::can_use(game_state* game) {
 
 bool ability::is_active(game_state*) { return true; }
 
-bool ability::conditions_met(game_state* game) {
-    for (condition* c : conditions) {
-        if (!c->test_situation(game, this)) return false;
-    }
-    return true;
-}
+bool ability::conditions_met(game_state* game) { return situation_conditions_met(conditions, game, this); }
 
 void ability::set_context_piece(game_state* game, piece* p) { game->journal_set_piece(&context_piece, p); }
 

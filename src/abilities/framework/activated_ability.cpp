@@ -60,14 +60,7 @@ bool activated_ability::execute(game_state* game, action_group_list& out) {
 // outside a search may activate a spawn ability whose situation conditions
 // fail, and its activation then does not resolve.
 bool activated_ability::can_use(game_state* game) {
-    bool allowed_here = false;
-    for (condition* c : activation_conditions) {
-        if (c->test_piece(game, this, owner)) {
-            allowed_here = true;
-            break;
-        }
-    }
-    if (!allowed_here) return false;
+    if (!activation_conditions_met(activation_conditions, game, this)) return false;
 
     bool spawn_type = activation_type == ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN ||
                       activation_type == ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE;

@@ -91,11 +91,7 @@ bool triggered_ability::is_active(game_state* game) {
 }
 
 bool triggered_ability::should_trigger(game_state* game, void* event_data, bool* resolve) {
-    bool all = true;
-    for (condition* c : trigger_conditions) {
-        if (!c->test_trigger(game, this, event_data, resolve)) all = false;
-    }
-    return all;
+    return trigger_conditions_met(trigger_conditions, game, this, event_data, resolve);
 }
 
 void triggered_ability::reset(game_state*, void*) {}
