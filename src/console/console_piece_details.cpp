@@ -97,7 +97,8 @@ WINDOW* ui_draw_piece_details(game_state* game, piece* p) {
     std::vector<int> aspects;
     run_aspect_modifiers(game->aspect_modifiers, game, p, aspects);
     mvwaddstr(window, q + 1, 1, display_names(aspect_display_names, aspects).c_str());
-    const std::vector<int> lineages = run_lineage_modifiers(game->lineage_modifiers, game, p);
+    std::vector<int> lineages;
+    run_lineage_modifiers(game->lineage_modifiers, game, p, lineages);
     mvwaddstr(window, q + 2, 1, display_names(lineage_display_names, lineages).c_str());
 
     int t = q + 4;

@@ -3,12 +3,12 @@
 // as the rule hooks leave them. Nothing here changes the game.
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "abilities/framework/activated_ability.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
+#include "game/lent_int_list.h"
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/hooks/list_hook_runners.h"
@@ -16,35 +16,6 @@
 #include "players/player.h"
 
 namespace {
-
-// An int list lent for one answer, so that a warm query allocates nothing.
-// The lists form a stack per thread, since a hook may ask again while a list
-// is lent out.
-class lent_int_list {
-public:
-    lent_int_list() {
-        std::vector<std::unique_ptr<std::vector<int>>>& spare = spare_lists();
-        if (spare.empty()) {
-            list.reset(new std::vector<int>());
-        } else {
-            list = std::move(spare.back());
-            spare.pop_back();
-        }
-        list->clear();
-    }
-    ~lent_int_list() { spare_lists().push_back(std::move(list)); }
-    lent_int_list(const lent_int_list&) = delete;
-    lent_int_list& operator=(const lent_int_list&) = delete;
-
-    std::vector<int>& get() { return *list; }
-
-private:
-    static std::vector<std::unique_ptr<std::vector<int>>>& spare_lists() {
-        static thread_local std::vector<std::unique_ptr<std::vector<int>>> spare;
-        return spare;
-    }
-    std::unique_ptr<std::vector<int>> list;
-};
 
 // The piece's current abilities of the two activation types (the same type
 // twice for one), in their order, into out.
@@ -89,7 +60,9 @@ bool game_state::piece_has_aspect(piece* p, int aspect) {
 }
 
 bool game_state::piece_has_lineage(piece* p, int lineage) {
-    return list_has(run_lineage_modifiers(lineage_modifiers, this, p), lineage, LINEAGE_NONE);
+    lent_int_list lineages;
+    run_lineage_modifiers(lineage_modifiers, this, p, lineages.get());
+    return list_has(lineages.get(), lineage, LINEAGE_NONE);
 }
 
 int game_state::get_total_spawn_cost(piece* p) {

@@ -31,6 +31,7 @@ TEST(HookRunnerAllocation, WarmRunnerCallsAllocateNothing) {
     test_activated_ability ability(raider, 0, 1);
     raider->activated_abilities.push_back(&ability);
     raider->aspects = {ASPECT_VALOR};
+    raider->lineages = {LINEAGE_KESSEL};
     action_attack attack;
     attack.num_attack_dice = 2;
     std::string faces = "12";
@@ -49,6 +50,7 @@ TEST(HookRunnerAllocation, WarmRunnerCallsAllocateNothing) {
 
     std::vector<activated_ability*> abilities;
     std::vector<int> aspects;
+    std::vector<int> lineages;
     zone_list cells;
     auto ask_everything = [&]() {
         int sum = 0;
@@ -72,8 +74,9 @@ TEST(HookRunnerAllocation, WarmRunnerCallsAllocateNothing) {
         sum += run_disrupt_chooser_modifiers(game->disrupt_chooser_modifiers, game, warden) == &g.silver;
         run_activated_abilities_modifiers(game->activated_abilities_modifiers, game, raider, abilities);
         run_aspect_modifiers(game->aspect_modifiers, game, raider, aspects);
+        run_lineage_modifiers(game->lineage_modifiers, game, raider, lineages);
         run_disrupt_cells_modifiers(game->disrupt_cells_modifiers, game, &g.silver, warden, cells);
-        return sum + static_cast<int>(abilities.size() + aspects.size() + cells.size());
+        return sum + static_cast<int>(abilities.size() + aspects.size() + lineages.size() + cells.size());
     };
     int warm = ask_everything();
 

@@ -84,7 +84,7 @@ TEST(HookRunnerLayers, EachListsRunnerVisitsExactlyItsLayers) {
         LAYER_CASE(defense_modifiers, L(0, 1), run_defense_modifiers(g->defense_modifiers, g, f.attacker)),
         LAYER_CASE(life_modifiers, L(0, 1), run_life_modifiers(g->life_modifiers, g, f.attacker)),
         LAYER_CASE(aspect_modifiers, L(0, 1), run_aspect_modifiers(g->aspect_modifiers, g, f.attacker, ints)),
-        LAYER_CASE(lineage_modifiers, L(0, 1, 2, 3), run_lineage_modifiers(g->lineage_modifiers, g, f.attacker)),
+        LAYER_CASE(lineage_modifiers, L(0, 1, 2, 3), run_lineage_modifiers(g->lineage_modifiers, g, f.attacker, ints)),
         LAYER_CASE(initiative_value_modifiers, L(0, 1),
                    run_initiative_value_modifiers(g->initiative_value_modifiers, g, &f.silver)),
         LAYER_CASE(initiative_roll_modifiers, L(0, 1),

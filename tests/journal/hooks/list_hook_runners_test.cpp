@@ -92,13 +92,17 @@ TEST_F(list_runners, AspectsAndLineagesComeFromThePieceUnlessLayerZeroSuppliesTh
     run_aspect_modifiers(game->aspect_modifiers, game, p, aspects);
     EXPECT_EQ((std::vector<int>{ASPECT_FEAR, ASPECT_PASSION}), aspects);
 
-    EXPECT_EQ((std::vector<int>{LINEAGE_KESSEL}), run_lineage_modifiers(game->lineage_modifiers, game, p));
+    // The lineages likewise replace what the caller's list held.
+    std::vector<int> lineages{LINEAGE_ORVITH};
+    run_lineage_modifiers(game->lineage_modifiers, game, p, lineages);
+    EXPECT_EQ((std::vector<int>{LINEAGE_KESSEL}), lineages);
     // An empty answer in layer 0 leaves the piece without lineages.
     hooks.add(game->lineage_modifiers, 0, [](std::vector<int>& list, auto&&...) {
         list.clear();
         return true;
     });
-    EXPECT_TRUE(run_lineage_modifiers(game->lineage_modifiers, game, p).empty());
+    run_lineage_modifiers(game->lineage_modifiers, game, p, lineages);
+    EXPECT_TRUE(lineages.empty());
 }
 
 TEST_F(list_runners, SpawnZonesAreAppendedReachableRowCellsThenThePortal) {

@@ -1,0 +1,12 @@
+#include "conditions/piece_is_of_lineage.h"
+
+#include "foundation/condition_types.h"
+#include "game/game_state.h"
+
+piece_is_of_lineage::piece_is_of_lineage(int val_) : condition("Piece is of lineage"), val(val_) {
+    type_id = CONDITION_TYPE_PIECE_IS_OF_LINEAGE;
+}
+
+bool piece_is_of_lineage::test_piece(game_state* game, ability*, piece* candidate) {
+    return game->piece_has_lineage(candidate, val);
+}

@@ -1,0 +1,13 @@
+#include "conditions/piece_life_equals.h"
+
+#include "foundation/condition_types.h"
+#include "game/game_state.h"
+#include "journal/hooks/value_hook_runners.h"
+
+piece_life_equals::piece_life_equals(int val_) : condition("life =="), val(val_) {
+    type_id = CONDITION_TYPE_PIECE_LIFE_EQUALS;
+}
+
+bool piece_life_equals::test_piece(game_state* game, ability*, piece* candidate) {
+    return run_life_modifiers(game->life_modifiers, game, candidate) == val;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "conditions/condition.h"
+
+// The piece's current life (as the life rule hooks give it now, never below 1)
+// is at least val. The ability is not read.
+class piece_life_ge_than : public condition {
+public:
+    // The number compared with. An ability that made the condition may change
+    // it through the journal, so it keeps its address for the condition's life.
+    int val;
+
+    explicit piece_life_ge_than(int val);
+    bool test_piece(game_state* game, ability* source, piece* candidate) override;
+};

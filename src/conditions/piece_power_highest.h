@@ -1,0 +1,18 @@
+#pragma once
+
+#include "conditions/condition.h"
+
+// The piece matches piece_conditions and has the highest current power (the
+// power rule hooks, never below 0) among all the matching pieces of both
+// warbands, wherever they stand. Every piece that ties passes. The ability
+// is handed on to the nested conditions only.
+class piece_power_highest : public condition {
+public:
+    // The pieces compared, all-of; an empty list takes every piece. The
+    // list holds the pointers, never the conditions.
+    condition_list piece_conditions;
+
+    explicit piece_power_highest(const condition_list& piece_conditions);
+    ~piece_power_highest() override;
+    bool test_piece(game_state* game, ability* source, piece* candidate) override;
+};

@@ -1,0 +1,16 @@
+#include "conditions/piece_spawn_cost_equals_ability_x_payment.h"
+
+#include "conditions/ability_x_payment.h"
+#include "foundation/condition_types.h"
+#include "game/piece.h"
+
+piece_spawn_cost_equals_ability_x_payment::piece_spawn_cost_equals_ability_x_payment(int additional_cost_)
+    : condition("spawn_cost == ability x payment"), additional_cost(additional_cost_) {
+    type_id = CONDITION_TYPE_PIECE_SPAWN_COST_EQUALS_ABILITY_X_PAYMENT;
+}
+
+bool piece_spawn_cost_equals_ability_x_payment::test_piece(game_state*, ability* source, piece* candidate) {
+    int x = 0;
+    if (!read_x_payment(source, x)) return false;
+    return candidate->spawn_cost == add_clamped(x, additional_cost);
+}
