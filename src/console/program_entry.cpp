@@ -161,8 +161,13 @@ void print_final_result(game_state* game) {
 void end_worker_threads(game_state* game) {
     if (game == nullptr)
         return;
-    if (ai_threads_serve(*game))
-        uninit_ai_threads(*game, static_cast<int>(game->worker_copies.size()));
+    {
+        // Held as a batch is, so that the termination path cannot stop the
+        // pool at the same time.
+        const ai_batch_scope between_batches;
+        if (ai_threads_serve(*game))
+            uninit_ai_threads(*game, static_cast<int>(game->worker_copies.size()));
+    }
     for (game_state* copy : game->worker_copies)
         delete copy;
     game->worker_copies.clear();

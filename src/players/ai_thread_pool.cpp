@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <boost/random/linear_congruential.hpp>
 
@@ -272,9 +273,16 @@ void uninit_ai_threads(game_state&, int) {
 }
 
 bool stop_ai_threads_for_exit(int timeout_ms) {
+    // Tried again every few milliseconds rather than waited on with a
+    // timeout: this runs once, as the process ends, and a plain try is what
+    // every thread checker follows.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!ai_pool.batch_lock.try_lock()) {
+        if (std::chrono::steady_clock::now() >= give_up) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     // The lock is kept: the main thread, which may still be searching,
     // cannot queue a batch on the stopped pool before the process ends.
-    if (!ai_pool.batch_lock.try_lock_for(std::chrono::milliseconds(timeout_ms))) return false;
     if (ai_pool.running) uninit_ai_threads(*ai_pool.game, static_cast<int>(ai_pool.threads.size()));
     return true;
 }

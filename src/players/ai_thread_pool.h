@@ -49,7 +49,7 @@ struct ai_thread_pool {
     // Held by the requester for the whole of a batch, from its first record
     // to the last one given back, so that the pool can be stopped from
     // another thread only between batches.
-    std::timed_mutex batch_lock;
+    std::mutex batch_lock;
     // How the pool creates its semaphore and its threads; replaceable so
     // that a test can make the creation fail.
     int (*init_semaphore)(sem_t* semaphore, int shared, unsigned value);
