@@ -114,9 +114,8 @@ void ui_make_room() {
         show_too_small(rows, columns);
         // Any key, a resize among them, looks again; the keys are not used.
         ui_read_key(main_window);
-        if (!ui_terminal_size(&rows, &columns))
-            rows = columns = 0;
-        if (rows == 0) {
+        if (!ui_terminal_size(&rows, &columns)) {
+            // The size can no longer be read: the screen is drawn as ever.
             lay_out_screen(0, 0);
             return;
         }

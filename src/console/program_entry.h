@@ -26,9 +26,9 @@ void end_worker_threads(game_state* game);
 
 // Keeps the termination signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT) from
 // interrupting any thread of the process: they are taken only by the thread
-// that install_terminate_signal_handler starts. Called on the main thread before
-// curses starts and before any other thread exists, so every later thread
-// inherits the blocked mask.
+// that install_terminate_signal_handler starts. Called on the main thread
+// before curses starts and before any other thread exists, so every later
+// thread inherits the blocked mask.
 void block_terminate_signals();
 
 // Starts the thread that waits for SIGINT, SIGTERM, SIGHUP or SIGQUIT and

@@ -5,7 +5,8 @@
 
 // The game log: one plain line per message, flushed at once. Until a log
 // file is open (or when it could not be opened) the lines go to standard
-// output.
+// output. Writing, closing and ending the log are serialised, so that one
+// thread never closes the log while another writes it.
 
 // The open log file, or null while none is open (lines then go to standard
 // output).
@@ -39,9 +40,6 @@ void close_log();
 // Flushes and closes the log file for good, as the process ends: later
 // lines, from whatever thread, are written nowhere.
 void end_log();
-
-// Writing, closing and ending the log are serialised, so one thread never
-// closes the log while another writes it.
 
 // True while the console's full screen owns the terminal: the console sets
 // it when its screen starts and clears it when it gives the terminal back.
