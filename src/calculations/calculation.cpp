@@ -2,6 +2,9 @@
 
 #include <climits>
 
+#include "abilities/framework/ability.h"
+#include "game/piece.h"
+
 calculation::calculation(const std::string& description_)
     : type_id(-1), description(description_), tag("{UNKNOWN}") {}
 
@@ -17,4 +20,9 @@ int calculation::clamp_to_int(long long value) {
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
+}
+
+player* calculation::ability_piece_controller(const ability* source) {
+    if (source == nullptr || source->owner == nullptr) return nullptr;
+    return source->owner->controller;
 }

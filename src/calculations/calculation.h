@@ -6,6 +6,7 @@
 
 class ability;
 class game_state;
+class player;
 
 // An integer a rule computes at the moment it needs it: a fixed amount, an
 // X payment, a count or total over matching pieces, a victory-point or
@@ -57,4 +58,7 @@ public:
 protected:
     // A wide intermediate result brought into the int range.
     static int clamp_to_int(long long value);
+    // The controller of the ability's piece, or null without the ability,
+    // its piece or a controller.
+    static player* ability_piece_controller(const ability* source);
 };

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <type_traits>
 
 #include "actions/action_regular_attack.h"
