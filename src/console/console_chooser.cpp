@@ -154,6 +154,9 @@ void ui_handle_key(game_state* game, int key, const std::vector<action*>& action
 
 action* ui_choose_action(const std::string& caption, game_state* game, const std::vector<action*>& actions) {
     console_lock hold;
+    // Keys typed while a computer thought, or before this menu showed, would
+    // choose on a menu the player never saw: they are dropped.
+    flushinp();
     action_scroll = 0;
     ui_draw_screen(game, actions, false, caption);
 

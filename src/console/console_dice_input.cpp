@@ -105,6 +105,8 @@ std::string ui_input_dice_roll(game_state* game, std::string player_name, const 
     const int name_length = static_cast<int>(player_name.size());
 
     const int room = std::max(typed_roll_room, count);
+    // Keys typed before the box showed are no roll of these dice.
+    flushinp();
     for (;;) {
         WINDOW* box_window = newwin(6, width, row, column);
         if (box_window != nullptr) {

@@ -15,6 +15,7 @@
 #include "console/console_settings.h"
 #include "console/console_state.h"
 #include "foundation/dice.h"
+#include "foundation/logging.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone_creation.h"
@@ -113,6 +114,8 @@ void ui_init_game(game_state* game) {
     cell_names = cell_zone_names();
     // The dice that a human side rolls for real are typed in the console.
     ui_input_dice_roll_hook = ui_input_dice_roll;
+    // The game has started: notices kept for a failed start are not needed.
+    stop_keeping_notices();
     // Game creation may have printed messages (a missing configuration file,
     // say) over the screen that curses keeps; the first draw of the game
     // repaints the whole terminal, so that none of them is left on it.
@@ -154,6 +157,8 @@ void ui_on_game_event(int event_id, game_state* game, const std::string& text, v
 
 void ui_show_message_and_wait(game_state* game, const std::string& message) {
     const int row = 5 * (cell_height + 1) + action_area_height + 1;
+    // Keys typed before the message showed answer nothing.
+    flushinp();
     for (;;) {
         ui_draw_screen(game, no_actions, false, "");
         mvwaddstr(main_window, row, 0, blank_line.c_str());

@@ -20,7 +20,7 @@
 void ui_game_over(game_state* game) {
     console_lock hold;
     if (curses_active && !isendwin())
-        ui_draw_screen(game, no_actions, false, "");
+        ui_draw_screen_if_room(game);
     log_line("");
     log_line("----- UI events -----");
     log_line("");
@@ -47,11 +47,20 @@ int ui_run_game(game_state* game) {
         log_line("The keyboard input has ended, the game was stopped");
     } catch (...) {
         log_line("Caught exception");
-        std::printf("Caught exception\n");
         result = 1;
     }
+    // The worker threads and their copies are done with once the game is.
+    end_worker_threads(game);
     if (show_ui)
         ui_game_over(game);
+    // What is printed now goes to the terminal given back, also when no end
+    // screen was shown: inside the screen it would be lost.
+    {
+        console_lock hold;
+        restore_terminal();
+    }
+    if (result != 0)
+        std::printf("Caught exception\n");
     print_final_result(game);
     return result;
 }

@@ -172,6 +172,7 @@ void ui_draw_screen(game_state* game, const std::vector<action*>& actions, bool 
                     const std::string& caption) {
     if (main_window == nullptr || game == nullptr)
         return;
+    ui_make_room();
     int area_row = cell_height + 5;
     if (show_board) {
         area_row = 5 * cell_height + 5;
@@ -205,6 +206,11 @@ void ui_draw_screen(game_state* game, const std::vector<action*>& actions, bool 
         wnoutrefresh(info_window);
     wnoutrefresh(main_window);
     doupdate();
+}
+
+void ui_draw_screen_if_room(game_state* game) {
+    if (ui_terminal_has_room())
+        ui_draw_screen(game, no_actions, false, "");
 }
 
 int ui_draw_action_list(game_state*, const std::vector<action*>& actions, const std::string&, int column, int row) {

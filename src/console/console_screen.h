@@ -12,13 +12,46 @@ class game_state;
 class piece;
 class player;
 
+// The fixed size of the console's screen, whatever the terminal's.
+const int screen_rows = 44;
+const int screen_columns = 91;
+
 // Redraws the whole screen: the board, both player panels, the info window
 // (status row and the shown event line) and the action area. The actions are
 // offered as a numbered menu; the caption (the choosing player's name, or
 // empty) begins the prompt. With no actions no menu or prompt is drawn, and
-// repaint_all then has the whole terminal repainted.
+// repaint_all then has the whole terminal repainted. While the terminal is
+// smaller than the screen, it first shows why and waits (ui_make_room).
 void ui_draw_screen(game_state* game, const std::vector<action*>& actions, bool repaint_all,
                     const std::string& caption);
+
+// Draws the screen without actions when the terminal has room for it, and
+// does nothing otherwise (no wait): the end screen.
+void ui_draw_screen_if_room(game_state* game);
+
+// The terminal's real size as the system reports it for terminal_size_fd;
+// false when that is not known (then the screen is taken to fit).
+bool ui_terminal_size(int* rows, int* columns);
+
+// Whether the terminal is at least as large as the screen, or its size is
+// not known.
+bool ui_terminal_has_room();
+
+// The plain message shown instead of the screen on a smaller terminal,
+// naming both sizes.
+std::string ui_too_small_message(int rows, int columns);
+
+// Gives curses the screen's fixed size when the terminal has room for it;
+// a smaller terminal keeps its own size, so that the message fits it.
+void ui_set_screen_size();
+
+// Before a draw: while the terminal is smaller than the screen, shows the
+// message and waits for keys, a resize among them, until it is large enough
+// (the keys are dropped; a termination signal or the end of the keyboard
+// ends the program as ever). When the terminal's size has changed and it
+// fits, the windows are made afresh and the next update repaints the whole
+// terminal.
+void ui_make_room();
 
 // Draws the numbered action list on the main window from the given row, at
 // most action_area_height rows from action_scroll on (clamped here), with a
@@ -55,6 +88,6 @@ std::string ui_piece_description(const piece* p);
 WINDOW* ui_draw_piece_details(game_state* game, piece* p);
 
 // Sets up curses once it has started, on main_window: colour, the fixed
-// 44 x 91 screen, keypad and cbreak modes, the colour pairs and attributes,
-// and a first cleared screen.
+// 44 x 91 screen (when the terminal has room for it), keypad and cbreak
+// modes, the colour pairs and attributes, and a first cleared screen.
 void ui_prepare_screen();

@@ -101,9 +101,14 @@ void ui_startup(int, char**) {
     console_lock hold;
     main_window = initscr();
     curses_active = true;
+    // The screen is checked against the size of the terminal curses writes
+    // to.
+    terminal_size_fd = fileno(stdout);
     // Engine notices go to the log from now on, unless the screen stays
-    // undrawn (-u) and the terminal shows them harmlessly.
+    // undrawn (-u) and the terminal shows them harmlessly. Either way they
+    // are kept until the game starts, to be shown if it cannot.
     screen_owns_terminal = show_ui;
+    keep_notices = true;
     // Whatever way the process ends from here on, the terminal is given back
     // in its normal mode: on exit, before a fatal input error is printed, and
     // when the program is torn down by an uncaught exception.
@@ -120,7 +125,7 @@ void ui_startup(int, char**) {
 
 void ui_prepare_screen() {
     start_color();
-    resize_term(44, 91);
+    ui_set_screen_size();
     keypad(main_window, TRUE);
     // Keys reach the program as they are typed (arrows, Tab and tags act at
     // once); curses echoes what is typed while echo is on.

@@ -62,7 +62,7 @@ void forget_window(WINDOW*& window) {
 
 }  // namespace
 
-void forget_console_windows() {
+void delete_console_windows() {
     for (auto& row : cell_views) {
         for (cell_view*& view : row) {
             if (view != nullptr)
@@ -74,6 +74,10 @@ void forget_console_windows() {
     forget_window(silver_panel_window);
     forget_window(gold_panel_window);
     forget_window(info_window);
+}
+
+void forget_console_windows() {
+    delete_console_windows();
     selected_piece = nullptr;
     cell_names.clear();
     event_lines.clear();

@@ -90,6 +90,11 @@ extern int attr_attack_roll;
 extern int attr_silver_title;
 extern int attr_gold_title;
 
+// The descriptor whose terminal size the screen is checked against: the
+// terminal curses writes to; -1 (when curses writes elsewhere, as in tests)
+// leaves the size unchecked.
+extern int terminal_size_fd;
+
 // Ends curses (echo back on) when it was started and is not ended already.
 // Safe to call on every way out of the program.
 void restore_terminal();
@@ -99,3 +104,7 @@ void restore_terminal();
 // that the next draw starts afresh. For tests that draw several games in
 // one process; the program itself draws one game.
 void forget_console_windows();
+
+// Deletes the board, panel and info windows only, so that the next draw
+// makes them afresh at their places; the console's other state stays.
+void delete_console_windows();

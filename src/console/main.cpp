@@ -20,10 +20,13 @@ int main(int argc, char** argv) {
         exit_code = 22;
     } else if (!run_game) {
         exit_code = 0;
+    } else if (!open_log(log_file_option)) {
+        // The log would be written over the board: the program ends before
+        // the screen starts, the reason printed by open_log.
+        exit_code = 1;
     } else {
-        open_log(log_file_option);
-        // From here on the interrupt and termination signals wait for the
-        // console's run loop, which ends the program cleanly on them.
+        // From here on the termination signals wait for the console's run
+        // loop, which ends the program cleanly on them.
         block_terminate_signals();
         ui_startup(argc, argv);
         std::string message;
@@ -34,6 +37,10 @@ int main(int argc, char** argv) {
             exit_code = ui_run_game(game);
         }
         ui_shutdown();
+        // What went wrong on the way to a game is shown on the terminal now
+        // that it is given back.
+        if (game == nullptr)
+            print_kept_notices();
     }
 
     std::printf("Exiting with %d\n", exit_code);

@@ -14,6 +14,7 @@
 #include "foundation/text_utils.h"
 #include "game/game_state.h"
 #include "game/piece.h"
+#include "players/ai_thread_pool.h"
 #include "players/player.h"
 
 namespace {
@@ -21,11 +22,18 @@ namespace {
 // How long the termination path waits for the console before it ends curses
 // regardless.
 const int terminate_console_wait_ms = 2000;
+// How long it waits for a batch of the worker threads to end before it
+// leaves the workers to the end of the process.
+const int terminate_pool_wait_ms = 1000;
 
+// The signals that end the program cleanly: interrupt, termination, the
+// terminal hanging up and quit.
 void terminate_signal_set(sigset_t* set) {
     sigemptyset(set);
     sigaddset(set, SIGINT);
     sigaddset(set, SIGTERM);
+    sigaddset(set, SIGHUP);
+    sigaddset(set, SIGQUIT);
 }
 
 // The banner block of one side, from the run options.
@@ -59,12 +67,12 @@ game_state* create_game(std::string& message) {
     message = "";
     if (!file_exists(silver_warband_file)) {
         message = "!! Cannot open silver warband file " + silver_warband_file;
-        std::printf("%s\n", message.c_str());
+        terminal_notice_line(message);
         return nullptr;
     }
     if (!file_exists(gold_warband_file)) {
         message = "!! Cannot open gold warband file " + gold_warband_file;
-        std::printf("%s\n", message.c_str());
+        terminal_notice_line(message);
         return nullptr;
     }
 
@@ -106,7 +114,12 @@ game_state* create_game(std::string& message) {
     if (!result) {
         const std::string line = "!! Can't start game: " + message + "\n";
         log_line(line);
+        // Seen on the terminal once it is given back, after what setup
+        // reported on the way.
+        terminal_notice_line(line);
         ui_add_event_line(line);
+        // The workers that setup may have started have no game to serve.
+        end_worker_threads(game);
         return nullptr;
     }
     ui_add_event_line(message);
@@ -132,14 +145,32 @@ void log_start_banner(game_state* game) {
     log_line("");
 }
 
-void print_final_result(game_state* game) {
+std::string final_result_line(game_state* game) {
     const player* winner = game->get_winner();
     const std::string lead = winner == nullptr ? std::string("No winner") : "Winning player was " + winner->name;
-    const std::string line = lead + "; Final score: " + game->silver_name + " " +
-                             std::to_string(game->victory_points[0]) + " ---- " + game->gold_name + " " +
-                             std::to_string(game->victory_points[1]);
+    return lead + "; Final score: " + game->silver_name + " " + std::to_string(game->victory_points[0]) + " ---- " +
+           game->gold_name + " " + std::to_string(game->victory_points[1]);
+}
+
+void print_final_result(game_state* game) {
+    const std::string line = final_result_line(game);
     std::printf("%s\n", line.c_str());
     log_line(line);
+}
+
+void end_worker_threads(game_state* game) {
+    if (game == nullptr)
+        return;
+    {
+        // Held as a batch is, so that the termination path cannot stop the
+        // pool at the same time.
+        const ai_batch_scope between_batches;
+        if (ai_threads_serve(*game))
+            uninit_ai_threads(*game, static_cast<int>(game->worker_copies.size()));
+    }
+    for (game_state* copy : game->worker_copies)
+        delete copy;
+    game->worker_copies.clear();
 }
 
 void block_terminate_signals() {
@@ -154,6 +185,13 @@ void install_terminate_signal_handler() {
         return;
     installed = true;
     block_terminate_signals();
+    // The waiting thread takes no other signal: a resize of the terminal,
+    // say, is for the main thread, which draws the screen. A new thread
+    // starts with the mask of the thread that makes it.
+    sigset_t all_signals;
+    sigset_t previous;
+    sigfillset(&all_signals);
+    pthread_sigmask(SIG_BLOCK, &all_signals, &previous);
     std::thread([] {
         sigset_t set;
         terminate_signal_set(&set);
@@ -162,6 +200,7 @@ void install_terminate_signal_handler() {
         }
         on_terminate_signal(signal);
     }).detach();
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 void on_terminate_signal(int) {
@@ -171,11 +210,21 @@ void on_terminate_signal(int) {
     // The terminal is given back whenever curses runs, also with -u: the
     // process ends here and nothing else would restore it.
     restore_terminal();
-    close_log();
-    if (current_game != nullptr)
-        print_final_result(current_game);
+    // The workers are stopped between two batches; in the middle of a long
+    // one they are left to the end of the process.
+    stop_ai_threads_for_exit(terminate_pool_wait_ms);
+    // The result ends the log; lines that other threads write afterwards go
+    // nowhere, so the line is printed once, on the terminal given back.
+    std::string line;
+    if (current_game != nullptr) {
+        line = final_result_line(current_game);
+        log_line(line);
+    }
+    end_log();
+    if (!line.empty())
+        std::printf("%s\n", line.c_str());
     std::fflush(stdout);
-    // Exit without running static destructors: the main thread and the
-    // worker threads may still be using the program-wide data.
+    // Exit without running static destructors: the main thread may still be
+    // using the program-wide data.
     _exit(0);
 }

@@ -11,23 +11,32 @@ game_state* create_game(std::string& message);
 // Writes the start banner to the log.
 void log_start_banner(game_state* game);
 
+// The final result line: "Winning player was Silver; Final score: Silver 6
+// ---- Gold 4", or "No winner; ..." when neither side is ahead.
+std::string final_result_line(game_state* game);
+
 // Prints the final result line on standard output, then writes it to the
-// log: "Winning player was Silver; Final score: Silver 6 ---- Gold 4", or
-// "No winner; ..." when neither side is ahead.
+// log.
 void print_final_result(game_state* game);
 
-// Keeps the interrupt and termination signals from interrupting any thread of
-// the process: they are taken only by the thread that
-// install_terminate_signal_handler starts. Called on the main thread before
-// curses starts and before any other thread exists, so every later thread
-// inherits the blocked mask.
+// Once the game has ended (or could not start): stops the worker threads
+// when they serve this game, which frees the pool's records, semaphore and
+// locks, and deletes the game's worker copies. Called on the main thread.
+void end_worker_threads(game_state* game);
+
+// Keeps the termination signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT) from
+// interrupting any thread of the process: they are taken only by the thread
+// that install_terminate_signal_handler starts. Called on the main thread
+// before curses starts and before any other thread exists, so every later
+// thread inherits the blocked mask.
 void block_terminate_signals();
 
-// Starts the thread that waits for SIGINT or SIGTERM and then runs
-// on_terminate_signal. Installing twice starts one thread only.
+// Starts the thread that waits for SIGINT, SIGTERM, SIGHUP or SIGQUIT and
+// then runs on_terminate_signal. Installing twice starts one thread only.
 void install_terminate_signal_handler();
 
-// Ends the program after SIGINT or SIGTERM: restores the terminal, closes the
-// log, prints the final result of the current game and exits with code 0.
+// Ends the program after one of those signals: restores the terminal, stops
+// the worker threads when no batch holds them, ends the log with the final
+// result line of the current game, prints that line and exits with code 0.
 // Runs on the signal-waiting thread, never inside a signal handler.
 void on_terminate_signal(int signal);

@@ -2,7 +2,7 @@
 
 #include "game/action_group_list.h"
 
-effect::effect() : source(nullptr), description("Unknown effect") { type_id = 5000; }
+effect::effect() : source(nullptr), description("Unknown effect") { type_id = class_type_id; }
 
 bool effect::equals(const action& other) const {
     const effect* that = dynamic_cast<const effect*>(&other);
@@ -32,4 +32,10 @@ bool effect::apply(game_state* game) {
     action_group_list offered;
     execute(game, offered);
     return false;
+}
+
+void effect::init_base(::player* controller, action* source_) {
+    player = controller;
+    parent = nullptr;
+    source = source_;
 }

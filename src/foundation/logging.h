@@ -5,7 +5,8 @@
 
 // The game log: one plain line per message, flushed at once. Until a log
 // file is open (or when it could not be opened) the lines go to standard
-// output.
+// output. Writing, closing and ending the log are serialised, so that one
+// thread never closes the log while another writes it.
 
 // The open log file, or null while none is open (lines then go to standard
 // output).
@@ -20,10 +21,12 @@ extern bool log_opened;
 // While true, log_line writes nothing at all.
 extern bool log_quiet;
 
-// Stores the name and, on the first call only, opens the file with mode
-// "w+" (created when missing, emptied when it exists). A failure is reported
-// once on standard output, and the lines keep going there.
-void open_log(const std::string& file_name);
+// Stores the name and, on the first call only, opens the file as mode "w+"
+// would (created when missing, emptied when it exists). Only a regular file
+// is taken: a directory, a device or a pipe is refused before anything is
+// written to it. A failure is reported once on standard output, naming the
+// file, and the lines keep going there. Answers whether a log file is open.
+bool open_log(const std::string& file_name);
 
 // Writes the text (up to its first NUL) and a newline to the log file and
 // flushes it, or to standard output while no log file is open. The text is
@@ -33,6 +36,10 @@ void log_line(const std::string& text);
 
 // Flushes and closes the log file; later lines go to standard output.
 void close_log();
+
+// Flushes and closes the log file for good, as the process ends: later
+// lines, from whatever thread, are written nowhere.
+void end_log();
 
 // True while the console's full screen owns the terminal: the console sets
 // it when its screen starts and clears it when it gives the terminal back.
@@ -49,6 +56,24 @@ void notice_printf(const char* format, ...) __attribute__((format(printf, 1, 2))
 // log_line, and also printed on standard output unless the screen owns the
 // terminal and a log file is open.
 void log_and_notice_line(const std::string& text);
+
+// A line for the person at the terminal only: printed on standard output
+// unless the screen owns the terminal (the log does not get it).
+void terminal_notice_line(const std::string& text);
+
+// While true (the console's screen holds the terminal during start-up),
+// every notice above is also kept, each distinct line once and at most
+// kept_notice_limit of them, so that a start-up that fails can show them
+// after the terminal is given back.
+extern bool keep_notices;
+const int kept_notice_limit = 100;
+
+// Prints the kept notices on standard output, oldest first, and forgets
+// them.
+void print_kept_notices();
+
+// Forgets the kept notices and keeps no more.
+void stop_keeping_notices();
 
 // The moment at which a lasting rule ends, for ability and effect texts:
 // "the end of this combat", "... turn", "... phase", or "UNKNOWN EVENT ID".

@@ -5,6 +5,7 @@
 #include "foundation/eval_config.h"
 #include "foundation/name_tables.h"
 #include "foundation/rules_config.h"
+#include "game/expiry_events.h"
 #include "game/piece_definitions.h"
 #include "game/tag_letters.h"
 #include "game/zone_creation.h"
@@ -106,11 +107,9 @@ game_state::game_state(bool is_worker_copy)
     // it is the first to hear its events.
     register_expiry_listener();
 
-    // The effect lists filed by expiry event; a list is never removed.
-    for (int event_id : {EVENT_ID_TURN_ENDED, EVENT_ID_PHASE_EXIT, EVENT_ID_COMBAT_STARTED,
-                         EVENT_ID_COMBAT_ENDED, EVENT_ID_GAME_OVER, EVENT_ID_NEW_TURN}) {
-        expiring_effects[event_id] = new std::vector<effect*>();
-    }
+    // The effect lists filed by expiry event; a list is never removed, and
+    // no other id ever gets one.
+    for (int event_id : expiry_event_ids) expiring_effects[event_id] = new std::vector<effect*>();
 
     // One object per kind of phase, each initialised in this order; one
     // object serves every position of its kind in the turn.

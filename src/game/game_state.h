@@ -4,6 +4,7 @@
 // undo journal (the journal_* makers and record_change below), so that an
 // action, or any stretch of a search, can be taken back exactly.
 
+#include <cassert>
 #include <cstddef>
 #include <deque>
 #include <map>
@@ -545,7 +546,9 @@ public:
     // Files an applied effect to end at the event: the start or end of a
     // turn, the end of a phase or a combat. Filed under the start of a
     // combat or the end of the game, it stays in force for the rest of the
-    // game. Journaled.
+    // game. Journaled. Any other id (see is_expiry_event_id) is refused:
+    // nothing is filed, and the main game logs "Cannot file effect <text>
+    // until event <id>".
     void add_effect_until(int event_id, effect* e);
     // The expiry listener: ends the effects filed under the event, in filing
     // order, and empties the bookkeeping that lives until the event.
@@ -685,7 +688,9 @@ public:
     void init_depth_pools(int max_depth);
     // Hands out an object of the pooled class X (which names its type id in
     // X::class_type_id): the one put back last, or a new one. The object is
-    // filed under the current depth; the caller then runs X's init.
+    // filed under the current depth; the caller then runs X's init. An
+    // object in force never reaches a pool; a debug build stops when one is
+    // found there all the same.
     template <typename X>
     X* take_pooled();
     // A group holding a copy of the actions, filed under the current depth.
@@ -766,6 +771,8 @@ private:
 template <typename X>
 X* game_state::take_pooled() {
     action* reused = take_free_object(X::class_type_id);
+    // A pool holds only objects of the class whose type id it serves.
+    assert(reused == nullptr || dynamic_cast<X*>(reused) != nullptr);
     X* object = reused != nullptr ? static_cast<X*>(reused) : new X();
     file_temporary(object);
     return object;

@@ -3,9 +3,13 @@
 // one turn or one combat. Everything goes through the journal, so a search
 // that crosses such an event can be taken back.
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "effects/effect.h"
+#include "foundation/logging.h"
+#include "game/expiry_events.h"
 #include "game/game_state.h"
 #include "journal/events/event_ids.h"
 #include "journal/events/event_info_piece_destroyed.h"
@@ -13,13 +17,17 @@
 #include "players/player.h"
 
 void game_state::add_effect_until(int event_id, effect* e) {
-    std::vector<effect*>*& filed = expiring_effects[event_id];
-    // The constructor prepares the lists of the usual ids; an id named
-    // elsewhere (in a piece file) gets its list on first use. Its effects end
-    // when the expiry listener hears that id, and otherwise stay in force
-    // for the rest of the game, like those filed under the start of a combat.
-    if (filed == nullptr) filed = new std::vector<effect*>();
-    journal_effect_list(STATE_CHANGE_OP_ADD, filed, e);
+    std::map<int, std::vector<effect*>*>::iterator found = expiring_effects.find(event_id);
+    if (!is_expiry_event_id(event_id) || found == expiring_effects.end() || found->second == nullptr) {
+        // Nothing would ever end an effect filed under another id: it is not
+        // filed, and the main game says so once (a search or a worker copy
+        // meets the same filing again and stays silent).
+        if (is_primary && !anyone_searching()) {
+            log_line("Cannot file effect " + e->to_string() + " until event " + std::to_string(event_id));
+        }
+        return;
+    }
+    journal_effect_list(STATE_CHANGE_OP_ADD, found->second, e);
 }
 
 void game_state::on_expiry_event(int event_id, game_state* game, const std::string&, void* data) {

@@ -3,9 +3,11 @@
 // together, so that a warm search step allocates nothing.
 
 #include <algorithm>
+#include <cassert>
 
 #include "actions/action.h"
 #include "effects/effect.h"
+#include "effects/effect_type_ids.h"
 #include "game/action_group.h"
 #include "game/game_state.h"
 
@@ -27,11 +29,10 @@ int game_state::object_pool_slot(int type_id) {
         if (type_id > 33) --slot;
         return slot;
     }
-    if (type_id >= 5501 && type_id <= 5555) {
-        if (type_id == 5518 || type_id == 5524) return -1;
-        int slot = 37 + type_id - 5501;
-        if (type_id > 5518) --slot;
-        if (type_id > 5524) --slot;
+    if (is_pooled_effect_type(type_id)) {
+        int slot = 37 + type_id - first_pooled_effect_type;
+        if (type_id > unused_effect_type) --slot;
+        if (type_id > EFFECT_TYPE_REROLL_INITIATIVE_DIE) --slot;
         return slot;
     }
     return -1;
@@ -71,6 +72,9 @@ action* game_state::take_free_object(int type_id) {
     if (slot < 0 || free_objects[slot].empty()) return nullptr;
     action* object = free_objects[slot].back();
     free_objects[slot].pop_back();
+    // Handing out an object that is still filed or registered would let its
+    // next init change an effect that is in force.
+    assert(!is_in_force(object) && "a pooled object in force was taken for reuse");
     return object;
 }
 

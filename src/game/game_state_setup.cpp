@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/logging.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/tag_letters.h"
@@ -78,7 +79,9 @@ bool game_state::setup_game(int silver_algorithm, int gold_algorithm, int phase_
         if (z->portal[1]) gold_player->portal = z;
     }
 
-    if (!load_warbands(silver_warband_file, gold_warband_file, false)) {
+    // The main game names each piece it cannot find; the worker copies,
+    // which read the same files, stay quiet.
+    if (!load_warbands(silver_warband_file, gold_warband_file, is_primary)) {
         message = "!! Can't start game, all pieces not found";
         return false;
     }
@@ -114,6 +117,12 @@ bool game_state::setup_game(int silver_algorithm, int gold_algorithm, int phase_
     if ((!silver_player->is_human || !gold_player->is_human) && threads > 0) init_ai_threads(*this, threads);
 
     if (silver_warband.empty() || gold_warband.empty()) {
+        if (is_primary) {
+            if (silver_warband.empty())
+                log_and_notice_line("Silver warband file " + silver_warband_file + " names no piece");
+            if (gold_warband.empty())
+                log_and_notice_line("Gold warband file " + gold_warband_file + " names no piece");
+        }
         message = "Need at least 1 piece in a warband to play";
         return false;
     }

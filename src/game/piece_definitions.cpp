@@ -126,7 +126,8 @@ void file_ability(ability* built, int style, const char* container_name, std::ve
 bool load_piece_definitions()
 {
     piece_file_map.clear();
-    scan_piece_directory(piece_file_map);
+    if (scan_piece_directory(piece_file_map) && piece_file_map.empty())
+        notice_printf("No piece definition files found in the \"%s/\" directory\n", piece_directory.c_str());
     return true;
 }
 

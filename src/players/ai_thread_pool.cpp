@@ -4,9 +4,12 @@
 #include "players/ai_thread_pool.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <boost/random/linear_congruential.hpp>
 
@@ -116,10 +119,37 @@ void destroy_sync_objects(bool semaphore) {
     if (semaphore) sem_destroy(&ai_pool.work);
 }
 
+// Frees every record the pool made, wherever it was left: the free list,
+// a batch being filled, the queue or the results of a batch cut short.
 void free_records() {
-    for (ai_job* job : ai_pool.free_jobs) delete job;
+    for (ai_job* job : ai_pool.records) delete job;
+    ai_pool.records.clear();
     ai_pool.free_jobs.clear();
+    ai_pool.pending.clear();
+    ai_pool.queue.clear();
+    ai_pool.results.clear();
     ai_pool.record_count = 0;
+}
+
+ai_job* make_record() {
+    ai_job* job = new ai_job();
+    ai_pool.records.push_back(job);
+    ++ai_pool.record_count;
+    return job;
+}
+
+// Stops the running workers and frees what the pool holds; the caller
+// makes sure no batch runs.
+void stop_pool() {
+    ai_pool.request_exit = true;
+    for (std::size_t i = 0; i < ai_pool.threads.size(); ++i) sem_post(&ai_pool.work);
+    for (pthread_t thread : ai_pool.threads) pthread_join(thread, nullptr);
+    ai_pool.request_exit = false;
+    free_records();
+    destroy_sync_objects(true);
+    ai_pool.threads.clear();
+    ai_pool.running = false;
+    ai_pool.game = nullptr;
 }
 
 }  // namespace
@@ -153,11 +183,19 @@ void init_ai_threads(game_state& game, int n) {
         }
 
         if (workers > 0) {
-            for (int i = 0; i < ai_job_records; ++i) ai_pool.free_jobs.push_back(new ai_job());
-            ai_pool.record_count = ai_job_records;
+            ai_pool.records.reserve(ai_job_records);
+            for (int i = 0; i < ai_job_records; ++i) ai_pool.free_jobs.push_back(make_record());
             ai_pool.queue.reserve(ai_job_records);
             ai_pool.results.reserve(ai_job_records);
             ai_pool.pending.reserve(ai_job_records);
+            // The workers take no signals: the terminal's signals (a resize
+            // among them) reach the main thread, which owns the console, and
+            // the termination signals the thread that waits for them. A new
+            // thread starts with the mask of the thread that makes it.
+            sigset_t all_signals;
+            sigset_t previous;
+            sigfillset(&all_signals);
+            pthread_sigmask(SIG_BLOCK, &all_signals, &previous);
             for (int i = 0; i < workers; ++i) {
                 ai_worker_arg* arg = new ai_worker_arg{game.worker_copies[static_cast<std::size_t>(i)], i};
                 pthread_t thread;
@@ -169,6 +207,7 @@ void init_ai_threads(game_state& game, int n) {
                     ai_pool.threads.push_back(thread);
                 }
             }
+            pthread_sigmask(SIG_SETMASK, &previous, nullptr);
         }
         if (ai_pool.threads.empty()) {
             free_records();
@@ -229,19 +268,28 @@ void* ai_thread(void* raw) {
 
 void uninit_ai_threads(game_state&, int) {
     log_line("uninit_ai_threads: Enter");
-    if (ai_pool.running) {
-        ai_pool.request_exit = true;
-        for (std::size_t i = 0; i < ai_pool.threads.size(); ++i) sem_post(&ai_pool.work);
-        for (pthread_t thread : ai_pool.threads) pthread_join(thread, nullptr);
-        ai_pool.request_exit = false;
-        free_records();
-        destroy_sync_objects(true);
-        ai_pool.threads.clear();
-        ai_pool.running = false;
-        ai_pool.game = nullptr;
-    }
+    if (ai_pool.running) stop_pool();
     log_line("uninit_ai_threads: Exit");
 }
+
+bool stop_ai_threads_for_exit(int timeout_ms) {
+    // Tried again every few milliseconds rather than waited on with a
+    // timeout: this runs once, as the process ends, and a plain try is what
+    // every thread checker follows.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!ai_pool.batch_lock.try_lock()) {
+        if (std::chrono::steady_clock::now() >= give_up) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // The lock is kept: the main thread, which may still be searching,
+    // cannot queue a batch on the stopped pool before the process ends.
+    if (ai_pool.running) uninit_ai_threads(*ai_pool.game, static_cast<int>(ai_pool.threads.size()));
+    return true;
+}
+
+ai_batch_scope::ai_batch_scope() { ai_pool.batch_lock.lock(); }
+
+ai_batch_scope::~ai_batch_scope() { ai_pool.batch_lock.unlock(); }
 
 bool ai_threads_serve(const game_state& game) { return ai_pool.running && ai_pool.game == &game; }
 
@@ -250,8 +298,7 @@ ai_job* take_ai_job() {
     if (ai_pool.free_jobs.empty()) {
         // Every record is out: a decision with more candidates than records
         // gets more, and they stay in the pool for later decisions.
-        job = new ai_job();
-        ++ai_pool.record_count;
+        job = make_record();
     } else {
         job = ai_pool.free_jobs.back();
         ai_pool.free_jobs.pop_back();

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <exception>
+#include <mutex>
 #include <vector>
 
 class game_state;
@@ -32,6 +33,9 @@ struct ai_thread_pool {
     std::vector<ai_job*> free_jobs;
     // The records the requester has taken for the batch it is filling.
     std::vector<ai_job*> pending;
+    // Every record the pool made, wherever it is now; they are freed from
+    // here when the pool stops. Touched by the main thread only.
+    std::vector<ai_job*> records;
     // How many records exist: 400 at the start, more once a decision has
     // needed more.
     int record_count;
@@ -40,8 +44,12 @@ struct ai_thread_pool {
     std::atomic<bool> request_exit;
     std::atomic<bool> batch_complete;
     // Whether workers are running, and for which main game.
-    bool running;
+    std::atomic<bool> running;
     game_state* game;
+    // Held by the requester for the whole of a batch, from its first record
+    // to the last one given back, so that the pool can be stopped from
+    // another thread only between batches.
+    std::mutex batch_lock;
     // How the pool creates its semaphore and its threads; replaceable so
     // that a test can make the creation fail.
     int (*init_semaphore)(sem_t* semaphore, int shared, unsigned value);
@@ -63,9 +71,27 @@ const int ai_job_records = 400;
 void init_ai_threads(game_state& game, int n);
 // The body of a worker thread; arg is its ai_worker_arg.
 void* ai_thread(void* arg);
-// Stops the workers, waits for them to end and frees the records. The
-// program does not call it: its workers live until the process ends.
+// Stops the workers, waits for them to end, frees every record the pool
+// made and destroys the semaphore, the mutexes and the condition. Called
+// on the main thread between batches, when the game has ended.
 void uninit_ai_threads(game_state& game, int n);
+
+// Stops the pool from another thread as the process ends on a termination
+// signal: waits at most the given time for a running batch to end, then
+// stops the workers as uninit_ai_threads does and keeps any later batch
+// from starting. False (and the pool left as it is) when the batch did not
+// end in time.
+bool stop_ai_threads_for_exit(int timeout_ms);
+
+// Holds the pool's batch lock for the life of the object; the requester
+// holds one around each batch.
+class ai_batch_scope {
+public:
+    ai_batch_scope();
+    ~ai_batch_scope();
+    ai_batch_scope(const ai_batch_scope&) = delete;
+    ai_batch_scope& operator=(const ai_batch_scope&) = delete;
+};
 
 // Whether the pool's workers run on this game's worker copies.
 bool ai_threads_serve(const game_state& game);

@@ -20,17 +20,22 @@ template <typename Fill, typename Read>
 void run_candidate_jobs(game_state& game, player& searcher, int batch_size, counterpart_lists* worker_lists,
                         ai_job_function function, Fill fill, Read read) {
     ++game.search_depth;
-    for (int i = 0; i < batch_size; ++i) {
-        ai_job* job = take_ai_job();
-        job->searcher = &searcher;
-        job->batch_size = batch_size;
-        job->index = i;
-        job->worker_lists = worker_lists;
-        job->function = function;
-        fill(*job);
+    std::exception_ptr failure;
+    {
+        // The pool can be stopped from another thread only between batches.
+        const ai_batch_scope batch;
+        for (int i = 0; i < batch_size; ++i) {
+            ai_job* job = take_ai_job();
+            job->searcher = &searcher;
+            job->batch_size = batch_size;
+            job->index = i;
+            job->worker_lists = worker_lists;
+            job->function = function;
+            fill(*job);
+        }
+        for (const ai_job* job : run_ai_batch()) read(*job);
+        failure = finish_ai_batch();
     }
-    for (const ai_job* job : run_ai_batch()) read(*job);
-    const std::exception_ptr failure = finish_ai_batch();
     game.release_temporaries();
     --game.search_depth;
     if (failure) std::rethrow_exception(failure);

@@ -313,4 +313,77 @@ TEST(ConsoleGameTerminal, EndOfKeyboardInputEndsTheGameAndGivesTheTerminalBack) 
     EXPECT_EQ(std::string::npos, log.find("Gold rolled initiative 7"));
 }
 
+// Keys typed while the computer thinks, before Gold's menu shows, choose
+// nothing there; keys typed at the menu do.
+TEST(ConsoleGameTerminal, KeysTypedBeforeAMenuShowsChooseNothing) {
+    game_directory game;
+    // Silver plays out each candidate many times, which takes a while.
+    tmux_session session({"-n", "3", "-o", "2", "-r", "50", "-m", "1", "-M", "1"}, game.path());
+    ASSERT_TRUE(session.wait_for("AI player Silver is thinking...")) << session.screen();
+    for (int i = 0; i < 3; ++i) {
+        session.type("0");
+        session.press("Enter");
+    }
+    if (session.screen().find("choose an action") != std::string::npos)
+        GTEST_SKIP() << "the menu showed before the keys were typed";
+    if (!shows_before_the_game_moves_on(session, "Gold choose an action"))
+        GTEST_SKIP() << "the game offered Gold no decision";
+    usleep(1000000);
+    EXPECT_EQ(std::string::npos, game.log().find("Gold is executing \"Spawn")) << game.log();
+    EXPECT_NE(std::string::npos, session.screen().find("Gold choose an action"));
+
+    session.type("0");
+    session.press("Enter");
+    bool taken = false;
+    for (int tries = 0; tries < 400 && !taken; ++tries) {
+        taken = game.log().find("Gold is executing \"Spawn") != std::string::npos;
+        if (!taken)
+            usleep(50000);
+    }
+    EXPECT_TRUE(taken);
+}
+
+// A terminal smaller than the screen shows a plain message naming both
+// sizes instead of the board, and the game waits; once the terminal is
+// large enough the whole screen is drawn, after every resize; Ctrl-C ends
+// the program cleanly while it waits.
+TEST(ConsoleGameTerminal, SmallTerminalShowsWhyAndTheScreenComesBackWhenItFits) {
+    game_directory game;
+    tmux_session session({"-n", "3", "-m", "1", "-M", "1"}, game.path(), 30, 80);
+    const std::string needs = "the game needs at least 44 rows by 91";
+    ASSERT_TRUE(session.wait_for("The terminal is 30 rows by 80 columns; " + needs)) << session.screen();
+    EXPECT_EQ(std::string::npos, session.screen().find("A5")) << session.screen();
+
+    const auto expect_whole_screen = [&](const std::string& screen) {
+        EXPECT_EQ("A5", at(screen, 0, 18, 2)) << screen;
+        EXPECT_EQ("E5", at(screen, 0, 70, 2));
+        EXPECT_EQ("E1", at(screen, 24, 70, 2));
+        EXPECT_EQ("Silver", at(screen, 1, 3, 6));
+        EXPECT_EQ("Gold", at(screen, 1, 82, 4));
+        EXPECT_EQ("Gold choose an action", at(screen, 42, 0, 21));
+        EXPECT_EQ(std::string::npos, screen.find("The terminal is"));
+    };
+    session.resize(44, 91);
+    if (!shows_before_the_game_moves_on(session, "Gold choose an action"))
+        GTEST_SKIP() << "the game offered Gold no decision";
+    expect_whole_screen(session.screen());
+    const std::string log_at_menu = game.log();
+
+    // Smaller while Gold is asked, then large enough again: the message,
+    // then the whole screen once more.
+    session.resize(40, 100);
+    ASSERT_TRUE(session.wait_for("The terminal is 40 rows by 100 columns; " + needs)) << session.screen();
+    session.resize(50, 120);
+    ASSERT_TRUE(session.wait_for("Gold choose an action")) << session.screen();
+    expect_whole_screen(session.screen());
+    // The resizes chose nothing.
+    EXPECT_EQ(log_at_menu, game.log());
+
+    session.resize(20, 60);
+    ASSERT_TRUE(session.wait_for("The terminal is 20 rows by 60 columns")) << session.screen();
+    session.press("C-c");
+    EXPECT_EQ(0, session.wait_exit());
+    EXPECT_TRUE(session.wait_for("; Final score: Silver ")) << session.screen();
+}
+
 }  // namespace

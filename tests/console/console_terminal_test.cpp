@@ -40,6 +40,13 @@ TEST(ConsoleTerminal, WithoutTheUiTheTerminalIsStillGivenBack) {
     EXPECT_NE(std::string::npos, r.out.find("Not showing UI"));
     EXPECT_TRUE(terminal_given_back(r.out));
     EXPECT_EQ(std::string::npos, game.log().find("----- UI events -----"));
+    // The result line is printed once, on the terminal given back, where it
+    // stays in view.
+    const std::string line = "No winner; Final score: Silver 0 ---- Gold 0\r\nExiting with 0";
+    const std::size_t left = r.out.rfind("\033[?1049l");
+    ASSERT_NE(std::string::npos, left) << r.out;
+    EXPECT_NE(std::string::npos, r.out.find(line, left)) << r.out;
+    EXPECT_EQ(r.out.find("; Final score: "), r.out.rfind("; Final score: ")) << r.out;
 }
 
 // The working directory has no rules.conf: the notice about it goes to the

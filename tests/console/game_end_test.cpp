@@ -133,8 +133,15 @@ TEST(GameEnd, TerminationSignalWhileComputersPlayEndsWithTheResultSoFar)
     const std::size_t left_screen = out.rfind("\033[?1049l");
     ASSERT_NE(std::string::npos, left_screen) << out;
     EXPECT_GT(left_screen, out.rfind("\033[?1049h"));
-    // The line comes after the terminal has left the program's screen.
-    EXPECT_TRUE(parse_final_result(out.substr(left_screen), false).found) << out;
+    // The line comes after the terminal has left the program's screen, and
+    // it ends the log, whatever the worker threads were doing.
+    const final_result printed = parse_final_result(out.substr(left_screen), false);
+    EXPECT_TRUE(printed.found) << out;
+    const std::vector<std::string> log_lines = lines_of(read_file(log_path));
+    ASSERT_FALSE(log_lines.empty());
+    const final_result logged = parse_final_result(log_lines.back());
+    EXPECT_TRUE(logged.found) << log_lines.back();
+    EXPECT_EQ(printed.lead, logged.lead);
 }
 
 }  // namespace

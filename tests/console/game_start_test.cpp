@@ -1,6 +1,7 @@
 // Runs the built program on real warbands in a pseudo-terminal: the start
-// banner of a seeded game, a game that cannot be created, a termination
-// signal during the game and a piece file that lacks a required value.
+// banner of a seeded game, the termination signals during the game, games
+// that cannot be created, a log path that cannot be used and a piece file
+// that lacks a required value.
 
 #include <gtest/gtest.h>
 
@@ -102,44 +103,131 @@ TEST(GameStart, SeededBannerNamesEverySettingAndBothWarbands)
     EXPECT_EQ(expected, banner(run.log()));
 }
 
-TEST(GameStart, TerminationSignalEndsTheGameWithTheFinalResultAndCode0)
+// How often the text occurs in the output.
+std::size_t occurrences(const std::string& out, const std::string& text)
 {
-    run_directory run;
-    // Gold, the human, is asked for a move and waits at the keyboard.
-    pty_session session({"-d", shipped_pieces, "-s", std::string(OSKELMOOR_SOURCE_DIR) + "/warbands/example.txt",
-                         "-g", std::string(OSKELMOOR_SOURCE_DIR) + "/warbands/example.txt", "-n", "3", "-o", "0",
-                         "-S", "Ann %s"},
-                        run.path());
-    ASSERT_TRUE(session.wait_until([&] { return !banner(run.log()).empty(); })) << run.log();
-    ASSERT_TRUE(session.wait_until([&] { return session.output().find("\033[?1049h") != std::string::npos; }));
-    session.send_signal(SIGTERM);
-    EXPECT_EQ(0, session.wait_exit());
-
-    const std::string final_line = "No winner; Final score: Ann %s 0 ---- Gold 0";
-    EXPECT_TRUE(printed_after_curses_ended(session.output(), final_line)) << session.output();
-    EXPECT_TRUE(session.modes_restored());
-    EXPECT_EQ(std::string::npos, session.output().find("Exiting with")) << session.output();
-    // The log is closed before the final line is printed.
-    EXPECT_EQ(std::string::npos, run.log().find(final_line));
+    std::size_t count = 0;
+    for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1))
+        ++count;
+    return count;
 }
 
-TEST(GameStart, IllegalWarbandFailsCreationWithCode1)
+// Each signal that ends the program gives the terminal back, prints the
+// final result once, after the program's screen, and ends the log with it.
+TEST(GameStart, TerminationSignalsEndTheGameWithTheFinalResultAndCode0)
 {
-    run_directory run;
-    run.directory.write("four.txt", "Reed Stalker\nReed Stalker\nReed Stalker\nReed Stalker\n");
-    pty_session session({"-d", shipped_pieces, "-s", "four.txt", "-g", "four.txt", "-n", "1"}, run.path());
-    EXPECT_EQ(1, session.wait_exit());
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(signal);
+        run_directory run;
+        // Gold, the human, is asked for a move and waits at the keyboard.
+        pty_session session({"-d", shipped_pieces, "-s", std::string(OSKELMOOR_SOURCE_DIR) + "/warbands/example.txt",
+                             "-g", std::string(OSKELMOOR_SOURCE_DIR) + "/warbands/example.txt", "-n", "3", "-o",
+                             "0", "-S", "Ann %s"},
+                            run.path());
+        ASSERT_TRUE(session.wait_until([&] { return !banner(run.log()).empty(); })) << run.log();
+        ASSERT_TRUE(
+            session.wait_until([&] { return session.output().find("\033[?1049h") != std::string::npos; }));
+        session.send_signal(signal);
+        EXPECT_EQ(0, session.wait_exit());
 
-    EXPECT_TRUE(printed_after_curses_ended(session.output(), "Exiting with 1")) << session.output();
-    EXPECT_EQ(std::string::npos, session.output().find("Can't start")) << session.output();
-    EXPECT_TRUE(session.modes_restored());
-    const std::vector<std::string> log = lines_of(run.log());
-    const std::string reason = "!! Can't start game: Silver warband is not legal, ";
-    bool found = false;
-    for (const std::string& line : log)
-        found = found || line.compare(0, reason.size(), reason) == 0;
-    EXPECT_TRUE(found) << run.log();
-    EXPECT_EQ(std::string::npos, run.log().find("** Oskelmoor (")) << run.log();
+        const std::string final_line = "No winner; Final score: Ann %s 0 ---- Gold 0";
+        EXPECT_TRUE(printed_after_curses_ended(session.output(), final_line)) << session.output();
+        EXPECT_EQ(1u, occurrences(session.output(), final_line)) << session.output();
+        EXPECT_TRUE(session.modes_restored());
+        EXPECT_EQ(std::string::npos, session.output().find("Exiting with")) << session.output();
+        const std::vector<std::string> log = lines_of(run.log());
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(final_line, log.back());
+    }
+}
+
+// A game that cannot be created says why on the terminal once it is given
+// back, right before the exit line; the log has the reason too.
+TEST(GameStart, StartUpFailuresSayWhyOnTheTerminal)
+{
+    const std::string example = std::string(OSKELMOOR_SOURCE_DIR) + "/warbands/example.txt";
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"illegal warband",
+         {"-d", shipped_pieces, "-s", "four.txt", "-g", "four.txt"},
+         {"!! Can't start game: Silver warband is not legal, 3 limit per mini exceeded ( Reed Stalker )"}},
+        {"unknown piece",
+         {"-d", shipped_pieces, "-s", example, "-g", "unknown.txt"},
+         {"Piece Glass Basilisk wasn't found, please check spelling in warband file unknown.txt",
+          "!! Can't start game: !! Can't start game, all pieces not found"}},
+        {"empty warband",
+         {"-d", shipped_pieces, "-s", "comments.txt", "-g", example},
+         {"Silver warband file comments.txt names no piece",
+          "!! Can't start game: Need at least 1 piece in a warband to play"}},
+        {"empty pieces directory",
+         {"-d", "no_pieces", "-s", example, "-g", example},
+         {"No piece definition files found in the \"no_pieces/\" directory",
+          "!! Can't start game: !! Can't start game, all pieces not found"}},
+        {"missing pieces directory",
+         {"-d", "gone", "-s", example, "-g", example},
+         {"Cannot load XML piece defs, no \"gone/\" directory",
+          "!! Can't start game: !! Can't start game, all pieces not found"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run_directory run;
+        run.directory.write("four.txt", "Reed Stalker\nReed Stalker\nReed Stalker\nReed Stalker\n");
+        run.directory.write("unknown.txt", "Mirewyrm\nGlass Basilisk\n");
+        run.directory.write("comments.txt", "# nobody yet\n\n");
+        run.directory.write("no_pieces/test/readme.txt", "no piece files here\n");
+        std::vector<std::string> args = c.args;
+        args.push_back("-n");
+        args.push_back("1");
+        pty_session session(args, run.path());
+        EXPECT_EQ(1, session.wait_exit());
+        EXPECT_TRUE(session.modes_restored());
+
+        const std::string& out = session.output();
+        const std::size_t left = out.rfind("\033[?1049l");
+        ASSERT_NE(std::string::npos, left) << out;
+        const std::string after = out.substr(left);
+        const std::size_t exit_line = after.find("Exiting with 1");
+        ASSERT_NE(std::string::npos, exit_line) << out;
+        for (const std::string& line : c.shown) {
+            const std::size_t at = after.find(line + "\r\n");
+            EXPECT_LT(at, exit_line) << line << "\n" << out;
+            EXPECT_NE(std::string::npos, run.log().find(line)) << run.log();
+        }
+        EXPECT_EQ(std::string::npos, run.log().find("** Oskelmoor (")) << run.log();
+    }
+}
+
+// A log path the program cannot write its log to ends it before the screen
+// starts, naming the path: the log would otherwise go over the board.
+TEST(GameStart, UnusableLogPathEndsTheProgramBeforeTheScreen)
+{
+    const std::string example = std::string(OSKELMOOR_SOURCE_DIR) + "/warbands/example.txt";
+    const struct {
+        const char* path;
+        const char* reason;
+    } cases[] = {
+        {"logs", "it is not a regular file"},
+        {"/dev/null", "it is not a regular file"},
+        {"missing/game.log", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        run_directory run;
+        run.directory.write("logs/old.txt", "kept\n");
+        pty_session session({"-d", shipped_pieces, "-s", example, "-g", example, "-n", "1", "-l", c.path},
+                            run.path());
+        EXPECT_EQ(1, session.wait_exit());
+        const std::string& out = session.output();
+        EXPECT_NE(std::string::npos,
+                  out.find(std::string("Could not open log file ") + c.path + ": " + c.reason + "\r\nExiting with 1"))
+            << out;
+        EXPECT_EQ(std::string::npos, out.find("\033[?1049h")) << out;
+        EXPECT_TRUE(session.modes_restored());
+        EXPECT_EQ("kept\n", read_file(run.path() + "/logs/old.txt"));
+    }
 }
 
 TEST(GameStart, PieceFileWithoutRequiredValueEndsWithCode25AndTheTerminalBack)

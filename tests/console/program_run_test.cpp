@@ -1,9 +1,11 @@
 // Runs the built program through its whole run sequence in a terminal and
-// reads the start banner and the final result from its log.
+// reads the start banner and the final result from its log; threaded games
+// end with everything freed.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -132,6 +134,69 @@ TEST(ProgramRun, FinalResultEndsTheLogAndTheOutput)
     std::vector<std::string> log = lines_of(read_file(game.path() + "/my.log"));
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(line, log.back());
+}
+
+// Sets an environment variable for the programs a test starts, and puts
+// the old value back afterwards.
+class environment_setting {
+public:
+    environment_setting(const char* name, const std::string& value) : name_(name)
+    {
+        const char* old = std::getenv(name);
+        had_ = old != nullptr;
+        if (had_)
+            old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~environment_setting()
+    {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    environment_setting(const environment_setting&) = delete;
+    environment_setting& operator=(const environment_setting&) = delete;
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+
+// A threaded game of each algorithm ends with everything it made freed:
+// under the sanitizer build the leak check at exit finds nothing and the
+// program ends with 0. A scoring cell and two victory points to win keep
+// the games short.
+TEST(ProgramRun, ThreadedGamesOfEachAlgorithmEndWithoutLeaks)
+{
+    const environment_setting leaks("ASAN_OPTIONS", "detect_leaks=1");
+    const std::string source = OSKELMOOR_SOURCE_DIR;
+    const struct {
+        const char* algorithm;
+        const char* threads;
+    } cases[] = {{"1", "2"}, {"2", "2"}, {"3", "4"}, {"1", "4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("algorithm ") + c.algorithm + ", threads " + c.threads);
+        temp_dir directory;
+        directory.write("rules.conf", "<rules><victory_needed_to_win>2</victory_needed_to_win>"
+                                      "<scoring_cell_c3_silver>true</scoring_cell_c3_silver>"
+                                      "<scoring_cell_c3_gold>true</scoring_cell_c3_gold>"
+                                      "<conquest_c3_silver>1</conquest_c3_silver>"
+                                      "<conquest_c3_gold>1</conquest_c3_gold></rules>");
+        program_result r = run_program_in_terminal(
+            {"-u", "-d", source + "/pieces", "-s", source + "/warbands/example.txt", "-g",
+             source + "/warbands/example.txt", "-o", c.algorithm, "-O", c.algorithm, "-m", "1", "-M", "1", "-r", "1",
+             "-T", "1", "-n", "5", "-t", c.threads},
+            directory.path(), "", 120000);
+        const std::string tail = r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
+        EXPECT_EQ(0, r.exit_code) << tail;
+        EXPECT_EQ(std::string::npos, r.out.find("LeakSanitizer")) << tail;
+        EXPECT_NE(std::string::npos, r.out.find("Exiting with 0"));
+        // The workers were stopped before the end of the log.
+        const std::string log = read_file(directory.path() + "/game.log");
+        EXPECT_NE(std::string::npos, log.find("uninit_ai_threads: Exit\n")) << log.substr(0, 2000);
+    }
 }
 
 }  // namespace

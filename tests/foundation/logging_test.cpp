@@ -7,6 +7,7 @@
 
 #include "foundation/logging.h"
 #include "journal/events/event_ids.h"
+#include "support/temp_dir.h"
 #include "support/temp_file.h"
 #include "support/text_file.h"
 
@@ -22,6 +23,7 @@ protected:
         saved_opened_ = log_opened;
         saved_quiet_ = log_quiet;
         saved_screen_ = screen_owns_terminal;
+        stop_keeping_notices();
         log_file = nullptr;
         log_opened = false;
         log_quiet = false;
@@ -29,6 +31,7 @@ protected:
     void TearDown() override
     {
         close_log();
+        stop_keeping_notices();
         log_file = saved_file_;
         log_file_name = saved_name_;
         log_opened = saved_opened_;
@@ -112,6 +115,91 @@ TEST_F(LoggingTest, FailedOpenIsReportedOnceAndLinesStayOnStandardOutput)
     EXPECT_EQ(log_file, nullptr);
     EXPECT_EQ(log_file_name, later.path());
     EXPECT_EQ(read_file(later.path()), "untouched");
+}
+
+// Only a regular file takes the log: a directory or a device is refused
+// before anything is written to it, naming the path.
+TEST_F(LoggingTest, OnlyARegularFileTakesTheLog)
+{
+    temp_dir directory;
+    directory.write("old.log", "an older game\n");
+    const struct {
+        std::string path;
+        bool opens;
+        std::string reported;
+    } cases[] = {
+        {directory.path() + "/old.log", true, ""},
+        {directory.path() + "/new.log", true, ""},
+        {directory.path(), false, "Could not open log file " + directory.path() + ": it is not a regular file\n"},
+        {"/dev/null", false, "Could not open log file /dev/null: it is not a regular file\n"},
+        {directory.path() + "/missing/game.log", false,
+         "Could not open log file " + directory.path() + "/missing/game.log: 2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        log_opened = false;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(c.opens, open_log(c.path));
+        EXPECT_EQ(c.reported, testing::internal::GetCapturedStdout());
+        EXPECT_EQ(c.opens, log_file != nullptr);
+        close_log();
+        if (c.opens) {
+            EXPECT_EQ("", read_file(c.path));
+        }
+    }
+}
+
+// Once the log has ended, lines from any thread are written nowhere: not to
+// the file, and not over the terminal.
+TEST_F(LoggingTest, AnEndedLogTakesNoMoreLines)
+{
+    temp_file file("");
+    open_log(file.path());
+    log_line("last line");
+    end_log();
+    EXPECT_EQ(log_file, nullptr);
+    testing::internal::CaptureStdout();
+    log_line("too late");
+    log_and_notice_line("too late as well");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::string::npos, printed.find("too late\n")) << printed;
+    EXPECT_EQ("last line\n", read_file(file.path()));
+}
+
+// While notices are kept, each distinct one is kept once, up to the limit,
+// whether it went to the log or to the terminal; printing them forgets them.
+TEST_F(LoggingTest, KeptNoticesArePrintedOnceLater)
+{
+    temp_file file("");
+    open_log(file.path());
+    screen_owns_terminal = true;
+    keep_notices = true;
+    testing::internal::CaptureStdout();
+    notice_printf("piece file %s is broken\n", "a.qpd");
+    log_and_notice_line("Piece Glass Basilisk wasn't found");
+    terminal_notice_line("!! Can't start game: no pieces\n");
+    notice_printf("piece file %s is broken\n", "a.qpd");
+    for (int i = 0; i < kept_notice_limit; ++i)
+        notice_printf("filler %d\n", i);
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+
+    testing::internal::CaptureStdout();
+    print_kept_notices();
+    const std::vector<std::string> printed = lines_of(testing::internal::GetCapturedStdout());
+    ASSERT_EQ(static_cast<std::size_t>(kept_notice_limit), printed.size());
+    EXPECT_EQ("piece file a.qpd is broken", printed[0]);
+    EXPECT_EQ("Piece Glass Basilisk wasn't found", printed[1]);
+    EXPECT_EQ("!! Can't start game: no pieces", printed[2]);
+    EXPECT_EQ("filler 0", printed[3]);
+
+    testing::internal::CaptureStdout();
+    print_kept_notices();
+    stop_keeping_notices();
+    notice_printf("after the start\n");
+    print_kept_notices();
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    // The terminal-only line never reached the log.
+    EXPECT_EQ(std::string::npos, read_file(file.path()).find("Can't start")) << read_file(file.path());
 }
 
 TEST(EventEndPhrase, NamesTheMomentALastingRuleEnds)

@@ -5,10 +5,13 @@
 #include "players/ai_thread_pool.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -167,6 +170,64 @@ TEST_F(ThreadedPool, StartsWithItsRecordsLogsAndStops) {
     }
     EXPECT_FALSE(ai_threads_serve(games->main.game));
     EXPECT_TRUE(ai_pool.free_jobs.empty());
+}
+
+// Stopping frees every record the pool made, also those a requester took
+// and never queued, and those made beyond the first 400.
+TEST_F(ThreadedPool, StoppingFreesEveryRecordWhereverItWasLeft) {
+    make(2);
+    start(2, [](mirrored_games& set, test_game&, player& silver, player&) { return counting(set, silver, 3); });
+    for (int i = 0; i < 450; ++i) take_ai_job();
+    EXPECT_EQ(ai_pool.records.size(), 450u);
+    {
+        log_capture quiet;
+        uninit_ai_threads(games->main.game, 2);
+    }
+    EXPECT_TRUE(ai_pool.records.empty());
+    EXPECT_TRUE(ai_pool.pending.empty());
+    EXPECT_TRUE(ai_pool.free_jobs.empty());
+    EXPECT_FALSE(ai_threads_serve(games->main.game));
+}
+
+// On the way out of the process the pool is stopped only between batches:
+// while a batch holds the pool, the stop gives up after its wait; once the
+// batch ends, the stop goes ahead and keeps any later batch from starting.
+TEST_F(ThreadedPool, StopForExitWaitsForTheRunningBatch) {
+    make(2);
+    start(2, [](mirrored_games& set, test_game&, player& silver, player&) { return counting(set, silver, 3); });
+    std::mutex m;
+    std::condition_variable changed;
+    bool holding = false;
+    bool release = false;
+    std::thread requester([&] {
+        const ai_batch_scope batch;
+        std::unique_lock<std::mutex> lock(m);
+        holding = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+    });
+    {
+        std::unique_lock<std::mutex> lock(m);
+        changed.wait(lock, [&] { return holding; });
+    }
+    EXPECT_FALSE(stop_ai_threads_for_exit(50));
+    EXPECT_TRUE(ai_threads_serve(games->main.game));
+    {
+        std::lock_guard<std::mutex> lock(m);
+        release = true;
+    }
+    changed.notify_all();
+    {
+        log_capture log;
+        EXPECT_TRUE(stop_ai_threads_for_exit(10000));
+        EXPECT_NE(log.text().find("uninit_ai_threads: Exit\n"), std::string::npos);
+    }
+    requester.join();
+    EXPECT_FALSE(ai_threads_serve(games->main.game));
+    EXPECT_TRUE(ai_pool.records.empty());
+    // No other thread can start a batch now.
+    std::thread([] { EXPECT_FALSE(ai_pool.batch_lock.try_lock()); }).join();
+    ai_pool.batch_lock.unlock();
 }
 
 // One job for three workers, more jobs than workers, and more jobs than the

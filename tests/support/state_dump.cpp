@@ -1,9 +1,12 @@
 #include "support/state_dump.h"
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "actions/action.h"
+#include "effects/effect.h"
 #include "game/action_group.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
@@ -176,6 +179,23 @@ std::string dump(const game_state& g, bool by_value) {
     out << "\n";
     out << "expiring_effects";
     for (const auto& entry : g.expiring_effects) out << " " << entry.first << ":" << addresses(*entry.second, by_value);
+    out << "\n";
+
+    // The registrations held by the objects the game state hands out (filed
+    // under a depth, free in a pool, or filed for expiry): every object that
+    // holds any, with its count. Releasing temporaries moves objects between
+    // those places without changing a hold, so the lines are sorted.
+    std::set<const action*> handed_out;
+    for (const std::vector<action*>* depth : g.depth_objects) handed_out.insert(depth->begin(), depth->end());
+    for (const std::vector<action*>& pool : g.free_objects) handed_out.insert(pool.begin(), pool.end());
+    for (const auto& entry : g.expiring_effects) handed_out.insert(entry.second->begin(), entry.second->end());
+    std::vector<std::string> held;
+    for (const action* a : handed_out) {
+        if (a->holds != 0) held.push_back(action_text(a, by_value) + "=" + std::to_string(a->holds));
+    }
+    std::sort(held.begin(), held.end());
+    out << "holds";
+    for (const std::string& line : held) out << " " << line;
     out << "\n";
 
     out << "hooks\n";

@@ -6,12 +6,13 @@
 #include "effects/effect.h"
 #include "journal/hooks/hook_types.h"
 
-// A lasting effect for tests, pooled under an effect type id. Once applied
-// it keeps one hook in the game's power list (+1 power) until it ends; it
-// writes its description into the log when it ends.
+// A lasting hook effect for tests, pooled under the id of an effect class
+// that no ability creates. Once applied it keeps one hook in the game's
+// power list (+1 power) until it ends; it writes its description into the
+// log when it ends.
 class test_effect : public effect {
 public:
-    static const int class_type_id = 5541;
+    static const int class_type_id = EFFECT_TYPE_PIECE_CANT_MOVE;
 
     std::vector<std::string>* log;
     int_piece_hook hook_function;

@@ -48,8 +48,14 @@ public:
     // Types the text as it stands.
     void type(const std::string& text) { tmux({"send-keys", "-t", "game", "-l", text}); }
     // Presses a named key: "Enter", "Tab", "Left", "Right", "Up", "Down",
-    // "Space".
+    // "Space", "C-c".
     void press(const std::string& key) { tmux({"send-keys", "-t", "game", key}); }
+
+    // Gives the terminal a new size, as when the person resizes the window.
+    void resize(int rows, int columns)
+    {
+        tmux({"resize-window", "-t", "game", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+    }
 
     // Waits for the program to end and answers its exit code; -1 when it
     // still runs after the timeout.

@@ -1,0 +1,123 @@
+// The room the console's screen needs: the terminal's real size, a plain
+// message and a wait while the terminal is smaller than the screen, and a
+// fresh layout and full repaint once it fits again.
+
+#include <string>
+
+#include <curses.h>
+#include <sys/ioctl.h>
+
+#include "console/console_input.h"
+#include "console/console_screen.h"
+#include "console/console_state.h"
+
+int terminal_size_fd = -1;
+
+namespace {
+
+// The terminal size the screen was last laid out (or the message shown)
+// for; 0 before the first time.
+int laid_out_rows = 0;
+int laid_out_columns = 0;
+
+bool has_room(int rows, int columns) { return rows >= screen_rows && columns >= screen_columns; }
+
+// Curses keeps the fixed size of the screen whatever the terminal's; the
+// board, panel and info windows are made afresh where they belong at the
+// next draw, which paints the whole screen on a blank terminal.
+void lay_out_screen(int rows, int columns) {
+    // The whole terminal is blanked first, at its real size: a terminal
+    // that cannot clear to a coloured background is cleared only as far as
+    // curses thinks it reaches, and the screen is smaller than the terminal.
+    if (rows > 0 && columns > 0)
+        resize_term(rows, columns);
+    werase(main_window);
+    clearok(curscr, TRUE);
+    wrefresh(main_window);
+    resize_term(screen_rows, screen_columns);
+    delete_console_windows();
+    // The main window lies under the board windows and shows only the rows
+    // written into it since its last update: it is brought up to date, empty,
+    // before anything is drawn over it.
+    werase(main_window);
+    wnoutrefresh(main_window);
+    laid_out_rows = rows;
+    laid_out_columns = columns;
+}
+
+// Replaces whatever the terminal shows with the message, laid out for the
+// terminal's real size; a row too narrow for it wraps.
+void show_too_small(int rows, int columns) {
+    resize_term(rows, columns);
+    werase(main_window);
+    mvwaddstr(main_window, 0, 0, ui_too_small_message(rows, columns).c_str());
+    clearok(curscr, TRUE);
+    wrefresh(main_window);
+    laid_out_rows = rows;
+    laid_out_columns = columns;
+}
+
+}  // namespace
+
+std::string ui_too_small_message(int rows, int columns) {
+    return "The terminal is " + std::to_string(rows) + " rows by " + std::to_string(columns) +
+           " columns; the game needs at least " + std::to_string(screen_rows) + " rows by " +
+           std::to_string(screen_columns) + " columns. Enlarge the terminal to go on, or press Ctrl-C to end the game.";
+}
+
+bool ui_terminal_size(int* rows, int* columns) {
+    if (terminal_size_fd < 0)
+        return false;
+    winsize size{};
+    if (ioctl(terminal_size_fd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+        return false;
+    *rows = size.ws_row;
+    *columns = size.ws_col;
+    return true;
+}
+
+bool ui_terminal_has_room() {
+    int rows = 0;
+    int columns = 0;
+    return !ui_terminal_size(&rows, &columns) || has_room(rows, columns);
+}
+
+void ui_set_screen_size() {
+    int rows = 0;
+    int columns = 0;
+    if (!ui_terminal_size(&rows, &columns)) {
+        resize_term(screen_rows, screen_columns);
+        return;
+    }
+    // A terminal that is too small keeps its own size in curses: the first
+    // draw shows why nothing else is drawn.
+    if (has_room(rows, columns))
+        resize_term(screen_rows, screen_columns);
+    laid_out_rows = rows;
+    laid_out_columns = columns;
+}
+
+void ui_make_room() {
+    int rows = 0;
+    int columns = 0;
+    if (main_window == nullptr || !ui_terminal_size(&rows, &columns))
+        return;
+    for (;;) {
+        if (has_room(rows, columns)) {
+            // Curses may have taken the terminal's new size on its own when
+            // it noticed the resize; the screen keeps its fixed one.
+            if (rows != laid_out_rows || columns != laid_out_columns || LINES != screen_rows ||
+                COLS != screen_columns)
+                lay_out_screen(rows, columns);
+            return;
+        }
+        show_too_small(rows, columns);
+        // Any key, a resize among them, looks again; the keys are not used.
+        ui_read_key(main_window);
+        if (!ui_terminal_size(&rows, &columns)) {
+            // The size can no longer be read: the screen is drawn as ever.
+            lay_out_screen(0, 0);
+            return;
+        }
+    }
+}
