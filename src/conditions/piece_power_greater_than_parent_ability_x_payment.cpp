@@ -1,7 +1,7 @@
 #include "conditions/piece_power_greater_than_parent_ability_x_payment.h"
 
 #include "abilities/framework/ability.h"
-#include "conditions/ability_x_payment.h"
+#include "conditions/x_payment_reading.h"
 #include "foundation/condition_types.h"
 #include "game/game_state.h"
 #include "journal/hooks/value_hook_runners.h"

@@ -1,6 +1,6 @@
 #include "conditions/piece_spawn_cost_equals_ability_x_payment.h"
 
-#include "conditions/ability_x_payment.h"
+#include "conditions/x_payment_reading.h"
 #include "foundation/condition_types.h"
 #include "game/piece.h"
 

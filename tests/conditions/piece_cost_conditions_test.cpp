@@ -9,10 +9,13 @@
 
 #include "abilities/framework/activated_combined_ability.h"
 #include "actions/action_activate_x_cost_ability.h"
+#include "calculations/discrete_value.h"
+#include "conditions/piece_current_cost_le_than.h"
 #include "conditions/piece_power_greater_than_parent_ability_x_payment.h"
 #include "conditions/piece_spawn_cost_equals_ability_x_payment.h"
 #include "conditions/piece_spawn_cost_equals_parent_ability_x_payment.h"
 #include "conditions/piece_spawn_cost_le_ability_owning_piece_spawn_cost.h"
+#include "conditions/piece_spawn_cost_le_than.h"
 #include "foundation/enumerations.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
@@ -47,6 +50,56 @@ struct cost_board : condition_board {
         game.commit_frame(nullptr);
     }
 };
+
+// Against a calculated amount: the printed cost, or the cost the controller
+// would pay now, after the spawn-cost rules and the aspects on its side.
+TEST(PieceCostConditions, ThePrintedOrCurrentCostAgainstACalculatedAmount) {
+    cost_board b;
+    b.fallen->spawn_cost = 0;
+    test_attribute_ability cheaper(nullptr, {b.squire});
+    cheaper.spawn_cost_change = -2;
+    cheaper.apply(&b.game);
+    b.game.commit_frame(nullptr);
+    discrete_value two(2);
+    piece_spawn_cost_le_than printed(&two);
+    piece_current_cost_le_than current(&two);
+    // Squire, printed 3, now costs 1: only the current cost lets it in; "*"
+    // is -1 printed and 0 to pay.
+    const names all_but_the_dear = {"Seer", "Squire", "Beacon", "Recruit", "Fallen", "Exile", "Bastion",
+                                    "Sentry", "Brute", "Stalker", "Lurker", "Ghoul", "Banished"};
+    names all_but_the_dear_and_squire = all_but_the_dear;
+    all_but_the_dear_and_squire.erase(all_but_the_dear_and_squire.begin() + 1);
+    EXPECT_EQ(all_but_the_dear_and_squire, b.passing(printed, &b.seer_ability));
+    EXPECT_EQ(all_but_the_dear, b.passing(current, &b.seer_ability));
+    // The amount follows the journal.
+    b.game.journal_set_int(&two.val, 4);
+    const int raised = b.game.commit_frame(nullptr);
+    EXPECT_EQ(b.all_names(), b.passing(printed, &b.seer_ability));
+    b.game.undo_to_frame(raised);
+    EXPECT_EQ(2, two.val);
+    EXPECT_EQ(all_but_the_dear_and_squire, b.passing(printed, &b.seer_ability));
+    // A condition whose file gave no readable calculation accepts nothing.
+    piece_spawn_cost_le_than printed_unknown(nullptr);
+    piece_current_cost_le_than current_unknown(nullptr);
+    EXPECT_EQ(names(), b.passing(printed_unknown, &b.seer_ability));
+    EXPECT_EQ(names(), b.passing(current_unknown, &b.seer_ability));
+}
+
+// Recruit, printed 2 with a valor cost of 1, costs 3 until a piece of its
+// controller's shows valor on the board; out of play such a piece does not
+// help.
+TEST(PieceCostConditions, TheCurrentCostCountsTheAspectsShownOnTheControllersSide) {
+    cost_board b;
+    b.recruit->spawn_cost = 2;
+    b.recruit->aspect_cost_valor = 1;
+    b.exile->aspects = {ASPECT_VALOR};
+    b.brute->aspects = {ASPECT_VALOR};
+    discrete_value two(2);
+    piece_current_cost_le_than current(&two);
+    EXPECT_FALSE(current.test_piece(&b.game, &b.seer_ability, b.recruit));
+    b.move(b.exile, "C2");
+    EXPECT_TRUE(current.test_piece(&b.game, &b.seer_ability, b.recruit));
+}
 
 TEST(PieceCostConditions, XPaymentsAreReadFromTheAbilityOrItsParent) {
     cost_board b;

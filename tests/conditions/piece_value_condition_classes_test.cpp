@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "actions/action_activate_x_cost_ability.h"
+#include "calculations/discrete_value.h"
 #include "conditions/piece_abilities_contain.h"
 #include "conditions/piece_all_abilities_long_contain.h"
 #include "conditions/piece_any.h"
 #include "conditions/piece_aspect_cost_equals.h"
 #include "conditions/piece_aspect_cost_ge_than.h"
 #include "conditions/piece_aspect_cost_highest.h"
+#include "conditions/piece_current_cost_le_than.h"
 #include "conditions/piece_defense_equals.h"
 #include "conditions/piece_defense_ge_than.h"
 #include "conditions/piece_defense_le_than.h"
@@ -51,6 +53,7 @@
 #include "conditions/piece_spawn_cost_ge_than.h"
 #include "conditions/piece_spawn_cost_highest.h"
 #include "conditions/piece_spawn_cost_le_ability_owning_piece_spawn_cost.h"
+#include "conditions/piece_spawn_cost_le_than.h"
 #include "conditions/piece_spawn_cost_lowest.h"
 #include "foundation/enumerations.h"
 #include "foundation/name_tables.h"
@@ -78,7 +81,12 @@ struct value_condition_class {
 
 std::vector<value_condition_class> every_class() {
     const condition_list none;
+    static discrete_value two(2);
     return {
+        {std::make_shared<piece_spawn_cost_le_than>(&two), "CONDITION_TYPE_PIECE_SPAWN_COST_LE_THAN", 128,
+         "spawn cost le than calculated amount"},
+        {std::make_shared<piece_current_cost_le_than>(&two), "CONDITION_TYPE_PIECE_CURRENT_COST_LE_THAN", 173,
+         "spawn cost le than calculated amount"},
         {std::make_shared<piece_power_le_than>(1), "CONDITION_TYPE_PIECE_POWER_LE_THAN", 131, "power <="},
         {std::make_shared<piece_power_ge_than>(1), "CONDITION_TYPE_PIECE_POWER_GE_THAN", 132, "power >="},
         {std::make_shared<piece_power_equals>(1), "CONDITION_TYPE_PIECE_POWER_EQUALS", 133, "power =="},
@@ -233,6 +241,7 @@ TEST(PieceValueConditionClasses, TheListingClassesAnswerALoadedPieceWithOrWithou
         names expected;
     };
     const names all = {"Valiant Knight", "Wild Tower", "Plain Pawn"};
+    discrete_value two(2);
     const listing_case cases[] = {
         {std::make_shared<piece_is_of_aspect>(ASPECT_VALOR), {"Valiant Knight"}},
         {std::make_shared<piece_is_of_aspect>(ASPECT_NONE), {"Wild Tower", "Plain Pawn"}},
@@ -244,6 +253,7 @@ TEST(PieceValueConditionClasses, TheListingClassesAnswerALoadedPieceWithOrWithou
         {std::make_shared<piece_has_lineage>(), {"Valiant Knight", "Wild Tower"}},
         {std::make_shared<piece_is_creature>(), {"Valiant Knight", "Plain Pawn"}},
         {std::make_shared<piece_is_location>(), {"Wild Tower"}},
+        {std::make_shared<piece_spawn_cost_le_than>(&two), {"Wild Tower", "Plain Pawn"}},
         {std::make_shared<piece_spawn_cost_ge_than>(0), {"Valiant Knight", "Plain Pawn"}},
         {std::make_shared<piece_spawn_cost_equals>(3), {"Valiant Knight"}},
         {std::make_shared<piece_power_le_than>(0), {"Wild Tower", "Plain Pawn"}},

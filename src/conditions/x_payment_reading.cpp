@@ -1,4 +1,4 @@
-#include "conditions/ability_x_payment.h"
+#include "conditions/x_payment_reading.h"
 
 #include <climits>
 
