@@ -89,7 +89,9 @@ bool game_state::piece_has_aspect(piece* p, int aspect) {
 }
 
 bool game_state::piece_has_lineage(piece* p, int lineage) {
-    return list_has(run_lineage_modifiers(lineage_modifiers, this, p), lineage, LINEAGE_NONE);
+    lent_int_list lineages;
+    run_lineage_modifiers(lineage_modifiers, this, p, lineages.get());
+    return list_has(lineages.get(), lineage, LINEAGE_NONE);
 }
 
 int game_state::get_total_spawn_cost(piece* p) {

@@ -47,6 +47,10 @@ void run_aspect_modifiers(hook_list<int_list_piece_hook>& list, game_state* game
                           std::vector<int>& aspects);
 // The piece's lineages: layer 0, or else the piece's own; then layers 1 to 3.
 std::vector<int> run_lineage_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p);
+// The same in the caller's list, emptied first, so that a caller that lends
+// its list allocates nothing once warm.
+void run_lineage_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p,
+                           std::vector<int>& lineages);
 
 // Appends to the caller's list the zones the player may spawn the piece
 // into: layer 0, or else the game's spawn zones for the player and then the
