@@ -27,6 +27,8 @@ const int strike_cell_chosen_event = 2012;
 // are numbered by a 32-bit mask. Beyond it only the whole set is offered.
 const std::size_t max_subset_pieces = 30;
 
+const std::vector<piece*> no_pieces;
+
 void* reported(int event_id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(event_id)); }
 
 }  // namespace
@@ -48,6 +50,11 @@ std::string action_strike::to_string() const {
 
 bool action_strike::step_begin(game_state* game, bool* state_changed, int* next_state, action_group_list&) {
     attack = game->take_pooled<action_regular_attack>();
+    // A recycled attack still holds the attackers, players and lists of its
+    // last battle, which the evaluation of a search reads while this strike
+    // is the current battle: it starts empty, as a new one does, and gets
+    // its attackers and dice once they are declared.
+    attack->init(player, attacking_player, cell, cell, 0, no_pieces, std::vector<piece*>());
     attack->attack_type = ATTACK_TYPE_REGULAR;
     game->start_strike(cell, attack);
     notify_event(strike_cell_chosen_event, game, this);

@@ -16,5 +16,6 @@ void ai_job::clear() {
     alpha = 0;
     beta = 0;
     iterations = 0;
+    generator = boost::rand48();
     failure = nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <boost/random/linear_congruential.hpp>
+
 #include "turns/action_chooser.h"
 
 class game_state;
@@ -39,6 +41,12 @@ struct ai_job {
     int beta;
     // Playout jobs: playouts per candidate.
     int iterations;
+    // The generator state the candidate is executed and searched from: the
+    // deciding game's when the batch was filled. Every job of a batch starts
+    // from it, as every candidate of a search on the main thread does, so
+    // that a result does not depend on which copy ran the job or what it
+    // ran before.
+    boost::rand48 generator;
     // What the job threw, if anything: the requester rethrows it on the
     // main thread once the whole batch is in.
     std::exception_ptr failure;

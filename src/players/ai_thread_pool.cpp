@@ -75,14 +75,14 @@ void take_back_failed_job(game_state& copy, int frames_before, int depth_before)
     copy.search_depth = depth_before;
 }
 
-// Runs one job on the worker's copy: executes the candidate, runs the job's
-// function after it and takes the candidate back. The copy's generator is
-// put back afterwards too, so every job of a batch starts from the state
-// the game loop gave the copy, whichever worker ran which jobs before it,
-// and the copy is in the main game's position and generator state when the
-// chosen action is replayed there.
+// Runs one job on the worker's copy: executes the candidate from the job's
+// generator state, runs the job's function after it and takes the candidate
+// back. The copy's own generator is put back afterwards, so the copy is in
+// the main game's position and generator state when the chosen action is
+// replayed there.
 void run_job(game_state& copy, int worker, ai_job& job) {
     const boost::rand48 generator = copy.rng;
+    copy.rng = job.generator;
     const int depth_before = copy.search_depth;
     player* searching = nullptr;
     int frames_before = copy.frame_counter;

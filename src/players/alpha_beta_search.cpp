@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+#include <boost/random/linear_congruential.hpp>
+
 #include "actions/action.h"
 #include "game/game_state.h"
 #include "players/ai_job.h"
@@ -104,13 +106,23 @@ int alpha_beta_job(game_state& copy, player& p, player& p2, ai_job& job) {
 
 namespace {
 
+// The depth the candidates' children start at: a broad root counts two
+// plies, as a broad node does.
+int root_child_depth(const std::vector<action*>& candidates) {
+    return candidates.size() < static_cast<std::size_t>(broad_node_actions) ? 1 : 2;
+}
+
 action* sequential_root(game_state& game, player& searcher, std::vector<action*>& candidates, int alpha, int beta,
                         int horizon_turn, int horizon_phase, int max_depth, int& best_value) {
-    const int child_depth = candidates.size() < static_cast<std::size_t>(broad_node_actions) ? 1 : 2;
+    const int child_depth = root_child_depth(candidates);
     int best = search_window_low;
     action* best_action = nullptr;
+    // Every candidate is searched from the decision's generator state, as a
+    // worker's job is, and the game gets that state back at the end.
+    const boost::rand48 generator = game.rng;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         action* candidate = candidates[i];
+        game.rng = generator;
         ++game.search_depth;
         const int mark = game.execute_action(candidate);
         const int value =
@@ -125,6 +137,7 @@ action* sequential_root(game_state& game, player& searcher, std::vector<action*>
             best_action = candidate;
         }
     }
+    game.rng = generator;
     best_value = best;
     return best_action;
 }
@@ -136,7 +149,10 @@ action* pooled_root(game_state& game, player& searcher, std::vector<action*>& ca
                     counterpart_lists* worker_actions, int alpha, int beta, int horizon_turn, int horizon_phase,
                     int max_depth, int& best_value) {
     // The results come in the order the workers finish; ties go to the
-    // lowest index, so the answer does not depend on that order.
+    // lowest index, so the answer does not depend on that order. As on the
+    // main thread, a candidate must score above the window's lower bound to
+    // be chosen.
+    const int child_depth = root_child_depth(candidates);
     int best = search_window_low;
     int best_index = no_index_yet;
     action* best_action = nullptr;
@@ -144,7 +160,7 @@ action* pooled_root(game_state& game, player& searcher, std::vector<action*>& ca
         game, searcher, static_cast<int>(candidates.size()), worker_actions, &alpha_beta_job,
         [&](ai_job& job) {
             job.result = -1;
-            job.depth = 1;
+            job.depth = child_depth;
             job.max_depth = max_depth;
             job.horizon_turn = horizon_turn;
             job.horizon_phase = horizon_phase;
@@ -152,7 +168,7 @@ action* pooled_root(game_state& game, player& searcher, std::vector<action*>& ca
             job.beta = beta;
         },
         [&](const ai_job& job) {
-            if (job.failure) return;
+            if (job.failure || job.result <= search_window_low) return;
             if (job.result > best || (job.result == best && job.index < best_index)) {
                 best = job.result;
                 best_index = job.index;

@@ -22,7 +22,7 @@ const int broad_node_actions = 16;
 // The search plays on the game state itself: each child is reached by
 // executing its action through the journal and left by undoing to the frame
 // that execution returned, so the game is exactly as it was when the call
-// returns (only the random generator has moved on).
+// returns (only the random generator has moved on, by the dice rolled).
 //
 // A node is a leaf when depth has reached max_depth, when the game has gone
 // past the horizon (horizon_turn, horizon_phase), or when the game is over;
@@ -35,24 +35,23 @@ int alpha_beta(game_state& game, player& searcher, player& other, int depth, int
                int alpha, int beta, int max_depth);
 
 // Scores every candidate of a decision with alpha_beta, each with the full
-// window [alpha, beta], looking phase_depth phases ahead of the current phase
-// and at most max_depth plies deep, and returns the best one; best_value
-// receives its value.
+// window [alpha, beta] and from the game's generator state at the call,
+// looking phase_depth phases ahead of the current phase and at most
+// max_depth plies deep, and returns the best one; best_value receives its
+// value. The highest value wins, the earliest of equal ones; the answer is
+// null when the list is empty or no candidate scored above
+// search_window_low. A root with broad_node_actions candidates or more
+// starts their children two plies deep. The game, its generator included,
+// is as it was when the call returns, so the answer depends only on the
+// position and the generator, never on what was searched before.
 //
 // Without worker threads serving the game, the candidates are searched one
-// after another on this game state: the highest value wins (the earliest of
-// equal ones), and the answer is null when the list is empty or no
-// candidate scored above search_window_low. A root with broad_node_actions
-// candidates or more starts their children two plies deep.
-//
-// When the worker pool serves the game, every candidate becomes a job that
-// a worker searches on its own copy, with worker_actions (the copies'
-// counterparts of the candidates) naming the candidate there; the children
-// always start one ply deep. The highest value wins, equal values going to
-// the lowest candidate index whatever the order the results came in, and a
-// candidate valued search_window_low is chosen when none scores more. What
-// a job threw is thrown here once the batch is in and the game's search
-// depth is back.
+// after another on this game state. When the worker pool serves the game,
+// every candidate becomes a job that a worker searches on its own copy,
+// with worker_actions (the copies' counterparts of the candidates) naming
+// the candidate there; the answer is the same as on the main thread,
+// whatever the order the results came in. What a job threw is thrown here
+// once the batch is in and the game's search depth is back.
 action* search_root(game_state& game, player& searcher, std::vector<action*>& candidates,
                     counterpart_lists* worker_actions, int alpha, int beta, int phase_depth, int max_depth,
                     int& best_value);

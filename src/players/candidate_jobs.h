@@ -12,7 +12,8 @@
 class player;
 
 // Takes a job per candidate index for the searcher, sets the fields every
-// search sets and then the search's own through fill(job), runs the batch and
+// search sets (the game's generator state among them: every candidate starts
+// from it) and then the search's own through fill(job), runs the batch and
 // hands each finished job to read(job), in the order the workers finish. The
 // batch runs one search depth below the game's, whose temporaries it takes
 // back afterwards; the failure of a job is rethrown then.
@@ -31,6 +32,7 @@ void run_candidate_jobs(game_state& game, player& searcher, int batch_size, coun
             job->index = i;
             job->worker_lists = worker_lists;
             job->function = function;
+            job->generator = game.rng;
             fill(*job);
         }
         for (const ai_job* job : run_ai_batch()) read(*job);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include <boost/random/linear_congruential.hpp>
+
 #include "actions/action.h"
 #include "game/game_state.h"
 #include "players/ai_job.h"
@@ -114,9 +116,15 @@ std::vector<action*> monte_carlo_rank(game_state& game, player& p, std::vector<a
             },
             [&](const ai_job& job) { scores[static_cast<std::size_t>(job.index)] = job.result; });
     } else {
+        // Every candidate is played out from the decision's generator state,
+        // as a worker's job is, and the game gets that state back at the
+        // end: the scores do not depend on how the candidates are shared
+        // out, nor on the order they are scored in.
+        const boost::rand48 generator = game.rng;
         ai_job job;
         job.iterations = iterations;
         for (std::size_t i = 0; i < candidates.size(); ++i) {
+            game.rng = generator;
             ++game.search_depth;
             const int mark = game.execute_action(candidates[i]);
             scores[i] = playouts(game, p, p, job);
@@ -124,6 +132,7 @@ std::vector<action*> monte_carlo_rank(game_state& game, player& p, std::vector<a
             game.release_temporaries();
             --game.search_depth;
         }
+        game.rng = generator;
     }
 
     std::vector<action*> selection;

@@ -33,7 +33,9 @@ int bounded_playouts(game_state& game, player& p, player& p2, ai_job& job);
 // order; nothing when the best score is 0 or less. The candidates run one
 // after another on this game state, or as jobs on the worker copies when
 // the worker pool serves the game (worker_actions naming each candidate's
-// counterparts there). The game is back in its position afterwards; its
-// generator has moved on.
+// counterparts there). Each candidate is executed and played out from the
+// game's generator state at the call, wherever it runs, so the answer
+// depends only on the position and the generator. The game, its generator
+// included, is as it was afterwards.
 std::vector<action*> monte_carlo_rank(game_state& game, player& p, std::vector<action*>& candidates,
                                       counterpart_lists* worker_actions, int iterations, bool full_playouts);

@@ -15,6 +15,7 @@
 #include "journal/events/event_ids.h"
 #include "journal/hooks/hook_registration.h"
 #include "journal/hooks/runner_game.h"
+#include "players/position_evaluation.h"
 #include "support/event_recorder.h"
 #include "support/state_dump.h"
 
@@ -181,6 +182,33 @@ TEST_F(Strike, TheChosenDeclarationStartsTheAttackWithTheSummedPowerAndUndoesToT
     EXPECT_EQ(static_cast<action*>(strike.attack), game->current_battle);
     game->current_battle = nullptr;
     EXPECT_EQ(offered_state, dump_state(*game));
+}
+
+// An attack back in its pool still holds its last battle; the strike that
+// takes it again must not show those attackers to a search's evaluation
+// before its own are declared.
+TEST_F(Strike, ARecycledAttackStartsTheStrikeWithNothingOfItsLastBattle) {
+    ash->power = 4;
+    bone->power = 2;
+    // An attack of an earlier search step, given back with that step's
+    // temporaries.
+    ++game->search_depth;
+    action_regular_attack* old = game->take_pooled<action_regular_attack>();
+    old->init(&g.silver, &g.silver, g.cell("D3"), g.cell("D3"), 6, {ash, bone}, {dusk});
+    old->attacker_deathblow_cells.push_back(g.cell("D3"));
+    game->release_temporaries();
+    --game->search_depth;
+    const int before = evaluate_position(*game, g.silver);
+
+    EXPECT_TRUE(strike.execute(game, out));
+    ASSERT_EQ(old, strike.attack);
+    EXPECT_EQ(static_cast<action*>(old), game->current_battle);
+    EXPECT_TRUE(old->attackers.empty());
+    EXPECT_TRUE(old->defenders.empty());
+    EXPECT_TRUE(old->attacker_deathblow_cells.empty());
+    EXPECT_EQ(0, old->num_attack_dice);
+    EXPECT_EQ(g.cell("C3"), old->target_cell);
+    EXPECT_EQ(before, evaluate_position(*game, g.silver));
 }
 
 TEST_F(Strike, BattlesAndDeclarationsCompareByCellAndAttackerNames) {

@@ -368,10 +368,11 @@ TEST_F(ThreadedSearch, PooledRootAgreesWithTheSequentialRoot) {
     expect_copies_idle();
 }
 
-// The two roots differ where they must: among certain defeats the pooled
-// root still answers the first candidate, and its children always start one
-// ply deep, so with sixteen candidates it sees the trap behind C5.
-TEST_F(ThreadedSearch, PooledRootDiffersOnDefeatsAndBroadRoots) {
+// The two roots agree where a search through the pool once answered
+// otherwise: among certain defeats neither chooses a candidate, and with
+// sixteen candidates both start the children two plies deep, where the
+// trap behind C5 lies beyond the tree.
+TEST_F(ThreadedSearch, PooledRootAgreesOnDefeatsAndBroadRoots) {
     make(2);
     start(2, [](mirrored_games& set, test_game&, player& silver, player& gold) {
         std::vector<action*> out;
@@ -383,8 +384,10 @@ TEST_F(ThreadedSearch, PooledRootDiffersOnDefeatsAndBroadRoots) {
     });
     int value = 0;
     EXPECT_EQ(root(nullptr, 2, value), nullptr);
-    EXPECT_EQ(root(&games->counterparts, 2, value), games->candidates[0]);
-    EXPECT_EQ(value, -1000000000);
+    EXPECT_EQ(value, search_window_low);
+    value = 0;
+    EXPECT_EQ(root(&games->counterparts, 2, value), nullptr);
+    EXPECT_EQ(value, search_window_low);
 
     make(2);
     start(2, [](mirrored_games& set, test_game& g, player& silver, player& gold) {
@@ -393,9 +396,10 @@ TEST_F(ThreadedSearch, PooledRootDiffersOnDefeatsAndBroadRoots) {
         static_cast<tree_move*>(out[5])->follow_ups.push_back(g.game.make_action_group({set.move("trap", gold, 3)}));
         return out;
     });
-    EXPECT_EQ(root(nullptr, 2, value), games->candidates[5]);
-    EXPECT_EQ(root(&games->counterparts, 2, value), games->candidates[0]);
-    EXPECT_EQ(value, 100000000);
+    int sequential_value = 0;
+    EXPECT_EQ(root(nullptr, 2, sequential_value), games->candidates[5]);
+    EXPECT_EQ(root(&games->counterparts, 2, value), games->candidates[5]);
+    EXPECT_EQ(value, sequential_value);
 }
 
 class ThreadedMonteCarlo : public ThreadedTest {
@@ -501,15 +505,11 @@ TEST_F(ThreadedPlayers, EachPlayerDecidesThroughThePoolAsOnTheMainThread) {
         action* sequential = decide(*c.ai, nullptr);
         g.rng = generator;
         action* pooled = decide(*c.ai, &games->counterparts);
+        EXPECT_EQ(pooled, sequential);
         if (c.ai == &mc) {
-            // Both sure wins are as good; the random pick between them
-            // draws from a generator the main-thread playouts moved on.
             EXPECT_TRUE(pooled == games->candidates[1] || pooled == games->candidates[3]);
-        } else {
-            EXPECT_EQ(pooled, sequential);
-            if (c.ai == &hybrid) {
-                EXPECT_EQ(pooled, games->candidates[1]);
-            }
+        } else if (c.ai == &hybrid) {
+            EXPECT_EQ(pooled, games->candidates[1]);
         }
         EXPECT_FALSE(c.ai->is_searching);
         EXPECT_EQ(dump_state(g), before);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/dice.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
 #include "players/ai_job.h"
@@ -170,13 +169,42 @@ TEST_F(MonteCarloPlayouts, HorizonZeroOrNoIterationsSelectNothing) {
     EXPECT_TRUE(rank({a, b}, 4, false).empty());
     EXPECT_EQ(gain->runs, 0);
 
-    // No playouts: still one seed draw per candidate.
+    // No playouts: the ranking gives the game its generator back.
     playout_horizon = 1;
-    boost::rand48 expected = t.game.rng;
-    random_int(expected, 2147483647);
-    random_int(expected, 2147483647);
+    const boost::rand48 before = t.game.rng;
     EXPECT_TRUE(rank({a, b}, 0, false).empty());
-    EXPECT_TRUE(t.game.rng == expected);
+    EXPECT_TRUE(t.game.rng == before);
+}
+
+// Two candidates with the same game behind them score alike, in whatever
+// order they are ranked: each is played out from the generator state of the
+// decision, not from where the one before left it. The game gets that state
+// back.
+TEST_F(MonteCarloPlayouts, EveryCandidateIsPlayedOutFromTheDecisionsGeneratorState) {
+    std::vector<action*> candidates;
+    std::vector<tree_move*> silver_wins;
+    for (int i = 0; i < 3; ++i) {
+        tree_move* x = move("X" + std::to_string(i), ai, 0);
+        std::vector<action*> replies;
+        for (int j = 0; j < 3; ++j) {
+            tree_move* reply = move("R" + std::to_string(i) + std::to_string(j), t.gold, 0);
+            reply->wins_for = j == 0 ? &ai : &t.gold;
+            replies.push_back(reply);
+        }
+        silver_wins.push_back(static_cast<tree_move*>(replies[0]));
+        x->follow_ups.push_back(t.game.make_action_group(replies));
+        candidates.push_back(x);
+    }
+    const boost::rand48 before = t.game.rng;
+    rank(candidates, 40, true);
+    EXPECT_TRUE(t.game.rng == before);
+    EXPECT_GT(silver_wins[0]->runs, 0);
+    EXPECT_EQ(silver_wins[0]->runs, silver_wins[1]->runs);
+    EXPECT_EQ(silver_wins[0]->runs, silver_wins[2]->runs);
+
+    rank({candidates[2], candidates[1]}, 40, true);
+    EXPECT_EQ(silver_wins[1]->runs, silver_wins[0]->runs * 2);
+    EXPECT_EQ(silver_wins[2]->runs, silver_wins[0]->runs * 2);
 }
 
 TEST_F(MonteCarloPlayouts, TiesAtToleranceZeroSelectBothInCandidateOrder) {

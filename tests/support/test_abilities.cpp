@@ -86,6 +86,16 @@ bool test_activated_ability::resolve(game_state*) {
     return answer;
 }
 
+test_effect_creator_ability::test_effect_creator_ability(piece* owner_, const std::string& short_name)
+    : activated_ability(test_type_id, owner_, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 0) {
+    desc = short_name;
+}
+
+bool test_effect_creator_ability::resolve(game_state* game) {
+    if (creation) creation(game, this);
+    return false;
+}
+
 test_triggered_ability::test_triggered_ability(piece* owner_, int trigger_event_)
     : triggered_ability(test_type_id, owner_, trigger_event_), resets(0), resolve_calls(0) {
     desc = "Windfall";

@@ -3,6 +3,7 @@
 // Hand-built abilities for tests, one of each base class, whose rules are
 // small enough to read at a glance. Each type id is a test value of its own.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,19 @@ public:
     int resolve_calls;
 
     test_activated_ability(piece* owner, int activation_type, int activation_cost);
+    bool resolve(game_state* game) override;
+};
+
+// "Make an effect": one resolve step that runs the test's creation with the
+// game and the ability itself, the way an ability takes its effects from the
+// pools, initialises, runs and files them.
+class test_effect_creator_ability : public activated_ability {
+public:
+    static constexpr int test_type_id = 19006;
+
+    std::function<void(game_state*, test_effect_creator_ability*)> creation;
+
+    test_effect_creator_ability(piece* owner, const std::string& short_name);
     bool resolve(game_state* game) override;
 };
 

@@ -11,6 +11,8 @@
 #include "players/ai_thread_pool.h"
 #include "support/game_with_copies.h"
 #include "support/log_capture.h"
+#include "support/repeated_decisions.h"
+#include "support/shipped_game.h"
 
 namespace {
 
@@ -51,6 +53,50 @@ TEST(ThreadedWholeGame, ComputerPlayersOnWorkerThreadsReplayIdentically) {
         EXPECT_EQ(first.silver_points, again.silver_points);
         EXPECT_EQ(first.gold_points, again.gold_points);
     }
+}
+
+// Games of the shipped files between each pair of algorithms: the same
+// seed and options give the same game, log line for log line, run after run
+// and whatever the number of worker threads, none included.
+TEST(ThreadedWholeGame, EveryAlgorithmReplaysTheSameGameAtEveryThreadCount) {
+    const struct {
+        int silver;
+        int gold;
+        int seed;
+    } games[] = {{1, 3, 1}, {2, 1, 5}, {3, 2, 1}};
+    for (const auto& g : games) {
+        shipped_game_settings settings;
+        settings.seed = g.seed;
+        settings.silver_algorithm = g.silver;
+        settings.gold_algorithm = g.gold;
+        const shipped_game_result alone = play_shipped_game(settings);
+        EXPECT_TRUE(alone.over);
+        for (int threads : {2, 4}) {
+            settings.threads = threads;
+            for (int run = 0; run < 2; ++run) {
+                const shipped_game_result pooled = play_shipped_game(settings);
+                EXPECT_EQ(alone.log, pooled.log) << g.silver << " against " << g.gold << ", " << threads
+                                                 << " threads, run " << run;
+            }
+        }
+    }
+}
+
+// Deciding once more at every step, through the pool, leaves the game as it
+// is without: which copy ran which candidate before steers nothing.
+TEST(ThreadedWholeGame, AnExtraSearchThroughThePoolLeavesTheGameUnchanged) {
+    shipped_game_settings settings;
+    settings.seed = 1;
+    settings.silver_algorithm = 1;
+    settings.gold_algorithm = 3;
+    settings.threads = 3;
+    const shipped_game_result plain = play_shipped_game(settings);
+    repeated_decisions sides[2];
+    const shipped_game_result searched_again = play_shipped_game(settings, [&](game_state& game) {
+        for (int side = 0; side < 2; ++side) sides[side].install(game, side);
+    });
+    EXPECT_GT(sides[0].decisions + sides[1].decisions, 50);
+    EXPECT_EQ(plain.log, searched_again.log);
 }
 
 }  // namespace

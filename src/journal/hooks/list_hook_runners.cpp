@@ -128,8 +128,15 @@ void run_aspect_modifiers(hook_list<int_list_piece_hook>& list, game_state* game
              [&aspects, p]() { aspects.assign(p->aspects.begin(), p->aspects.end()); }, game, p);
 }
 
+std::vector<int> run_lineage_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p) {
+    std::vector<int> lineages;
+    run_lineage_modifiers(list, game, p, lineages);
+    return lineages;
+}
+
 void run_lineage_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p,
                            std::vector<int>& lineages) {
+    lineages.clear();
     run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, false, lineages,
              [&lineages, p]() { lineages.assign(p->lineages.begin(), p->lineages.end()); }, game, p);
 }

@@ -45,8 +45,10 @@ void run_static_abilities_modifiers(hook_list<static_list_piece_hook>& list, gam
 // layer-0 hook answers, what the list held stays unless the hooks removed it.
 void run_aspect_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p,
                           std::vector<int>& aspects);
-// The piece's lineages, in the caller's list as for the aspects: layer 0, or
-// else the piece's own; then layers 1 to 3.
+// The piece's lineages: layer 0, or else the piece's own; then layers 1 to 3.
+std::vector<int> run_lineage_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p);
+// The same in the caller's list, emptied first, so that a caller that lends
+// its list allocates nothing once warm.
 void run_lineage_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p,
                            std::vector<int>& lineages);
 

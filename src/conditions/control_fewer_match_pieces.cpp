@@ -1,0 +1,27 @@
+#include "conditions/control_fewer_match_pieces.h"
+
+#include "abilities/framework/ability.h"
+#include "foundation/condition_types.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "players/player.h"
+
+control_fewer_match_pieces::control_fewer_match_pieces(const condition_list& piece_conditions_)
+    : condition("Control fewer match pieces than opponent"), piece_conditions(piece_conditions_) {
+    type_id = CONDITION_TYPE_CONTROL_FEWER_MATCH_PIECES_THAN_OPPONENT;
+}
+
+// The filter's conditions belong to the program; only the list goes.
+control_fewer_match_pieces::~control_fewer_match_pieces() {}
+
+bool control_fewer_match_pieces::test_situation(game_state* game, ability* source) {
+    player* own = source != nullptr && source->owner != nullptr ? source->owner->controller : nullptr;
+    if (own == nullptr) return false;
+    int mine = 0;
+    int theirs = 0;
+    for (piece* p : game->all_pieces) {
+        if (!piece_conditions_met(piece_conditions, game, source, p)) continue;
+        ++(p->controller == own ? mine : theirs);
+    }
+    return mine < theirs;
+}

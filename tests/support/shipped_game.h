@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class game_state;
+
+// A whole game between two computer players as the program plays one from
+// the project directory: the shipped rules.conf, eval.conf, pieces and
+// example warband on both sides, seeded, with as many worker copies and
+// threads as asked.
+struct shipped_game_settings {
+    int seed = 1;
+    // 1 minimax, 2 Monte Carlo, 3 hybrid.
+    int silver_algorithm = 1;
+    int gold_algorithm = 3;
+    int phase_depth = 1;
+    int tree_depth = 3;
+    int iterations = 2;
+    int hybrid_turns = 1;
+    int threads = 0;
+};
+
+struct shipped_game_result {
+    // The main game's log from its construction to its end, without the
+    // worker pool's own lines (which name the thread count).
+    std::vector<std::string> log;
+    bool over = false;
+    int turn = 0;
+    int victory_points[2] = {0, 0};
+    // The game ended before the turn limit because one side reached the
+    // victory points needed to win, ahead of the other.
+    bool decided_by_victory_points = false;
+};
+
+// Plays the game to its end. Before the game loop starts, prepare (when
+// given) may change the set-up game, for example its choosers.
+shipped_game_result play_shipped_game(const shipped_game_settings& settings,
+                                      const std::function<void(game_state&)>& prepare = nullptr);
