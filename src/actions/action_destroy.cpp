@@ -18,8 +18,6 @@
 
 namespace {
 
-bool on_a_cell(const zone* z) { return z != nullptr && z->id > ZONE_GOLD_GRAVEYARD; }
-
 bool contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -82,7 +80,7 @@ void action_destroy::destroy_by_the_rules(game_state* game) {
 }
 
 bool action_destroy::execute(game_state* game, action_group_list& out) {
-    if (on_a_cell(piece->zone) && state == 1) {
+    if (is_board_cell(piece->zone) && state == 1) {
         alternatives.clear();
         offered_types.clear();
         offered_hooks.clear();
@@ -118,7 +116,7 @@ void action_destroy::on_sub_action_done(game_state* game, action* child, bool) {
     event_entity::remove_event_listener(game, EVENT_ID_PIECE_DESTROYED, &result_listener);
 
     game->journal_int_list(STATE_CHANGE_OP_ADD, &applied_types, offered_types[chosen]);
-    if (replaced && (destroyed || !on_a_cell(piece->zone))) game->journal_set_int(&state, 2);
+    if (replaced && (destroyed || !is_board_cell(piece->zone))) game->journal_set_int(&state, 2);
 }
 
 void action_destroy::on_piece_destroyed(int, game_state* game, const std::string&, void* data) {

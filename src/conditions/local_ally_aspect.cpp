@@ -10,7 +10,7 @@
 namespace {
 
 // The mark an ability's label shows for the condition.
-const char* tag_of(int aspect) {
+const char* aspect_tag_of(int aspect) {
     switch (aspect) {
         case ASPECT_NONE:
             return "{Kettlewrought}";
@@ -31,7 +31,7 @@ const char* tag_of(int aspect) {
 
 local_ally_aspect::local_ally_aspect(int aspect_) : condition("Local ally aspect"), aspect(aspect_) {
     type_id = CONDITION_TYPE_LOCAL_ALLY_ASPECT;
-    tag = tag_of(aspect);
+    tag = aspect_tag_of(aspect);
 }
 
 bool local_ally_aspect::test_situation(game_state* game, ability* source) {

@@ -10,7 +10,7 @@
 namespace {
 
 // The mark an ability's label shows for the condition.
-const char* tag_of(int lineage) {
+const char* lineage_tag_of(int lineage) {
     switch (lineage) {
         case LINEAGE_ORVITH:
             return "{Or}";
@@ -35,7 +35,7 @@ const char* tag_of(int lineage) {
 
 local_ally_lineage::local_ally_lineage(int lineage_) : condition("Local ally lineage"), lineage(lineage_) {
     type_id = CONDITION_TYPE_LOCAL_ALLY_LINEAGE;
-    tag = tag_of(lineage);
+    tag = lineage_tag_of(lineage);
 }
 
 bool local_ally_lineage::test_situation(game_state* game, ability* source) {

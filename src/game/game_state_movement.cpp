@@ -29,7 +29,6 @@ const int removed_from_game_event = 3005;
 
 void* event_data(int event_id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(event_id)); }
 
-bool on_board(const zone* z) { return z != nullptr && z->id > ZONE_GOLD_GRAVEYARD; }
 
 // A report line filed under the event it describes.
 void report(game_state* game, int event_id, const std::string& text) {
@@ -63,8 +62,8 @@ void game_state::move_piece(piece* p, zone* from, zone* to, bool spawned, const 
 
 void game_state::raise_piece_zone_events(zone* to, zone* from, piece* p, bool spawned) {
     bool searching = anyone_searching();
-    bool from_board = on_board(from);
-    bool to_board = on_board(to);
+    bool from_board = is_board_cell(from);
+    bool to_board = is_board_cell(to);
 
     if (from_board && to_board && from != to) {
         event_info_piece_changed_zone info(p, from, to);

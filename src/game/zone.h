@@ -57,3 +57,7 @@ public:
     zone* ring_next;
     zone* ring_prev;
 };
+
+// True for one of the 25 cells of the board, false for an off-board zone or
+// no zone at all.
+inline bool is_board_cell(const zone* z) { return z != nullptr && z->id > ZONE_GOLD_GRAVEYARD; }

@@ -23,14 +23,6 @@
 
 namespace {
 
-// A situation condition with a fixed answer: it decides can_resolve.
-class fixed_situation : public condition {
-public:
-    bool answer;
-    explicit fixed_situation(bool answer_) : condition("fixed situation"), answer(answer_) {}
-    bool test_situation(game_state*, ability*) override { return answer; }
-};
-
 // Silver's Ash in C3, Gold's Bone beside it, five spawn points for Silver and
 // a strike of Ash's in C3 that is not yet the running battle.
 struct ActivationTest : combat_board {

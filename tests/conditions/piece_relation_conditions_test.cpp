@@ -29,8 +29,6 @@ namespace {
 
 typedef std::vector<std::string> names;
 
-const names silver_pieces = {"Seer", "Squire", "Beacon", "Scout", "Raider", "Recruit", "Fallen", "Exile"};
-const names gold_pieces = {"Bastion", "Sentry", "Brute", "Stalker", "Lurker", "Ghoul", "Banished"};
 
 names all_but(const condition_board& b, const std::string& left_out) {
     names kept;

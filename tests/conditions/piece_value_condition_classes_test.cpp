@@ -79,7 +79,7 @@ struct value_condition_class {
     const char* description;
 };
 
-std::vector<value_condition_class> every_class() {
+std::vector<value_condition_class> every_value_class() {
     const condition_list none;
     static discrete_value two(2);
     return {
@@ -162,7 +162,7 @@ std::vector<value_condition_class> every_class() {
 TEST(PieceValueConditionClasses, EachCarriesItsTypeAndTextAndAnswersOnlyThePieceTest) {
     init_name_tables();
     condition_board b;
-    for (const value_condition_class& c : every_class()) {
+    for (const value_condition_class& c : every_value_class()) {
         SCOPED_TRACE(c.description);
         condition& made = *c.made;
         EXPECT_EQ(c.type_id, made.type_id);
@@ -304,7 +304,7 @@ TEST(PieceValueConditionClasses, AWarmSearchStepThroughTheseTestsAllocatesNothin
     part->parent_ability = &b.seer_ability;
     std::vector<std::shared_ptr<condition>> kept;
     condition_list filter;
-    for (const value_condition_class& c : every_class()) {
+    for (const value_condition_class& c : every_value_class()) {
         if (c.type_id == piece_abilities_contain::class_type_id ||
             c.type_id == piece_all_abilities_long_contain::class_type_id)
             continue;

@@ -44,8 +44,6 @@ namespace {
 
 typedef std::vector<std::string> names;
 
-const names silver_pieces = {"Seer", "Squire", "Beacon", "Scout", "Raider", "Recruit", "Fallen", "Exile"};
-const names gold_pieces = {"Bastion", "Sentry", "Brute", "Stalker", "Lurker", "Ghoul", "Banished"};
 
 int current_phase(game_state* game) { return game->phases->phase_id_at(game->phases->current_index()); }
 

@@ -15,9 +15,9 @@ namespace {
 
 // A working directory in which the default warband files open and name a
 // piece of the default pieces directory, so that the game can be set up.
-struct game_directory {
+struct grub_directory {
     temp_dir directory;
-    game_directory() {
+    grub_directory() {
         directory.write("pieces/test/grub.qpd",
                         "<piece><name>Test Grub</name><spawn_cost>0</spawn_cost><util_name>test_grub</util_name></piece>");
         directory.write("warbands/example.txt", "Test Grub\n");
@@ -26,7 +26,7 @@ struct game_directory {
 };
 
 TEST(ConsoleTerminal, EndScreenWritesTheEventLinesToTheLog) {
-    game_directory game;
+    grub_directory game;
     program_result r = run_program_in_terminal({"-n", "5", "-O", "1"}, game.directory.path());
     EXPECT_EQ(0, r.exit_code) << r.out;
     EXPECT_TRUE(terminal_given_back(r.out));
@@ -34,7 +34,7 @@ TEST(ConsoleTerminal, EndScreenWritesTheEventLinesToTheLog) {
 }
 
 TEST(ConsoleTerminal, WithoutTheUiTheTerminalIsStillGivenBack) {
-    game_directory game;
+    grub_directory game;
     program_result r = run_program_in_terminal({"-u", "-n", "5", "-O", "1"}, game.directory.path());
     EXPECT_EQ(0, r.exit_code) << r.out;
     EXPECT_NE(std::string::npos, r.out.find("Not showing UI"));
@@ -54,14 +54,14 @@ TEST(ConsoleTerminal, WithoutTheUiTheTerminalIsStillGivenBack) {
 TEST(ConsoleTerminal, EngineNoticesGoToTheLogAndNotOverTheScreen) {
     const std::string notice = "load_rules(): ERROR: Couldn't load rules XML file 'rules.conf'";
     {
-        game_directory game;
+        grub_directory game;
         program_result r = run_program_in_terminal({"-n", "5", "-O", "1"}, game.directory.path());
         EXPECT_EQ(0, r.exit_code) << r.out;
         EXPECT_EQ(std::string::npos, r.out.find(notice)) << r.out;
         EXPECT_NE(std::string::npos, game.log().find(notice)) << game.log();
     }
     {
-        game_directory game;
+        grub_directory game;
         program_result r = run_program_in_terminal({"-u", "-n", "5", "-O", "1"}, game.directory.path());
         EXPECT_EQ(0, r.exit_code) << r.out;
         EXPECT_NE(std::string::npos, r.out.find(notice)) << r.out;

@@ -20,9 +20,9 @@ namespace {
 
 // A working directory in which the default warband files open and name a
 // piece of the default pieces directory, so that the game can be set up.
-struct game_directory {
+struct grub_game_directory {
     temp_dir directory;
-    game_directory()
+    grub_game_directory()
     {
         directory.write("pieces/test/grub.qpd", "<piece><name>Test Grub</name><spawn_cost>0</spawn_cost>"
                                                 "<util_name>test_grub</util_name></piece>");
@@ -48,7 +48,7 @@ std::vector<std::string> banner_head(const std::string& log)
 
 TEST(ProgramRun, StartBannerNamesTheFrontEndVersionSeedAndSides)
 {
-    game_directory game;
+    grub_game_directory game;
     program_result r = run_program_in_terminal({"-n", "42", "-O", "1"}, game.path());
     EXPECT_EQ(0, r.exit_code) << r.out;
     EXPECT_NE(std::string::npos, r.out.find("Exiting with 0")) << r.out;
@@ -75,7 +75,7 @@ TEST(ProgramRun, StartBannerNamesTheFrontEndVersionSeedAndSides)
 
 TEST(ProgramRun, SideBlocksListTheSettingsOfTheirAlgorithm)
 {
-    game_directory game;
+    grub_game_directory game;
     program_result r = run_program_in_terminal(
         {"-n", "7", "-o", "3", "-O", "2", "-i", "1", "-I", "3", "-m", "4", "-M", "5", "-r", "60", "-T", "9"},
         game.path());
@@ -102,7 +102,7 @@ TEST(ProgramRun, SideBlocksListTheSettingsOfTheirAlgorithm)
     };
     EXPECT_EQ(expected, banner_head(game.log()));
 
-    game_directory humans;
+    grub_game_directory humans;
     run_program_in_terminal({"-n", "7", "-o", "0"}, humans.path());
     std::vector<std::string> head = banner_head(humans.log());
     ASSERT_GE(head.size(), 6u);
@@ -112,7 +112,7 @@ TEST(ProgramRun, SideBlocksListTheSettingsOfTheirAlgorithm)
 
 TEST(ProgramRun, SeedMinusOneTakesTheClock)
 {
-    game_directory game;
+    grub_game_directory game;
     const long before = static_cast<long>(std::time(nullptr));
     run_program_in_terminal({"-n", "-1"}, game.path());
     const long after = static_cast<long>(std::time(nullptr));
@@ -126,7 +126,7 @@ TEST(ProgramRun, SeedMinusOneTakesTheClock)
 
 TEST(ProgramRun, FinalResultEndsTheLogAndTheOutput)
 {
-    game_directory game;
+    grub_game_directory game;
     program_result r = run_program_in_terminal({"-n", "1", "-O", "1", "-S", "Ann %s", "-l", "my.log"}, game.path());
     EXPECT_EQ(0, r.exit_code);
     const std::string line = "No winner; Final score: Ann %s 0 ---- Gold 0";

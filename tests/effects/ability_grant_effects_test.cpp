@@ -24,13 +24,13 @@
 namespace {
 
 // The event Windfall triggers on; nothing else in these games hears it.
-const int heard_event = EVENT_ID_PHASE_ENTER;
+const int grant_heard_event = EVENT_ID_PHASE_ENTER;
 
 // Silver's Keeper (A), power 2, stands in C3 and Gold's Raider (B) in D4;
 // Silver acts in the turn's first spawn phase with 3 spawn points. The
 // Keeper owns three abilities that are in none of its own lists, so it has
 // them only when granted: Call (a spawn ability of cost 2), Might (+1 power
-// while active) and Windfall (a bonus spawn point when heard_event comes),
+// while active) and Windfall (a bonus spawn point when grant_heard_event comes),
 // both bound as at loading. Its ability Bestow makes the grants until the
 // end of the turn.
 struct grant_board {
@@ -40,7 +40,7 @@ struct grant_board {
     piece* raider = named(g.creature(&g.gold, "Raider", "D4"), "Raider (B)");
     test_activated_ability call{keeper, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 2};
     test_static_ability might{keeper};
-    test_triggered_ability windfall{keeper, heard_event};
+    test_triggered_ability windfall{keeper, grant_heard_event};
     test_effect_creator_ability bestow{keeper, "Bestow"};
 
     grant_board() {
@@ -229,7 +229,7 @@ TEST(AbilityGrants, AGrantThatWasNeverRunTakesNothingAwayAtItsEnd) {
 TEST(AbilityGrants, AGrantedTriggeredAbilityTriggersOnlyWhileListedForTheStayItWasGrantedIn) {
     grant_board b;
     game_state* game = b.game;
-    event_entity::notify_event(heard_event, game, nullptr);
+    event_entity::notify_event(grant_heard_event, game, nullptr);
     EXPECT_TRUE(game->triggered_queue.empty());
 
     effect_gain_triggered_abilities* e = b.grant<effect_gain_triggered_abilities>(&b.windfall, b.keeper);
@@ -239,7 +239,7 @@ TEST(AbilityGrants, AGrantedTriggeredAbilityTriggersOnlyWhileListedForTheStayItW
     EXPECT_TRUE(e->applied);
     EXPECT_TRUE(b.triggered(b.raider).empty());
 
-    event_entity::notify_event(heard_event, game, nullptr);
+    event_entity::notify_event(grant_heard_event, game, nullptr);
     ASSERT_EQ(1u, game->triggered_queue.size());
     EXPECT_EQ(std::vector<action*>{&b.windfall}, *game->triggered_queue[0]);
     game->push_queued_groups();
@@ -250,7 +250,7 @@ TEST(AbilityGrants, AGrantedTriggeredAbilityTriggersOnlyWhileListedForTheStayItW
     b.move(b.keeper, "ZONE_SILVER_GRAVEYARD");
     EXPECT_EQ(std::vector<triggered_ability*>{&b.windfall}, b.triggered(b.keeper));
     b.move(b.keeper, "ZONE_C3");
-    event_entity::notify_event(heard_event, game, nullptr);
+    event_entity::notify_event(grant_heard_event, game, nullptr);
     EXPECT_TRUE(game->triggered_queue.empty());
 
     b.end_turn();
@@ -286,7 +286,7 @@ TEST(AbilityGrants, GrantedStaticAndTriggeredAbilitiesActForTheControllerOfTheMo
     b.triggered(b.keeper);
     EXPECT_EQ(records, game->open_change_count());
 
-    event_entity::notify_event(heard_event, game, nullptr);
+    event_entity::notify_event(grant_heard_event, game, nullptr);
     game->push_queued_groups();
     game->execute_action(&b.windfall);
     EXPECT_EQ(0, game->bonus_spawn_points[0]);

@@ -29,7 +29,7 @@
 
 namespace {
 
-const int heard_event = EVENT_ID_PHASE_ENTER;
+const int step_heard_event = EVENT_ID_PHASE_ENTER;
 
 // One search step through every effect that grants or awards: Silver's
 // Keeper in C3 (a scoring cell of Silver's) is granted an activated, a
@@ -44,7 +44,7 @@ struct award_step_game {
     piece* warden = g.creature(&g.gold, "Warden", "C3");
     test_activated_ability call{keeper, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 2};
     test_static_ability might{keeper};
-    test_triggered_ability windfall{keeper, heard_event};
+    test_triggered_ability windfall{keeper, step_heard_event};
     test_effect_creator_ability maker{keeper, "A maker of lasting effects"};
     phase_conquest conquest;
     std::vector<piece*> listed{warden};
@@ -110,7 +110,7 @@ struct award_step_game {
         seen.power = run_power_modifiers(game.power_modifiers, &game, keeper);
         seen.valor = game.piece_has_aspect(keeper, ASPECT_VALOR);
         seen.conquest = conquest.conquest_points(&game, silver);
-        event_entity::notify_event(heard_event, &game, nullptr);
+        event_entity::notify_event(step_heard_event, &game, nullptr);
         game.push_queued_groups();
         game.perform_action(&windfall);
 

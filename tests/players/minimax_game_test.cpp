@@ -48,14 +48,14 @@ struct watched_decisions {
     }
 };
 
-struct played_game {
+struct minimax_played_game {
     watched_decisions watched;
     std::vector<std::string> lines;
     bool over = false;
     int turn = 0;
 };
 
-void play(int seed, played_game& result) {
+void play(int seed, minimax_played_game& result) {
     piece_directory_scope pieces(fixture_pieces_directory());
     temp_file silver_file("Plain Grub % ZONE_B2\nPlain Grub\nWatchtower\n", ".txt");
     temp_file gold_file("Plain Grub % ZONE_D4\nTwin\n", ".txt");
@@ -87,7 +87,7 @@ void play(int seed, played_game& result) {
 }
 
 TEST(MinimaxGame, SilverPlaysASeededGameAndEveryDecisionLeavesTheGameAsItWas) {
-    played_game first;
+    minimax_played_game first;
     play(5, first);
     EXPECT_TRUE(first.over);
     EXPECT_EQ(first.watched.game_changed, 0);
@@ -98,7 +98,7 @@ TEST(MinimaxGame, SilverPlaysASeededGameAndEveryDecisionLeavesTheGameAsItWas) {
     EXPECT_EQ(first.watched.decisions,
               std::count(first.lines.begin(), first.lines.end(), "205 AI player Silver is thinking... -"));
 
-    played_game again;
+    minimax_played_game again;
     play(5, again);
     EXPECT_EQ(first.lines, again.lines);
     EXPECT_EQ(first.watched.decisions, again.watched.decisions);

@@ -28,6 +28,10 @@ class zone;
 // cost 1); tests set what they need. Seer carries seer_ability, a plain
 // activated ability acting for Silver, with no context piece or zone.
 // Pieces are placed directly, without the journal, as a starting position.
+// The board's piece names by side, in all_pieces order.
+inline const std::vector<std::string> silver_pieces = {"Seer", "Squire", "Beacon", "Scout", "Raider", "Recruit", "Fallen", "Exile"};
+inline const std::vector<std::string> gold_pieces = {"Bastion", "Sentry", "Brute", "Stalker", "Lurker", "Ghoul", "Banished"};
+
 struct condition_board {
     test_game t;
     game_state& game = t.game;

@@ -10,6 +10,7 @@
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/static_ability.h"
 #include "abilities/framework/triggered_ability.h"
+#include "conditions/condition.h"
 #include "journal/hooks/hook_types.h"
 
 // The end step of the test abilities' resolutions.
@@ -93,4 +94,13 @@ public:
     void bind(game_state* game, const std::vector<piece*>& all_pieces) override;
     void apply(game_state* game) override;
     void unapply(game_state* game) override;
+};
+
+// A situation condition with a fixed answer, for deciding whether an
+// ability may be used or resolved.
+class fixed_situation : public condition {
+public:
+    bool answer;
+    explicit fixed_situation(bool answer_) : condition("fixed situation"), answer(answer_) {}
+    bool test_situation(game_state*, ability*) override { return answer; }
 };

@@ -15,13 +15,9 @@
 #include "journal/hooks/runner_game.h"
 #include "turns/phase_action.h"
 
-namespace {
+#include "support/action_texts.h"
 
-std::vector<std::string> texts(const action_group* group) {
-    std::vector<std::string> out;
-    for (const action* a : *group) out.push_back(a->to_string());
-    return out;
-}
+namespace {
 
 // A board for Silver's first action phase; each test places its pieces.
 struct action_board {

@@ -7,6 +7,7 @@
 #include "actions/action.h"
 #include "actions/action_activate_x_cost_ability.h"
 #include "journal/hooks/hook_registration.h"
+#include "support/action_texts.h"
 #include "support/test_abilities.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
@@ -110,12 +111,6 @@ TEST(PhaseSpawn, TheSecondPlayersPhaseGrantsItsPointsRecordsItsOpenCellsAndClear
 }  // namespace
 
 namespace {
-
-std::vector<std::string> texts(const action_group* group) {
-    std::vector<std::string> out;
-    for (const action* a : *group) out.push_back(a->to_string());
-    return out;
-}
 
 // Silver acts in the first spawn phase of a turn whose rolls were 4 and 2.
 struct SpawnPhaseBuild : ::testing::Test {

@@ -16,13 +16,13 @@ namespace {
 // A whole game of the test pieces between two random choosers, with two
 // worker copies following it. B2 scores 2 for Silver, and a Silver piece
 // starts there, so Silver wins every turn it holds the cell.
-struct played_game : game_with_copies::outcome {
+struct whole_played_game : game_with_copies::outcome {
     player* winner = nullptr;
     bool silver_won = false;
     int turn = 0;
 };
 
-played_game play(int seed) {
+whole_played_game play(int seed) {
     game_with_copies played(seed, 2, [](game_state& game, int threads, std::string& message) {
         return game.setup_game(1, 1, 2, 8, 200, 8, 4, 4, false, threads, message);
     });
@@ -37,7 +37,7 @@ played_game play(int seed) {
 
     game->run_game();
 
-    played_game result;
+    whole_played_game result;
     played.record(result);
     result.winner = game->get_winner();
     result.silver_won = result.winner == game->silver_player;
@@ -60,7 +60,7 @@ bool has_line_containing(const std::vector<std::string>& lines, const std::strin
 }
 
 TEST(WholeGame, ASeededGamePlaysToItsEndAndReplaysIdentically) {
-    played_game first = play(11);
+    whole_played_game first = play(11);
     EXPECT_TRUE(first.over);
     // The game ends on the victory total or on the turn limit.
     EXPECT_TRUE(first.turn > 200 || std::max(first.silver_points, first.gold_points) >= victory_needed_to_win)
@@ -74,7 +74,7 @@ TEST(WholeGame, ASeededGamePlaysToItsEndAndReplaysIdentically) {
     // The worker copies followed every step.
     for (const std::string& dump : first.copy_dumps) EXPECT_EQ(first.main_dump, dump);
 
-    played_game again = play(11);
+    whole_played_game again = play(11);
     EXPECT_EQ(first.lines, again.lines);
 }
 

@@ -6,15 +6,6 @@
 #include "journal/hooks/permission_hook_runners.h"
 #include "players/player.h"
 
-namespace {
-
-bool anyone_is_searching(const game_state* game) {
-    return (game->silver_player != nullptr && game->silver_player->is_searching) ||
-           (game->gold_player != nullptr && game->gold_player->is_searching);
-}
-
-}  // namespace
-
 activated_ability::activated_ability(int type_id_, piece* owner_, int activation_type_, int activation_cost_)
     : ability(ABILITY_STYLE_ACTIVATED, type_id_, owner_),
       activating_action(nullptr),
@@ -64,7 +55,7 @@ bool activated_ability::can_use(game_state* game) {
 
     bool spawn_type = activation_type == ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN ||
                       activation_type == ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE;
-    if (spawn_type && (player == nullptr || !player->is_human || anyone_is_searching(game))) {
+    if (spawn_type && (player == nullptr || !player->is_human || game->anyone_searching())) {
         if (!has_valid_target(game)) return false;
         if (!conditions_met(game)) return false;
     }

@@ -9,14 +9,14 @@ namespace {
 
 // Room for the owner's current static abilities, so that asking for them
 // does not allocate once warm.
-const std::size_t current_abilities_room = 16;
+const std::size_t current_static_abilities_room = 16;
 
 }  // namespace
 
 static_ability::static_ability(int type_id_, piece* owner_)
     : ability(ABILITY_STYLE_STATIC, type_id_, owner_), persistent(false), asking_current(false) {
     stackable = false;
-    current_abilities.reserve(current_abilities_room);
+    current_abilities.reserve(current_static_abilities_room);
 }
 
 static_ability::~static_ability() {}

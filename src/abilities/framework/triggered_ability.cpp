@@ -15,14 +15,9 @@
 
 namespace {
 
-bool anyone_is_searching(const game_state* game) {
-    return (game->silver_player != nullptr && game->silver_player->is_searching) ||
-           (game->gold_player != nullptr && game->gold_player->is_searching);
-}
-
 // Room for the owner's current triggered abilities, so that asking for them
 // does not allocate once warm.
-const std::size_t current_abilities_room = 16;
+const std::size_t current_triggered_abilities_room = 16;
 
 }  // namespace
 
@@ -33,7 +28,7 @@ triggered_ability::triggered_ability(int type_id_, piece* owner_, int trigger_ev
       trigger_event(trigger_event_),
       trigger_conditions(trigger_conditions_),
       asking_current(false) {
-    current_abilities.reserve(current_abilities_room);
+    current_abilities.reserve(current_triggered_abilities_room);
 }
 
 namespace {
@@ -108,7 +103,7 @@ void triggered_ability::on_trigger(int, game_state* game, const std::string&, vo
     set_player(game, owner->controller);
     reset(game, event_data);
 
-    if (!anyone_is_searching(game)) {
+    if (!game->anyone_searching()) {
         std::string text = owner_name() + "'s ability";
         text += desc.empty() ? std::string(" triggered") : " '" + desc + "' triggered";
         event_entity::raise_event(EVENT_ID_ABILITY_TRIGGERED, game, text, nullptr);

@@ -32,7 +32,6 @@ void run_list(hook_list<Hook>& list, bool visit_replace, int first_after, int la
     }
 }
 
-bool is_on_board(const zone* z) { return z->id > ZONE_GOLD_GRAVEYARD; }
 
 template <typename Ability>
 bool tests_scoring_cell(const std::vector<Ability*>& abilities) {
@@ -171,7 +170,7 @@ void run_blade_assignees_modifiers(hook_list<piece_list_attack_hook>& list, game
     auto default_assignees = [attack, &pieces]() {
         for (std::size_t i = 0; i < attack->attackers.size(); ++i) {
             piece* attacker = attack->attackers[i];
-            if (attacker->zone != nullptr && is_on_board(attacker->zone)) pieces.push_back(attacker);
+            if (attacker->zone != nullptr && is_board_cell(attacker->zone)) pieces.push_back(attacker);
         }
         const piece_list& in_cell = attack->cell->pieces;
         for (std::size_t i = 0; i < in_cell.size(); ++i) {

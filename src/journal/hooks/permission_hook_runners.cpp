@@ -57,7 +57,6 @@ bool is_unengaged(const piece* p) {
     return true;
 }
 
-bool is_on_board(const zone* z) { return z->id > ZONE_GOLD_GRAVEYARD; }
 
 }  // namespace
 
@@ -131,7 +130,7 @@ bool run_can_shift_checks(hook_list<bool_player_piece_hook>& list, game_state* g
 bool run_can_strike_in_cell_checks(hook_list<bool_zone_player_hook>& list, game_state* game, zone* cell,
                                    player* pl) {
     auto strike_rule = [cell, pl]() {
-        if (!is_on_board(cell)) return false;
+        if (!is_board_cell(cell)) return false;
         // Some creature of the player in the cell faces, in its own zone, a
         // creature of another controller.
         const std::vector<piece*>& pieces = cell->pieces;
@@ -158,7 +157,7 @@ bool run_can_enter_zone_checks(hook_list<can_enter_zone_hook>& list, game_state*
     bool result = true;
     if (!and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, z, p, pl, ignore_stacking, spawning)) {
         // Allowed outright, without asking the vetoes.
-        if (!is_on_board(z) || ignore_stacking) return true;
+        if (!is_board_cell(z) || ignore_stacking) return true;
         if (spawning && p->is_creature && !p->is_location && z == p->owner->portal) return true;
         int creatures = 0;
         int locations = 0;

@@ -22,13 +22,6 @@ public:
     bool test_piece(game_state* game, ability*, piece* p) override { return game->is_in_graveyard(p); }
 };
 
-class fixed_situation : public condition {
-public:
-    bool answer;
-    explicit fixed_situation(bool answer_) : condition("fixed situation"), answer(answer_) {}
-    bool test_situation(game_state*, ability*) override { return answer; }
-};
-
 // A spawn ability that may or may not find a target.
 class targeting_ability : public test_activated_ability {
 public:

@@ -48,13 +48,6 @@ public:
     }
 };
 
-class fixed_situation : public condition {
-public:
-    bool answer;
-    explicit fixed_situation(bool answer_) : condition("fixed situation"), answer(answer_) {}
-    bool test_situation(game_state*, ability*) override { return answer; }
-};
-
 struct trigger_fixture {
     test_game t;
     game_state& g = t.game;
