@@ -8,6 +8,7 @@
 #include "console/piece_listings.h"
 #include "console/run_options.h"
 #include "foundation/eval_config.h"
+#include "foundation/input_files.h"
 #include "foundation/rules_config.h"
 #include "foundation/text_utils.h"
 #include "game/piece_definitions.h"
@@ -26,6 +27,42 @@ bool valid_algorithm(int algorithm) { return algorithm >= 0 && algorithm <= 3; }
 // program is played on, beyond which more workers only wait for the same
 // jobs.
 const int max_thread_count = 64;
+
+// The search settings grow the work of every decision exponentially (the
+// depths) or linearly with a large factor (iterations, turns), so each has a
+// ceiling beyond which a decision would never end in practice: a whole turn
+// of phases, twice the default move depth, fifty times the default
+// iterations, and the game's own turn limit.
+const int max_phase_depth = 8;
+const int max_tree_depth = 16;
+const int max_mc_iterations = 10000;
+const int max_hybrid_turns = 200;
+
+// A player's name is shown in the panels and the result line; a longer one
+// is refused rather than cut.
+const std::string::size_type max_player_name_length = 40;
+
+// Prints the usage with the message and answers false, for the caller to
+// return.
+bool refuse(const char* program, const std::string& message) {
+    print_usage(program, message.c_str());
+    return false;
+}
+
+// Checks a warband file before any game is made: false, after the usage
+// with the message, when it cannot serve as a warband file. A file that
+// does not open gets the plain message; one that opens but is refused (a
+// directory, a device, a file past the size limit) is told why.
+bool warband_file_usable(const char* program, const char* side, const std::string& path) {
+    std::string reason;
+    bool opened = false;
+    if (input_file_usable(path, reason, &opened))
+        return true;
+    std::string message = std::string("!! Cannot open ") + side + " warband file " + path;
+    if (opened)
+        message += ": " + reason;
+    return refuse(program, message + "\n");
+}
 
 }  // namespace
 
@@ -85,11 +122,14 @@ bool parse_args(int argc, char** argv, bool* run_game) {
                 gold_warband_file = argument;
                 break;
             case 'S':
-                silver_name = argument;
+            case 'G': {
+                std::string& name = letter == 'S' ? silver_name : gold_name;
+                name = argument;
+                if (name.size() > max_player_name_length)
+                    return refuse(program, "Invalid player name, use at most " +
+                                               std::to_string(max_player_name_length) + " characters");
                 break;
-            case 'G':
-                gold_name = argument;
-                break;
+            }
             case 'o':
             case 'O': {
                 int& algorithm = letter == 'o' ? silver_algorithm : gold_algorithm;
@@ -110,7 +150,7 @@ bool parse_args(int argc, char** argv, bool* run_game) {
                 break;
             case 'm':
                 phase_depth = text_to_int(argument);
-                if (phase_depth < 1) {
+                if (phase_depth < 1 || phase_depth > max_phase_depth) {
                     print_usage(program, "Invalid depth");
                     return false;
                 }
@@ -118,7 +158,7 @@ bool parse_args(int argc, char** argv, bool* run_game) {
                 break;
             case 'M':
                 tree_depth = text_to_int(argument);
-                if (tree_depth < 1) {
+                if (tree_depth < 1 || tree_depth > max_tree_depth) {
                     print_usage(program, "Invalid depth");
                     return false;
                 }
@@ -126,11 +166,17 @@ bool parse_args(int argc, char** argv, bool* run_game) {
                 break;
             case 'r':
                 mc_iterations = text_to_int(argument);
+                if (mc_iterations > max_mc_iterations)
+                    return refuse(program, "Invalid number of iterations, use at most " +
+                                               std::to_string(max_mc_iterations));
                 std::printf("AI players, if any, will use %d iterations of Monte Carlo simulation per action\n",
                             mc_iterations);
                 break;
             case 'T':
                 hybrid_turns = text_to_int(argument);
+                if (hybrid_turns > max_hybrid_turns)
+                    return refuse(program, "Invalid number of turns, use at most " +
+                                               std::to_string(max_hybrid_turns));
                 std::printf("Hybrid AI players, if any, will look ahead %d turns of Monte Carlo simulation per action\n",
                             hybrid_turns);
                 break;
@@ -193,10 +239,14 @@ bool parse_args(int argc, char** argv, bool* run_game) {
             case 'V':
                 std::printf("Binary version is %s\n", program_version);
                 return false;
-            default:
-                if (!ui_handle_option(static_cast<char>(letter), argument))
+            default: {
+                std::string invalid;
+                if (!ui_handle_option(static_cast<char>(letter), argument, invalid))
                     std::printf("Unknown option %c, ignored...\n", letter);
+                else if (!invalid.empty())
+                    return refuse(program, invalid);
                 break;
+            }
             }
         }
     }
@@ -205,13 +255,6 @@ bool parse_args(int argc, char** argv, bool* run_game) {
         print_usage(program, "!! Missing warband filename!");
         return false;
     }
-    if (!file_exists(silver_warband_file)) {
-        print_usage(program, ("!! Cannot open silver warband file " + silver_warband_file + "\n").c_str());
-        return false;
-    }
-    if (!file_exists(gold_warband_file)) {
-        print_usage(program, ("!! Cannot open gold warband file " + gold_warband_file + "\n").c_str());
-        return false;
-    }
-    return true;
+    return warband_file_usable(program, "silver", silver_warband_file) &&
+           warband_file_usable(program, "gold", gold_warband_file);
 }

@@ -8,6 +8,7 @@
 
 #include "console/console_screen.h"
 #include "console/console_state.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -38,7 +39,9 @@ std::vector<piece*> pieces_of(const zone* z) { return z != nullptr ? z->pieces :
 }  // namespace
 
 int ui_panel_conquest_value(game_state* game, player* who) {
-    int sum = 0;
+    // Cell values come from the rules file and may sit at the int limits:
+    // summed wide, the shown value clamped.
+    long long sum = 0;
     if (run_scores_conquest_for_claiming_checks(game->scores_conquest_for_claiming_checks, game, who)) {
         // A cell's own value counts once however many pieces hold it; the
         // claim bonus counts for every claiming piece.
@@ -59,7 +62,7 @@ int ui_panel_conquest_value(game_state* game, player* who) {
             }
         }
     }
-    return sum + run_bonus_conquest_modifiers(game->bonus_conquest_modifiers, game, who);
+    return clamp_to_int(sum + run_bonus_conquest_modifiers(game->bonus_conquest_modifiers, game, who));
 }
 
 void ui_draw_player_panel(WINDOW** slot, game_state* game, player* who, int column, int width, int height) {

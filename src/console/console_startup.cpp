@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include <curses.h>
 
@@ -50,6 +51,21 @@ void define_attributes() {
     attr_gold_title = define_pair(24, COLOR_BLACK, COLOR_YELLOW, true);
 }
 
+// The screen's sizes follow from the cell and action-area settings (seven
+// cell widths across, five cell heights and the action area down), so each
+// setting is kept where every window stays a real window of sane size and
+// no row or column sum can overflow: a cell holds at least its name and one
+// tag, the action area at least one action.
+const int min_cell_size = 3;
+const int min_action_area_height = 1;
+const int max_screen_setting = 100;
+
+bool screen_setting_in_range(int value, int low, int high) { return value >= low && value <= high; }
+
+std::string range_message(const char* what, int low, int high) {
+    return std::string(what) + ", use " + std::to_string(low) + " to " + std::to_string(high);
+}
+
 }  // namespace
 
 void ui_pre_init(int, char**) {}
@@ -58,16 +74,24 @@ bool ui_pre_parse(int, char**, bool*) { return true; }
 
 std::string ui_option_string() { return "w:h:a:v:zuU"; }
 
-bool ui_handle_option(char letter, const char* argument) {
+bool ui_handle_option(char letter, const char* argument, std::string& invalid_message) {
+    invalid_message.clear();
     switch (letter) {
     case 'w':
         cell_width = text_to_int(argument);
+        if (!screen_setting_in_range(cell_width, min_cell_size, max_screen_setting))
+            invalid_message = range_message("Invalid cell width", min_cell_size, max_screen_setting);
         return true;
     case 'h':
         cell_height = text_to_int(argument);
+        if (!screen_setting_in_range(cell_height, min_cell_size, max_screen_setting))
+            invalid_message = range_message("Invalid cell height", min_cell_size, max_screen_setting);
         return true;
     case 'a':
         action_area_height = text_to_int(argument);
+        if (!screen_setting_in_range(action_area_height, min_action_area_height, max_screen_setting))
+            invalid_message =
+                range_message("Invalid action area height", min_action_area_height, max_screen_setting);
         return true;
     case 'v':
         pause_mode = text_to_int(argument);

@@ -25,8 +25,10 @@ std::string ui_option_string();
 
 // Takes one option letter that the main parser does not handle itself; the
 // argument is null for letters without one. False when the front end does
-// not take the letter either.
-bool ui_handle_option(char letter, const char* argument);
+// not take the letter either. When the letter is the front end's but its
+// value is out of range, the value is stored, invalid_message names the
+// option and its range, and the caller refuses the command line.
+bool ui_handle_option(char letter, const char* argument, std::string& invalid_message);
 
 // Prints the front end's lines of the usage text.
 void ui_print_usage();

@@ -10,8 +10,8 @@
 #include "console/console_state.h"
 #include "console/front_end.h"
 #include "console/run_options.h"
+#include "foundation/input_files.h"
 #include "foundation/logging.h"
-#include "foundation/text_utils.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "players/ai_thread_pool.h"
@@ -65,13 +65,16 @@ void log_side_block(const char* side, int algorithm, int style) {
 
 game_state* create_game(std::string& message) {
     message = "";
-    if (!file_exists(silver_warband_file)) {
-        message = "!! Cannot open silver warband file " + silver_warband_file;
-        terminal_notice_line(message);
-        return nullptr;
-    }
-    if (!file_exists(gold_warband_file)) {
-        message = "!! Cannot open gold warband file " + gold_warband_file;
+    const std::string* files[2] = {&silver_warband_file, &gold_warband_file};
+    const char* sides[2] = {"silver", "gold"};
+    for (int side = 0; side < 2; ++side) {
+        std::string reason;
+        bool opened = false;
+        if (input_file_usable(*files[side], reason, &opened))
+            continue;
+        message = std::string("!! Cannot open ") + sides[side] + " warband file " + *files[side];
+        if (opened)
+            message += ": " + reason;
         terminal_notice_line(message);
         return nullptr;
     }

@@ -7,8 +7,10 @@
 #include <tinyxml.h>
 
 #include "foundation/logging.h"
+#include "foundation/saturating.h"
 #include "game/board_geometry.h"
 #include "game/game_state.h"
+#include "game/xml_documents.h"
 #include "game/xml_readers.h"
 #include "game/zone.h"
 
@@ -40,7 +42,7 @@ int distance_weight(int d)
     }
 }
 
-void log_scoring_cell(const char* side, const zone* source, int d, const zone* target, int points)
+void log_scoring_cell(const char* side, const zone* source, int d, const zone* target, long long points)
 {
     std::string line = "\tFor ";
     line += side;
@@ -97,29 +99,33 @@ void generate_zone_scores(const std::vector<zone*>& cells)
     log_line("** Generated zone scores for each player **\n");
     for (const zone* target : cells) {
         log_line(("Calculating scores for cell " + target->name).c_str());
-        int total[2];
+        // The conquest values come from the rules file and may sit at the
+        // int limits: the totals are summed wide and clamped when stored.
+        long long total[2];
         for (int side = 0; side < 2; ++side)
-            total[side] = target->scoring_cell[side] ? 50 * target->conquest_value[side] : 0;
+            total[side] = target->scoring_cell[side] ? 50LL * target->conquest_value[side] : 0;
         for (const zone* source : cells) {
             const int d = zone_distance(target, source);
             const int weight = distance_weight(d);
             if (weight == 0)
                 continue;
             if (source->scoring_cell[0]) {
-                const int points = weight * source->conquest_value[0];
+                const long long points = static_cast<long long>(weight) * source->conquest_value[0];
                 log_scoring_cell("silver", source, d, target, points);
                 total[0] += points;
             }
             if (source->scoring_cell[1]) {
-                const int points = weight * source->conquest_value[1];
+                const long long points = static_cast<long long>(weight) * source->conquest_value[1];
                 log_scoring_cell("gold", source, d, target, points);
                 total[1] += points;
             }
         }
-        log_line(("Final silver score for cell " + target->name + " is " + std::to_string(total[0])).c_str());
-        eval_tables[0][target->id] = total[0];
-        log_line(("Final gold score for cell " + target->name + " is " + std::to_string(total[1])).c_str());
-        eval_tables[1][target->id] = total[1];
+        const int silver_score = clamp_to_int(total[0]);
+        const int gold_score = clamp_to_int(total[1]);
+        log_line(("Final silver score for cell " + target->name + " is " + std::to_string(silver_score)).c_str());
+        eval_tables[0][target->id] = silver_score;
+        log_line(("Final gold score for cell " + target->name + " is " + std::to_string(gold_score)).c_str());
+        eval_tables[1][target->id] = gold_score;
     }
     log_line(("Both reserves are " + std::to_string(reserves_score)).c_str());
     log_line(("Both graveyards are " + std::to_string(graveyard_score)).c_str());
@@ -145,9 +151,12 @@ void load_eval(game_state* game)
     std::unique_ptr<TiXmlDocument> doc;
     try {
         doc.reset(new TiXmlDocument(eval_file_name));
-        if (!doc->LoadFile(TIXML_DEFAULT_ENCODING)) {
+        std::string error;
+        int row = 0;
+        int column = 0;
+        if (!load_xml_document(*doc, eval_file_name, error, row, column)) {
             notice_printf("*** load_eval(): ERROR: Couldn't load ai evaluation XML file '%s', using defaults : %s ***\n",
-                        eval_file_name.c_str(), doc->ErrorDesc());
+                        eval_file_name.c_str(), error.c_str());
             return;
         }
     } catch (const std::exception&) {

@@ -8,6 +8,7 @@
 #include <tinyxml.h>
 
 #include "foundation/logging.h"
+#include "game/xml_documents.h"
 #include "game/xml_readers.h"
 
 std::string rules_file_name = "rules.conf";
@@ -99,9 +100,12 @@ void load_rules()
     std::unique_ptr<TiXmlDocument> doc;
     try {
         doc.reset(new TiXmlDocument(rules_file_name));
-        if (!doc->LoadFile(TIXML_DEFAULT_ENCODING)) {
+        std::string error;
+        int row = 0;
+        int column = 0;
+        if (!load_xml_document(*doc, rules_file_name, error, row, column)) {
             notice_printf("*** load_rules(): ERROR: Couldn't load rules XML file '%s', using defaults : %s ***\n",
-                        rules_file_name.c_str(), doc->ErrorDesc());
+                        rules_file_name.c_str(), error.c_str());
             return;
         }
     } catch (const std::exception&) {

@@ -28,9 +28,11 @@ extern std::string gold_portal_string;
 
 // The accepted ranges of the values whose size other code depends on: the
 // initiative die's value table is built from its number of sides, and the
+// first turn's initiative is rolled again until neither roll is a 1 and the
+// two differ, which needs a die of at least three sides to ever happen; the
 // attackers of a cell are enumerated as subsets (2^n of them) of at most a
 // stacking limit of pieces.
-const int min_initiative_die_sides = 1;
+const int min_initiative_die_sides = 3;
 const int max_initiative_die_sides = 100;
 const int min_stacking_limit = 1;
 const int max_stacking_limit = 20;

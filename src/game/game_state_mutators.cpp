@@ -9,6 +9,7 @@
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/static_ability.h"
 #include "actions/action_attack.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -28,12 +29,12 @@ bool contains(const std::vector<T*>& list, const T* element) {
 
 void game_state::add_bonus_conquest(player* pl, int n) {
     int side = side_of(pl);
-    journal_set_int(&bonus_conquest[side], bonus_conquest[side] + n);
+    journal_set_int(&bonus_conquest[side], add_clamped(bonus_conquest[side], n));
 }
 
 void game_state::add_bonus_spawn_points(player* pl, int n) {
     int side = side_of(pl);
-    journal_set_int(&bonus_spawn_points[side], bonus_spawn_points[side] + n);
+    journal_set_int(&bonus_spawn_points[side], add_clamped(bonus_spawn_points[side], n));
 }
 
 void game_state::set_is_creature(piece* p, bool value) { journal_set_bool(&p->is_creature, value); }

@@ -12,6 +12,7 @@
 #include "foundation/die.h"
 #include "foundation/enumerations.h"
 #include "foundation/rules_config.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_entity.h"
@@ -45,9 +46,12 @@ void game_state::start_turn() {
 }
 
 void game_state::grant_turn_spawn_points(player* p) {
-    int rolls = run_initiative_roll_modifiers(initiative_roll_modifiers, this, silver_player) +
-                run_initiative_roll_modifiers(initiative_roll_modifiers, this, gold_player);
-    int amount = spawn_at_start_of_spawn_phase + bonus_spawn_points[side_of(this, p)] + rolls;
+    // The rules amount and the bonus may sit at the int limits: summed wide
+    // and clamped.
+    int rolls = add_clamped(run_initiative_roll_modifiers(initiative_roll_modifiers, this, silver_player),
+                            run_initiative_roll_modifiers(initiative_roll_modifiers, this, gold_player));
+    int amount = clamp_to_int(static_cast<long long>(spawn_at_start_of_spawn_phase) +
+                              bonus_spawn_points[side_of(this, p)] + rolls);
     p->spawn_pool->add_points(this, amount, false);
     // The text shows the rolls alone, without the rules value and the bonus.
     if (!anyone_searching()) {

@@ -22,6 +22,7 @@
 #include "foundation/name_tables.h"
 #include "foundation/text_utils.h"
 #include "game/piece.h"
+#include "game/xml_documents.h"
 #include "game/xml_readers.h"
 
 std::string piece_directory = "pieces";
@@ -207,9 +208,12 @@ bool open_piece_document(const std::string& path, TiXmlDocument*& document, TiXm
     std::unique_ptr<TiXmlDocument> loaded;
     try {
         loaded.reset(new TiXmlDocument(path));
-        if (!loaded->LoadFile(TIXML_DEFAULT_ENCODING)) {
+        std::string error;
+        int row = 0;
+        int column = 0;
+        if (!load_xml_document(*loaded, path, error, row, column)) {
             notice_printf("*** extract_piece_name_from_file(): ERROR: Couldn't load XML file %s: %s row %d column %d ***\n",
-                        path.c_str(), loaded->ErrorDesc(), loaded->ErrorRow(), loaded->ErrorCol());
+                        path.c_str(), error.c_str(), row, column);
             return false;
         }
     } catch (const std::exception& failure) {

@@ -20,10 +20,17 @@ enum warband_check_result {
     WARBAND_TOTAL_LIMIT_EXCEEDED = -2
 };
 
+// The longest line a warband file may hold, its newline (and a carriage
+// return before it) not counted.
+const std::string::size_type warband_line_limit = 1023;
+
 // Reads the file: returns its piece names in file order and appends one
 // start zone id per name to start_zones (-1 when the line names none). A
 // zone name that is not a zone is reported and gives -1, so the piece starts
-// in its own side's reserves. A file that cannot be opened reads as empty.
+// in its own side's reserves. A file that cannot be opened reads as empty;
+// so does, with a message naming it, a file that is not a regular file, one
+// larger than the input-file limit, or one with a line longer than
+// warband_line_limit.
 std::vector<std::string> parse_warband_file(game_state* game, const std::string& path,
                                             std::vector<int>& start_zones);
 

@@ -15,10 +15,20 @@ namespace {
 // The exit code of a piece file that lacks a required value.
 const int missing_value_exit_code = 25;
 
-[[noreturn]] void fail_missing(const char* format, const char* name)
+// Ends the program over a required value the element lacks. The message
+// names the value, then the element that should hold it and the file that
+// element was read from, so the faulty file can be found.
+[[noreturn]] void fail_missing(const char* format, const char* name, const TiXmlElement* element)
 {
     prepare_fatal_exit();
     std::printf(format, name);
+    if (element != nullptr) {
+        std::printf(" in element <%s> at row %d", element->Value(), element->Row());
+        const TiXmlDocument* document = element->GetDocument();
+        if (document != nullptr && document->Value() != nullptr && document->Value()[0] != '\0')
+            std::printf(" of file %s", document->Value());
+    }
+    std::printf("\n");
     std::fflush(stdout);
     std::exit(missing_value_exit_code);
 }
@@ -40,7 +50,7 @@ bool read_xml_char(const TiXmlElement* element, const char* name, char& out, boo
     const char* text = child_text(element, name, exists);
     if (text == nullptr || text[0] == '\0' || text[1] != '\0') {
         if (required)
-            fail_missing("Could not find char value with name %s\n", name);
+            fail_missing("Could not find char value with name %s", name, element);
         return false;
     }
     out = text[0];
@@ -53,7 +63,7 @@ bool read_xml_int(const TiXmlElement* element, const char* name, int& out, bool 
     const char* text = child_text(element, name, exists);
     if (text == nullptr) {
         if (required)
-            fail_missing("Could not find int value with name %s\n", name);
+            fail_missing("Could not find int value with name %s", name, element);
         return false;
     }
     out = text_to_int(text);
@@ -66,7 +76,7 @@ bool read_xml_bool(const TiXmlElement* element, const char* name, bool& out, boo
     const char* text = child_text(element, name, exists);
     if (text == nullptr) {
         if (required)
-            fail_missing("Could not find bool value with name %s\n", name);
+            fail_missing("Could not find bool value with name %s", name, element);
         return false;
     }
     out = string_to_bool(text);
@@ -79,7 +89,7 @@ bool read_xml_string(const TiXmlElement* element, const char* name, std::string&
     const char* text = child_text(element, name, exists);
     if (!exists) {
         if (required)
-            fail_missing("Could not find string %s\n", name);
+            fail_missing("Could not find string %s", name, element);
         return false;
     }
     out = text ? text : "";

@@ -9,6 +9,8 @@ class TiXmlElement;
 // Each returns true when the value was found and stored. When it is not found
 // the out value is left unchanged and false is returned, or, when the value is
 // required, a one-line message is printed and the program ends with code 25.
+// The message names the missing value, the element that lacks it with its
+// row, and the file the element was read from.
 
 // Found when the child exists and its text is exactly one character long.
 bool read_xml_char(const TiXmlElement* element, const char* name, char& out, bool required);

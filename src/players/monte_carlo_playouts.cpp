@@ -10,6 +10,7 @@
 #include <boost/random/linear_congruential.hpp>
 
 #include "actions/action.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "players/ai_job.h"
 #include "players/ai_player.h"
@@ -70,11 +71,13 @@ int random_playouts(game_state& game, player& p, player&, ai_job& job) {
 int bounded_playouts(game_state& game, player& p, player&, ai_job& job) {
     playout_generator generator;
     generator.seed(game);
-    const int end_turn = game.turn + playout_horizon;
+    const int end_turn = add_clamped(game.turn, playout_horizon);
     const int silver_before = game.victory_points[0];
     const int gold_before = game.victory_points[1];
     if (job.iterations < 1) return 0;
-    int score = 0;
+    // Victory-point gains follow the rules file's amounts, which may sit at
+    // the int limits: summed wide, the score clamped.
+    long long score = 0;
     for (int playout = 0; playout < job.iterations; ++playout) {
         ++game.search_depth;
         int first_mark = -1;
@@ -83,14 +86,14 @@ int bounded_playouts(game_state& game, player& p, player&, ai_job& job) {
             if (mark < 0) break;
             if (first_mark < 0) first_mark = mark;
         }
-        const int silver_gain = game.victory_points[0] - silver_before;
-        const int gold_gain = game.victory_points[1] - gold_before;
+        const long long silver_gain = static_cast<long long>(game.victory_points[0]) - silver_before;
+        const long long gold_gain = static_cast<long long>(game.victory_points[1]) - gold_before;
         score += &p == game.silver_player ? silver_gain - gold_gain : gold_gain - silver_gain;
         take_back_playout(game, first_mark);
         game.release_temporaries();
         --game.search_depth;
     }
-    return score;
+    return clamp_to_int(score);
 }
 
 std::vector<action*> monte_carlo_rank(game_state& game, player& p, std::vector<action*>& candidates,

@@ -8,6 +8,7 @@
 
 #include "actions/action_attack.h"
 #include "foundation/eval_config.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -24,7 +25,9 @@ int side_of(const player& p) { return p.is_silver ? 0 : 1; }
 // (once per cell), each claiming piece's claim bonus, and the player's bonus
 // conquest of the turn. The set of counted cells is one bit per zone id.
 int conquest_estimate(game_state& game, player& p) {
-    int sum = 0;
+    // Cell values come from the rules file and may sit at the int limits:
+    // summed wide, the estimate clamped.
+    long long sum = 0;
     if (run_scores_conquest_for_claiming_checks(game.scores_conquest_for_claiming_checks, &game, &p)) {
         const int scoring_mask = game.scoring_cell_masks[side_of(p)];
         unsigned counted = 0;
@@ -40,7 +43,7 @@ int conquest_estimate(game_state& game, player& p) {
             }
         }
     }
-    return run_bonus_conquest_modifiers(game.bonus_conquest_modifiers, &game, &p) + sum;
+    return clamp_to_int(run_bonus_conquest_modifiers(game.bonus_conquest_modifiers, &game, &p) + sum);
 }
 
 // The player's side of the game: its opponent, or, for a player that was
@@ -60,7 +63,7 @@ int evaluate_position(game_state& game, player& evaluated) {
     const int side = side_of(evaluated);
     // Summed wide: a victory-point lead of 21 or more would not fit in an int.
     long long result =
-        static_cast<long long>(game.victory_points[side] - game.victory_points[1 - side]) * victory_point_weight;
+        (static_cast<long long>(game.victory_points[side]) - game.victory_points[1 - side]) * victory_point_weight;
 
     player* opponent = opponent_of(game, evaluated);
     const int own_conquest = conquest_estimate(game, evaluated);

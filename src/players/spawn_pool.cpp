@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "foundation/enumerations.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -38,7 +39,7 @@ void spawn_pool::announce(game_state* game, const char* before, int amount, cons
 }
 
 void spawn_pool::add_points(game_state* game, int n, bool notify) {
-    game->journal_set_int(&points, points + n);
+    game->journal_set_int(&points, add_clamped(points, n));
     if (notify)
         announce(game, "Adding ", n, " spawn point(s) to pool ");
 }
@@ -54,11 +55,11 @@ void spawn_pool::add_encumbered_points(game_state* game, int amount,
 
 void spawn_pool::spend_points(game_state* game, int n) {
     if (n > 0)
-        game->journal_set_int(&points, points - n);
+        game->journal_set_int(&points, subtract_clamped(points, n));
 }
 
 void spawn_pool::deduct_points(game_state* game, int n) {
-    game->journal_set_int(&points, points - n);
+    game->journal_set_int(&points, subtract_clamped(points, n));
 }
 
 void spawn_pool::clear(game_state* game) {
@@ -68,10 +69,10 @@ void spawn_pool::clear(game_state* game) {
 }
 
 int spawn_pool::total_points() const {
-    int total = points;
+    long long total = points;
     for (const encumbered_spawn_points* batch : encumbered)
         total += batch->amount;
-    return total;
+    return clamp_to_int(total);
 }
 
 bool spawn_pool::is_empty() const {
@@ -106,16 +107,16 @@ void spawn_pool::aspect_cost_after_discounts(game_state* game, piece* p, zone* z
 bool spawn_pool::can_afford(game_state* game, piece* p, zone* z, player* pl) {
     int spawn_cost = 0, aspect_cost = 0;
     aspect_cost_after_discounts(game, p, z, pl, spawn_cost, aspect_cost);
-    int available = points;
+    long long available = points;
     for (const encumbered_spawn_points* batch : encumbered) {
         if (batch->usable_for_piece(game, p))
             available += batch->amount;
     }
-    return spawn_cost + aspect_cost <= available;
+    return static_cast<long long>(spawn_cost) + aspect_cost <= available;
 }
 
 bool spawn_pool::usable_points(game_state* game, ability* a, int amount) {
-    int available = points;
+    long long available = points;
     for (const encumbered_spawn_points* batch : encumbered) {
         if (batch->usable_for_ability(game, a))
             available += batch->amount;

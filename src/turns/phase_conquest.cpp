@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/action_goto_next_phase.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -13,7 +14,9 @@
 #include "players/player.h"
 
 int phase_conquest::conquest_points(game_state* game, player* p) {
-    int claims = 0;
+    // Cell values come from the rules file and may sit at the int limits:
+    // the claims are summed wide and the total clamped.
+    long long claims = 0;
     // Cells counted for this player, one bit per zone id.
     unsigned counted = 0;
     if (run_scores_conquest_for_claiming_checks(game->scores_conquest_for_claiming_checks, game, p)) {
@@ -29,7 +32,7 @@ int phase_conquest::conquest_points(game_state* game, player* p) {
             }
         }
     }
-    return run_bonus_conquest_modifiers(game->bonus_conquest_modifiers, game, p) + claims;
+    return clamp_to_int(run_bonus_conquest_modifiers(game->bonus_conquest_modifiers, game, p) + claims);
 }
 
 action_group* phase_conquest::handle(game_state* game, phase_step step) {

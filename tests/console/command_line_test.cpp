@@ -174,9 +174,9 @@ TEST(CommandLine, VersionHelpAndInvalidValuesEndWithCode22)
              "Using -1 for random seed\n" +
                  version + exit22,
              22},
-            {"numbers read like atoi and clamp", {"-n", "  12abc", "-r", "99999999999999", "-V"},
+            {"numbers read like atoi and clamp", {"-n", "  12abc", "-i", "99999999999999", "-V"},
              "Using 12 for random seed\n"
-             "AI players, if any, will use 2147483647 iterations of Monte Carlo simulation per action\n" +
+             "Silver AI player will be style type 2147483647\n" +
                  version + exit22,
              22},
             // Each worker thread builds a whole game state of its own.
@@ -189,6 +189,108 @@ TEST(CommandLine, VersionHelpAndInvalidValuesEndWithCode22)
             {"letter nobody takes", {"-R", "-V"}, "Unknown option R, ignored...\n" + version + exit22, 22},
         },
         empty);
+}
+
+// Values that would make a decision never end, or the screen's sizes
+// overflow, are refused with the option's message; the limits themselves are
+// taken. The value is stored before it is tested, so the usage shows it.
+TEST(CommandLine, ValuesPastTheirLimitsAreRefused)
+{
+    temp_dir empty;
+    auto with = [](void (*set)(shown_values&, int), int value) {
+        shown_values v;
+        set(v, value);
+        return v;
+    };
+    auto phase = [](shown_values& v, int n) { v.phase_depth = n; };
+    auto tree = [](shown_values& v, int n) { v.tree_depth = n; };
+    auto iterations = [](shown_values& v, int n) { v.mc_iterations = n; };
+    auto turns = [](shown_values& v, int n) { v.hybrid_turns = n; };
+    auto height = [](shown_values& v, int n) { v.cell_height = n; };
+    auto width = [](shown_values& v, int n) { v.cell_width = n; };
+    auto area = [](shown_values& v, int n) { v.action_height = n; };
+    const std::string name_41(41, 'n');
+    const std::string name_40(40, 'n');
+    shown_values long_silver;
+    long_silver.silver_name = name_41;
+    shown_values long_gold;
+    long_gold.gold_name = name_41;
+    shown_values at_limits;
+    at_limits.silver_name = name_40;
+    at_limits.phase_depth = 8;
+    at_limits.tree_depth = 16;
+    at_limits.mc_iterations = 10000;
+    at_limits.hybrid_turns = 200;
+    at_limits.cell_height = 100;
+    at_limits.cell_width = 3;
+    at_limits.action_height = 1;
+
+    const std::string cell_height = "Invalid cell height, use 3 to 100";
+    const std::string cell_width = "Invalid cell width, use 3 to 100";
+    const std::string action_area = "Invalid action area height, use 1 to 100";
+    run_cases(
+        {
+            {"phase depth past a whole turn", {"-m", "9"}, usage("Invalid depth", with(phase, 9)) + exit22, 22},
+            {"tree depth past its limit", {"-M", "2147483647"},
+             usage("Invalid depth", with(tree, 2147483647)) + exit22, 22},
+            {"iterations past their limit", {"-r", "10001"},
+             usage("Invalid number of iterations, use at most 10000", with(iterations, 10001)) + exit22, 22},
+            {"iterations beyond the int range", {"-r", "99999999999999"},
+             usage("Invalid number of iterations, use at most 10000", with(iterations, 2147483647)) + exit22, 22},
+            {"turns past the turn limit", {"-T", "201"},
+             usage("Invalid number of turns, use at most 200", with(turns, 201)) + exit22, 22},
+            {"long silver name", {"-S", name_41},
+             usage("Invalid player name, use at most 40 characters", long_silver) + exit22, 22},
+            {"long gold name", {"-G", name_41},
+             usage("Invalid player name, use at most 40 characters", long_gold) + exit22, 22},
+            {"cell height at the int limit", {"-h", "2147483647"},
+             usage(cell_height, with(height, 2147483647)) + exit22, 22},
+            {"cell height below the int range", {"-h", "-99999999999"},
+             usage(cell_height, with(height, -2147483647 - 1)) + exit22, 22},
+            {"cell height too small", {"-h", "2"}, usage(cell_height, with(height, 2)) + exit22, 22},
+            {"cell width at the int limit", {"-w", "2147483647"},
+             usage(cell_width, with(width, 2147483647)) + exit22, 22},
+            {"cell width of nothing", {"-w", "0"}, usage(cell_width, with(width, 0)) + exit22, 22},
+            {"cell width past its limit", {"-w", "101"}, usage(cell_width, with(width, 101)) + exit22, 22},
+            {"action area at the int limit", {"-a", "2147483647"},
+             usage(action_area, with(area, 2147483647)) + exit22, 22},
+            {"no action area", {"-a", "0"}, usage(action_area, with(area, 0)) + exit22, 22},
+            {"every limit itself",
+             {"-S", name_40, "-m", "8", "-M", "16", "-r", "10000", "-T", "200", "-h", "100", "-w", "3", "-a", "1",
+              "-H"},
+             "AI players, if any, will look ahead 8 phases max\n"
+             "AI players, if any, will look ahead 16 moves max\n"
+             "AI players, if any, will use 10000 iterations of Monte Carlo simulation per action\n"
+             "Hybrid AI players, if any, will look ahead 200 turns of Monte Carlo simulation per action\n" +
+                 usage("Usage", at_limits) + exit22,
+             22},
+        },
+        empty);
+}
+
+// Warband paths that are no regular file, or a file past the size limit, are
+// refused before a game is made, with the reason; a missing file keeps the
+// plain message.
+TEST(CommandLine, WarbandPathsThatAreNoFileAreRefused)
+{
+    temp_dir dir;
+    dir.write("warbands/example.txt", "Grub\n");
+    dir.write("sub/x.txt", "Grub\n");
+    dir.write_sparse("huge.txt", 1LL << 40);
+    run_cases(
+        {
+            {"silver directory", {"-s", "sub"}, usage(cannot_open("silver", "sub: a directory, not a regular file")) + exit22,
+             22},
+            {"silver endless device", {"-s", "/dev/zero"},
+             usage(cannot_open("silver", "/dev/zero: not a regular file")) + exit22, 22},
+            {"silver random device", {"-s", "/dev/urandom"},
+             usage(cannot_open("silver", "/dev/urandom: not a regular file")) + exit22, 22},
+            {"gold directory", {"-g", "sub"}, usage(cannot_open("gold", "sub: a directory, not a regular file")) + exit22,
+             22},
+            {"gold huge file", {"-g", "huge.txt"},
+             usage(cannot_open("gold", "huge.txt: larger than 1048576 bytes")) + exit22, 22},
+        },
+        dir);
 }
 
 TEST(CommandLine, WarbandFilesAreCheckedAfterTheOptions)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -110,6 +111,50 @@ std::size_t occurrences(const std::string& out, const std::string& text)
     for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1))
         ++count;
     return count;
+}
+
+// Rules and evaluation paths that name a directory, an endless device, a
+// huge file or a file nested too deeply get the reader's message naming the
+// path, and the game goes on with the defaults until it is ended.
+TEST(GameStart, ConfigurationPathsThatAreNoFileLeaveTheDefaultsInForce)
+{
+    run_directory run;
+    run.directory.write("dir/rules.conf", "<rules/>");
+    run.directory.write_sparse("huge.conf", 1LL << 40);
+    std::string deep;
+    for (int i = 0; i < 50000; ++i)
+        deep += "<rules>";
+    run.directory.write("deep.conf", deep);
+    const struct {
+        const char* option;
+        const char* path;
+        const char* message;
+    } cases[] = {
+        {"-f", "dir", "load_rules(): ERROR: Couldn't load rules XML file 'dir', using defaults : a directory, not a "
+                      "regular file ***"},
+        {"-F", "dir", "load_eval(): ERROR: Couldn't load ai evaluation XML file 'dir', using defaults : a "
+                      "directory, not a regular file ***"},
+        {"-f", "/dev/zero", "load_rules(): ERROR: Couldn't load rules XML file '/dev/zero', using defaults : not a "
+                            "regular file ***"},
+        {"-F", "/dev/urandom", "load_eval(): ERROR: Couldn't load ai evaluation XML file '/dev/urandom', using "
+                               "defaults : not a regular file ***"},
+        {"-f", "huge.conf", "load_rules(): ERROR: Couldn't load rules XML file 'huge.conf', using defaults : larger "
+                            "than 1048576 bytes ***"},
+        {"-F", "deep.conf", "load_eval(): ERROR: Couldn't load ai evaluation XML file 'deep.conf', using defaults : "
+                            "elements nested deeper than 256 levels ***"},
+    };
+    const std::string example = std::string(OSKELMOOR_SOURCE_DIR) + "/warbands/example.txt";
+    for (const auto& c : cases) {
+        std::remove((run.path() + "/game.log").c_str());
+        // Gold, the human, waits at the keyboard once the game has started.
+        pty_session session({"-d", shipped_pieces, "-s", example, "-g", example, "-n", "3", c.option, c.path},
+                            run.path());
+        ASSERT_TRUE(session.wait_until([&] { return !banner(run.log()).empty(); })) << c.path << run.log();
+        EXPECT_NE(std::string::npos, run.log().find(c.message)) << run.log();
+        session.send_signal(SIGTERM);
+        EXPECT_EQ(0, session.wait_exit()) << c.path;
+        EXPECT_TRUE(session.modes_restored()) << c.path;
+    }
 }
 
 // Each signal that ends the program gives the terminal back, prints the
@@ -239,7 +284,9 @@ TEST(GameStart, PieceFileWithoutRequiredValueEndsWithCode25AndTheTerminalBack)
     pty_session session({"-s", "warband.txt", "-g", "warband.txt"}, run.path());
     EXPECT_EQ(25, session.wait_exit());
     EXPECT_TRUE(session.modes_restored());
-    EXPECT_TRUE(printed_after_curses_ended(session.output(), "Could not find int value with name spawn_cost")) << session.output();
+    EXPECT_TRUE(printed_after_curses_ended(session.output(), "Could not find int value with name spawn_cost in element <piece> at row 1 of file "
+                                                                   "pieces/test/costless.qpd"))
+        << session.output();
 }
 
 }  // namespace

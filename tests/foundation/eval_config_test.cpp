@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "game/zone.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 #include "support/temp_file.h"
 
 namespace {
@@ -164,6 +165,55 @@ TEST_F(EvalConfig, NegativeConquestLowersTheScoresAround)
     EXPECT_NE(logged.find("\tFor gold: Scoring cell " + cell(ZONE_C3)->name + " is 1 cells away from " +
                           cell(ZONE_C4)->name + " adding -25 points\n"),
               std::string::npos);
+}
+
+// Conquest values at the int limits: every product and sum is made wide and
+// the scores clamp to the int range; the log shows the true amounts.
+TEST_F(EvalConfig, ConquestValuesAtTheIntLimitsClampTheScores)
+{
+    for (zone* c : game->cells) {
+        c->scoring_cell[0] = c->scoring_cell[1] = true;
+        c->conquest_value[0] = 2147483647;
+        c->conquest_value[1] = -2147483647 - 1;
+    }
+    std::string logged = generate();
+    for (zone* c : game->cells) {
+        EXPECT_EQ(eval_tables[0][c->id], 2147483647) << c->name;
+        EXPECT_EQ(eval_tables[1][c->id], -2147483647 - 1) << c->name;
+    }
+    EXPECT_NE(logged.find(" adding 53687091175 points\n"), std::string::npos);
+    EXPECT_NE(logged.find(" adding -53687091200 points\n"), std::string::npos);
+    expect_off_board_scores();
+}
+
+// An evaluation path that is no regular file, or a file nested too deeply,
+// gets the reader's ERROR line with the reason; the generated scores stay.
+TEST_F(EvalConfig, PathsThatAreNoEvalFileAndDeepFilesKeepTheGeneratedScores)
+{
+    cell(ZONE_C3)->scoring_cell[0] = true;
+    cell(ZONE_C3)->conquest_value[0] = 1;
+    temp_dir dir;
+    dir.write("sub/eval.conf", "<eval><silver_c3>500</silver_c3></eval>");
+    std::string deep = "<eval><silver_c3>500</silver_c3>";
+    for (int i = 0; i < 50000; ++i)
+        deep += "<a x='1'>";
+    dir.write("deep.conf", deep);
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {dir.path() + "/sub", "a directory, not a regular file"},
+        {"/dev/urandom", "not a regular file"},
+        {dir.path() + "/deep.conf", "elements nested deeper than 256 levels"},
+    };
+    for (const auto& c : cases) {
+        eval_file_name = c.path;
+        EXPECT_EQ("*** load_eval(): ERROR: Couldn't load ai evaluation XML file '" + c.path +
+                      "', using defaults : " + c.reason + " ***\n",
+                  load_current());
+        EXPECT_EQ(eval_tables[0][ZONE_C3], 50);
+        expect_off_board_scores();
+    }
 }
 
 TEST_F(EvalConfig, MissingFileKeepsTheGeneratedScores)

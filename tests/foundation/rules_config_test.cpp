@@ -4,6 +4,7 @@
 
 #include "foundation/rules_config.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 #include "support/temp_file.h"
 
 namespace {
@@ -177,7 +178,7 @@ TEST_F(RulesConfig, BoolTextsOtherThanTrueGiveFalse)
 }
 
 // Out-of-range die sides and stacking limits would leave the initiative die
-// without values or overflow the attacker subsets: they are refused.
+// without values or ties, or overflow the attacker subsets: they are refused.
 TEST_F(RulesConfig, OutOfRangeDieSidesAndStackingLimitsAreRefused)
 {
     struct {
@@ -190,7 +191,11 @@ TEST_F(RulesConfig, OutOfRangeDieSidesAndStackingLimitsAreRefused)
         {"num_sides_initiative_die", "0", &num_sides_initiative_die, 6, true},
         {"num_sides_initiative_die", "-3", &num_sides_initiative_die, 6, true},
         {"num_sides_initiative_die", "101", &num_sides_initiative_die, 6, true},
-        {"num_sides_initiative_die", "1", &num_sides_initiative_die, 1, false},
+        // The first turn rolls again until neither roll is a 1 and the two
+        // differ, which a die of one or two sides would do for ever.
+        {"num_sides_initiative_die", "1", &num_sides_initiative_die, 6, true},
+        {"num_sides_initiative_die", "2", &num_sides_initiative_die, 6, true},
+        {"num_sides_initiative_die", "3", &num_sides_initiative_die, 3, false},
         {"num_sides_initiative_die", "100", &num_sides_initiative_die, 100, false},
         {"stacking_limit_creatures", "many", &stacking_limit_creatures, 4, true},
         {"stacking_limit_creatures", "21", &stacking_limit_creatures, 4, true},
@@ -212,6 +217,38 @@ TEST_F(RulesConfig, OutOfRangeDieSidesAndStackingLimitsAreRefused)
         EXPECT_NE(logged.find(" " + std::to_string(c.expected) + (element == "num_sides_initiative_die" ? " sides\n" : "\n")),
                   std::string::npos)
             << logged;
+    }
+}
+
+// A rules path that is no regular file, or a file nested too deeply for the
+// XML parser, gets the reader's ERROR line naming the path and the reason;
+// every value keeps what it had.
+TEST_F(RulesConfig, PathsThatAreNoRulesFileAndDeepFilesKeepTheValues)
+{
+    temp_dir dir;
+    dir.write("sub/rules.conf", "<rules><victory_needed_to_win>9</victory_needed_to_win></rules>");
+    dir.write_sparse("huge.conf", 1LL << 33);
+    std::string deep = "<rules><victory_needed_to_win>9</victory_needed_to_win>";
+    for (int i = 0; i < 50000; ++i)
+        deep += "<a>";
+    dir.write("deep.conf", deep);
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {dir.path() + "/sub", "a directory, not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {dir.path() + "/huge.conf", "larger than 1048576 bytes"},
+        {dir.path() + "/deep.conf", "elements nested deeper than 256 levels"},
+    };
+    for (const auto& c : cases) {
+        rules_file_name = c.path;
+        std::string out = load_current();
+        EXPECT_EQ("*** load_rules(): ERROR: Couldn't load rules XML file '" + c.path + "', using defaults : " +
+                      c.reason + " ***\n",
+                  out);
+        EXPECT_EQ(logged, "");
+        EXPECT_EQ(victory_needed_to_win, 6);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "foundation/enumerations.h"
+#include "foundation/input_files.h"
 #include "foundation/name_tables.h"
 #include "game/piece.h"
 #include "game/piece_definitions.h"
@@ -212,7 +213,7 @@ TEST(PieceDefinitionsDeathTest, MissingRequiredValuesPrintTheirMessage)
     scratch_directory scratch;
     scratch.add_directory("set");
     scratch.add_file("set/wisp.qpd", "<piece><name>Wisp</name><util_name>wisp</util_name></piece>");
-    scratch.add_file("set/shade.qpd", "<piece><name>Shade</name><spawn_cost>1</spawn_cost></piece>");
+    scratch.add_file("set/shade.qpd", "<?xml version=\"1.0\"?>\n<piece><name>Shade</name><spawn_cost>1</spawn_cost></piece>");
     piece_directory_scope scope(scratch.path());
     // The message goes to standard output; the death test sees it there by
     // running the load in a child whose output is checked through a pipe.
@@ -221,13 +222,16 @@ TEST(PieceDefinitionsDeathTest, MissingRequiredValuesPrintTheirMessage)
             dup2(2, 1);
             load_piece_by_name("wisp");
         },
-        ::testing::ExitedWithCode(25), "Could not find int value with name spawn_cost\n");
+        ::testing::ExitedWithCode(25),
+        "Could not find int value with name spawn_cost in element <piece> at row 1 of file " + scratch.path() +
+            "/set/wisp.qpd\n");
     EXPECT_EXIT(
         {
             dup2(2, 1);
             load_piece_by_name("shade");
         },
-        ::testing::ExitedWithCode(25), "Could not find string util_name\n");
+        ::testing::ExitedWithCode(25),
+        "Could not find string util_name in element <piece> at row 2 of file " + scratch.path() + "/set/shade.qpd\n");
 }
 
 TEST(PieceDefinitions, MalformedFilesGiveAMessageNeverACrash)
@@ -266,6 +270,43 @@ TEST(PieceDefinitions, MalformedFilesGiveAMessageNeverACrash)
     ASSERT_NE(formatted, nullptr);
     EXPECT_EQ(formatted->util_name, "%n");
     EXPECT_NE(load("far away"), nullptr);
+}
+
+// Piece files nested too deeply for the XML parser, or too large, are
+// reported with their path and left out of the index; a file that turns deep
+// after the scan gives no piece when it is loaded.
+TEST(PieceDefinitions, DeepAndHugeFilesAreRefusedWithTheirPath)
+{
+    scratch_directory scratch;
+    scratch.add_directory("set");
+    std::string deep = "<piece><name>Deep</name><spawn_cost>1</spawn_cost><util_name>deep</util_name>";
+    for (int i = 0; i < 50000; ++i)
+        deep += "<static_abilities>";
+    scratch.add_file("set/deep.qpd", deep);
+    scratch.add_file("set/huge.qpd", "<piece><name>Huge</name><flavor_text>" + std::string(max_input_file_bytes, 'h') +
+                                         "</flavor_text></piece>");
+    const std::string later = "<piece><name>Later</name><spawn_cost>1</spawn_cost><util_name>l</util_name></piece>";
+    scratch.add_file("set/later.qpd", later);
+    piece_directory_scope scope(scratch.path());
+
+    EXPECT_EQ(piece_file_map.count("Deep"), 0u);
+    EXPECT_EQ(piece_file_map.count("Huge"), 0u);
+    const std::string& out = scope.scan_output();
+    EXPECT_NE(out.find("*** extract_piece_name_from_file(): ERROR: Couldn't load XML file " + scratch.path() +
+                       "/set/deep.qpd: elements nested deeper than 256 levels row 1 column "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("*** extract_piece_name_from_file(): ERROR: Couldn't load XML file " + scratch.path() +
+                       "/set/huge.qpd: larger than 1048576 bytes row 0 column 0 ***\n"),
+              std::string::npos)
+        << out;
+
+    ASSERT_EQ(piece_file_map.count("Later"), 1u);
+    scratch.add_file("set/later.qpd", later.substr(0, later.size() - 8) + deep + "</piece>");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(load_piece_by_name("Later"), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("/set/later.qpd: elements nested deeper"),
+              std::string::npos);
 }
 
 } // namespace

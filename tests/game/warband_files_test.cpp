@@ -14,6 +14,7 @@
 #include "journal/hooks/hook_list.h"
 #include "support/log_capture.h"
 #include "support/piece_directory_scope.h"
+#include "support/temp_dir.h"
 #include "support/temp_file.h"
 
 namespace {
@@ -98,10 +99,38 @@ TEST(WarbandFiles, EmptyUnreadableAndOverlongInput)
     EXPECT_TRUE(parse_warband_file(&game, "/nonexistent/warband.txt", zones).empty());
     EXPECT_EQ(zones, std::vector<int>{7});
 
-    // A line longer than 1023 characters reads as several lines.
-    parsed_warband parsed = parse(game, std::string(1023, 'a') + std::string(10, 'b') + "\nShort\n");
-    EXPECT_EQ(parsed.names, (std::vector<std::string>{std::string(1023, 'a'), std::string(10, 'b'), "Short"}));
+    // A line of 1023 characters is read whole; a longer one refuses the
+    // whole file, naming the line.
+    parsed_warband parsed = parse(game, std::string(1023, 'a') + "\r\nShort\n");
+    EXPECT_EQ(parsed.names, (std::vector<std::string>{std::string(1023, 'a'), "Short"}));
     EXPECT_EQ(parsed.zones.size(), parsed.names.size());
+    parsed = parse(game, "Short\n" + std::string(1024, 'a') + "\nShort\n");
+    EXPECT_TRUE(parsed.names.empty());
+    EXPECT_TRUE(parsed.zones.empty());
+    EXPECT_NE(parsed.printed.find(" is refused: line 2 is longer than 1023 characters\n"), std::string::npos)
+        << parsed.printed;
+
+    // Paths that are no warband file read as empty and say why.
+    temp_dir dir;
+    dir.write("sub/warband.txt", "Short\n");
+    dir.write_sparse("huge.txt", 1LL << 36);
+    const struct {
+        std::string path;
+        std::string reason;
+    } refused[] = {
+        {dir.path() + "/sub", "a directory, not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {dir.path() + "/huge.txt", "larger than 1048576 bytes"},
+    };
+    for (const auto& row : refused) {
+        zones = {7};
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(parse_warband_file(&game, row.path, zones).empty()) << row.path;
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("Cannot read warband file " + row.path + ": " +
+                                                               row.reason + "\n"),
+                  std::string::npos);
+        EXPECT_EQ(zones, std::vector<int>{7});
+    }
 
     // Binary junk gives names that no piece has, never a crash.
     parsed = parse(game, std::string("\x00\x01\xff%\x00ZONE_C1\n\xfe\xfe", 15));

@@ -40,6 +40,19 @@ public:
         std::fclose(file);
     }
 
+    // Makes a file of the given size at the relative path (its parent
+    // directory must exist) without writing its bytes: the file system
+    // keeps it sparse, so even a huge file is made at once.
+    void write_sparse(const std::string& relative, off_t size) const
+    {
+        std::FILE* file = std::fopen((path_ + "/" + relative).c_str(), "w");
+        if (file == nullptr)
+            return;
+        if (ftruncate(fileno(file), size) != 0)
+            std::perror("ftruncate");
+        std::fclose(file);
+    }
+
 private:
     static int remove_entry(const char* path, const struct stat*, int, struct FTW*)
     {
