@@ -26,6 +26,7 @@
 #include "calculations/rolled_combat_damage.h"
 #include "calculations/victory_points_ability_owning_piece_controller.h"
 #include "conditions/condition.h"
+#include "conditions/condition_reader.h"
 #include "foundation/condition_types.h"
 #include "foundation/logging.h"
 #include "foundation/name_tables.h"
@@ -33,20 +34,11 @@
 
 namespace {
 
-// The piece filter of a calculation element: the `condition` children of
-// its `piece_conditions` child, in document order; none when that child is
-// missing. No condition can be built from a piece file yet, so each one is
-// reported and skipped.
+// The piece filter of a calculation element: the conditions of its
+// `piece_conditions` child, in document order; none when that child is
+// missing. A condition that cannot be made is reported and left out.
 condition_list read_piece_conditions(const TiXmlElement* element) {
-    static const char container[] = "piece_conditions";
-    condition_list conditions;
-    const TiXmlElement* list = element->FirstChildElement(container);
-    if (list == nullptr) return conditions;
-    for (const TiXmlElement* c = list->FirstChildElement("condition"); c != nullptr;
-         c = c->NextSiblingElement("condition")) {
-        notice_printf("Could not parse condition under %s\n", container);
-    }
-    return conditions;
+    return parse_conditions(element, "piece_conditions");
 }
 
 // The text of the first child of that name, when it exists and has text.

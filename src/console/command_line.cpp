@@ -1,8 +1,10 @@
 #include "console/command_line.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "conditions/condition_text.h"
 #include "console/front_end.h"
 #include "console/option_scanner.h"
 #include "console/piece_listings.h"
@@ -225,11 +227,19 @@ bool parse_args(int argc, char** argv, bool* run_game) {
                 *run_game = false;
                 return true;
             case 'x':
-                print_matching_piece_names(argument);
-                *run_game = false;
-                return true;
             case 'X':
-                print_matching_pieces(argument);
+                // A condition expression is a handful of items; a longer
+                // text is refused before it is parsed.
+                if (std::strlen(argument) > max_condition_text_length) {
+                    const std::string message = "Condition text too long (at most " +
+                                                std::to_string(max_condition_text_length) + " characters)";
+                    print_usage(program, message.c_str());
+                    return false;
+                }
+                if (letter == 'x')
+                    print_matching_piece_names(argument);
+                else
+                    print_matching_pieces(argument);
                 *run_game = false;
                 return true;
             case 'H':

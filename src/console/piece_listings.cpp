@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "conditions/condition.h"
+#include "conditions/condition_text.h"
 #include "console/run_options.h"
 #include "foundation/logging.h"
 #include "game/game_state.h"
@@ -46,9 +48,48 @@ void print_all_pieces() {
     }
 }
 
-// The condition text form is read by the condition parser, which the engine
-// does not provide yet; until it does these listings print nothing.
+// The conditions of the expression, kept until the program ends (the list
+// is never destroyed, so neither are they).
+condition_list* listing_conditions = nullptr;
 
-void print_matching_piece_names(const char*) { std::fflush(stdout); }
+namespace {
 
-void print_matching_pieces(const char*) { std::fflush(stdout); }
+// Lists every known piece that passes all the conditions of the expression,
+// tested in order without an ability: by name alone, or in full with an
+// empty line after each.
+void print_matching(const char* condition_text, bool in_full) {
+    build_listing_game();
+    const std::string expression = condition_text != nullptr ? condition_text : "";
+    listing_conditions = new condition_list(parse_condition_string(expression));
+    const condition_list& conditions = *listing_conditions;
+    if (conditions.empty()) {
+        std::printf("No valid conditions specified in %s\n", expression.c_str());
+        std::fflush(stdout);
+        return;
+    }
+    log_quiet = false;
+    for (const std::string& name : list_piece_names()) {
+        const std::unique_ptr<piece> p(load_piece_by_name(name));
+        if (p == nullptr) {
+            std::printf("Lookup of %s failed...\n", name.c_str());
+            continue;
+        }
+        // As a warband does, so that the aspect conditions see the piece's
+        // aspects.
+        p->build_aspects();
+        if (!piece_conditions_met(conditions, current_game, nullptr, p.get())) continue;
+        if (in_full) {
+            print_piece(p.get());
+            std::printf("\n");
+        } else {
+            std::printf("%s\n", name.c_str());
+        }
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void print_matching_piece_names(const char* condition_text) { print_matching(condition_text, false); }
+
+void print_matching_pieces(const char* condition_text) { print_matching(condition_text, true); }

@@ -18,6 +18,7 @@
 #include "calculations/parent_ability_x_payment.h"
 #include "calculations/piece_attribute.h"
 #include "calculations/power_match_pieces.h"
+#include "conditions/condition.h"
 #include "foundation/condition_types.h"
 #include "foundation/enumerations.h"
 #include "foundation/name_tables.h"
@@ -190,17 +191,21 @@ TEST(CalculationReader, EveryTypeNameBuildsItsClass) {
     }
 }
 
-// The conditions of a piece filter cannot be read from a piece file yet:
-// each is reported and left out, and the calculation is still made.
-TEST(CalculationReader, FilterConditionsThatCannotBeBuiltAreReportedAndSkipped) {
+// The conditions of a piece filter are read in document order; one that
+// gives no condition is reported and left out, and the calculation is still
+// made.
+TEST(CalculationReader, FilterConditionsAreReadAndFailuresSkipped) {
     read_result r = read(element("CALCULATION_TYPE_NUM_MATCH_PIECES",
                                  "<piece_conditions><condition><id>CONDITION_TYPE_PIECE_IN_PLAY</id></condition>"
-                                 "<other/><condition><id>CONDITION_TYPE_PIECE_IS_ENEMY</id></condition>"
+                                 "<other/><condition/><condition><id>CONDITION_TYPE_PIECE_IS_ENEMY</id></condition>"
                                  "</piece_conditions>"));
     ASSERT_NE(nullptr, as<num_match_pieces>(r));
-    EXPECT_TRUE(as<num_match_pieces>(r)->piece_conditions.empty());
-    EXPECT_EQ("Could not parse condition under piece_conditions\nCould not parse condition under piece_conditions\n",
-              r.printed);
+    const condition_list& filter = as<num_match_pieces>(r)->piece_conditions;
+    ASSERT_EQ(2u, filter.size());
+    EXPECT_EQ(CONDITION_TYPE_PIECE_IN_PLAY, filter[0]->type_id);
+    EXPECT_EQ(CONDITION_TYPE_PIECE_IS_ENEMY, filter[1]->type_id);
+    EXPECT_EQ("Could not parse condition under piece_conditions\n", r.printed);
+    for (condition* c : filter) delete c;
     // A count per group refused for a missing number reads no condition.
     r = read(element("CALCULATION_TYPE_NUM_PER_MULTIPLE_MATCH_PIECES",
                      "<num>1</num><piece_conditions><condition/></piece_conditions>"));

@@ -1,9 +1,10 @@
-// Runs the built program's piece listings (-p, -P) as a subprocess, on the
-// shipped pieces and on a small directory of its own.
+// Runs the built program's piece listings (-p, -P, -x, -X) as a subprocess,
+// on the shipped pieces and on small directories of their own.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,6 +131,154 @@ TEST(PieceListings, ShippedPiecesAreAllListedAndEachLoads)
             EXPECT_EQ("", *(next - 1)) << name;
         }
         ++next;
+    }
+}
+
+// Five pieces for the condition listings, in byte order of their names:
+// Brute (creature, power 5, life 3, VV), Moth (creature, power 1, life 1, no
+// aspect cost), Warden (creature, power 3, life 2, VF), Zed (creature, power
+// 3, life 2, F) and apple (location, V).
+struct condition_directory {
+    temp_dir directory;
+    condition_directory()
+    {
+        for (const char* made : {"pieces", "pieces/set"})
+            mkdir((directory.path() + "/" + made).c_str(), 0700);
+        struct made_piece {
+            const char* file;
+            const char* name;
+            const char* values;
+        };
+        const made_piece pieces[] = {
+            {"brute", "Brute",
+             "<power>5</power><defense>2</defense><life>3</life><aspect_cost_valor>2</aspect_cost_valor>"},
+            {"moth", "Moth", "<power>1</power><defense>1</defense><life>1</life>"},
+            {"warden", "Warden",
+             "<power>3</power><defense>1</defense><life>2</life><aspect_cost_valor>1</aspect_cost_valor>"
+             "<aspect_cost_fear>1</aspect_cost_fear>"},
+            {"zed", "Zed", "<power>3</power><defense>1</defense><life>2</life><aspect_cost_fear>1</aspect_cost_fear>"},
+            {"apple", "apple", "<is_location>true</is_location><aspect_cost_valor>1</aspect_cost_valor>"},
+        };
+        for (const made_piece& p : pieces)
+            directory.write(std::string("pieces/set/") + p.file + ".qpd",
+                            std::string("<piece><name>") + p.name + "</name><spawn_cost>2</spawn_cost><util_name>" +
+                                p.file + "</util_name>" + p.values +
+                                "<set>SET_CUSTOM_LANTERN_VIGIL</set><rarity>RARITY_COMMON</rarity></piece>\n");
+    }
+    const std::string& path() const { return directory.path(); }
+};
+
+TEST(PieceListings, MatchingNamesAreListedForEachExpression)
+{
+    condition_directory dir;
+    struct row {
+        std::string expression;
+        std::string expected_out;
+    };
+    const std::vector<row> rows = {
+        {"CONDITION_TYPE_PIECE_IS_CREATURE::CONDITION_TYPE_PIECE_POWER_GE_THAN;3", "Brute\nWarden\nZed\n"},
+        {"CONDITION_TYPE_PIECE_IS_OF_ASPECT;ASPECT_VALOR", "Brute\nWarden\napple\n"},
+        {"CONDITION_TYPE_PIECE_IS_OF_ASPECT;ASPECT_FEAR", "Warden\nZed\n"},
+        {"CONDITION_TYPE_PIECE_IS_OF_ASPECT;ASPECT_NONE", "Moth\n"},
+        {"CONDITION_TYPE_PIECE_IS_NOT_OF_ASPECT;ASPECT_VALOR:CONDITION_TYPE_PIECE_NAME_CONTAINS;E", "Zed\n"},
+        {"CONDITION_TYPE_PIECE_ASPECT_COST_GE_THAN;V", "Brute\nWarden\napple\n"},
+        {"CONDITION_TYPE_PIECE_POWER_GE_THAN;9", ""},
+        // Without an ability there is no X to compare with: every piece.
+        {"CONDITION_TYPE_PIECE_SPAWN_COST_EQUALS;-1", "Brute\nMoth\nWarden\nZed\napple\n"},
+        {"CONDITION_TYPE_PIECE_SPAWN_COST_LE_THAN;2:CONDITION_TYPE_PIECE_SPAWN_COST_EQUALS;2",
+         "Brute\nMoth\nWarden\nZed\napple\n"},
+        {"CONDITION_TYPE_NOPE:CONDITION_TYPE_PIECE_IN_PLAY:CONDITION_TYPE_PIECE_POWER_EQUALS;3;4:"
+         "CONDITION_TYPE_PIECE_LIFE_LE_THAN;2.5:CONDITION_TYPE_PIECE_LIFE_LE_THAN;+2:CONDITION_TYPE_PIECE_IS_CREATURE",
+         "No such condition CONDITION_TYPE_NOPE, skipping...\nNo condition type 117\n"
+         "Not a valid power value: 3;4\nNot a valid life value: 2.5\nMoth\nWarden\nZed\n"},
+        {":::", "No valid conditions specified in :::\n"},
+        {"", "No valid conditions specified in \n"},
+        {"%s%n:CONDITION_TYPE_PIECE_POWER_LE_THAN;%n", "No such condition %s%n, skipping...\n"
+                                                        "Not a valid power value: %n\n"
+                                                        "No valid conditions specified in %s%n:"
+                                                        "CONDITION_TYPE_PIECE_POWER_LE_THAN;%n\n"},
+    };
+    for (const row& r : rows) {
+        program_result result = run_program({"-x", r.expression}, dir.path());
+        EXPECT_EQ(r.expected_out + "Exiting with 0\n", without_config_lines(result.out)) << r.expression;
+        EXPECT_EQ(0, result.exit_code) << r.expression;
+        EXPECT_EQ("", result.err) << r.expression;
+    }
+}
+
+TEST(PieceListings, MatchingPiecesArePrintedInFull)
+{
+    condition_directory dir;
+    program_result result =
+        run_program({"-X", "CONDITION_TYPE_PIECE_IS_OF_ASPECT;ASPECT_FEAR:CONDITION_TYPE_PIECE_LIFE_EQUALS;2",
+                     "-p"},
+                    dir.path());
+    EXPECT_EQ(0, result.exit_code);
+    EXPECT_EQ("", result.err);
+    EXPECT_EQ("Warden\n"
+              "2VF\n"
+              "3 1|2\n"
+              "Lantern Vigil\n"
+              "Common\n"
+              "\n"
+              "Zed\n"
+              "2F\n"
+              "3 1|2\n"
+              "Lantern Vigil\n"
+              "Common\n"
+              "\n"
+              "Exiting with 0\n",
+              without_config_lines(result.out));
+}
+
+// On the shipped pieces, a piece is of an aspect exactly when it has a cost
+// in it, and of no aspect exactly when it has no aspect cost at all.
+TEST(PieceListings, ShippedPiecesAreOfTheAspectsTheyCost)
+{
+    auto listed = [](const std::string& expression) {
+        program_result result = run_program({"-x", expression}, OSKELMOOR_SOURCE_DIR);
+        EXPECT_EQ(0, result.exit_code) << expression;
+        std::vector<std::string> names = lines_of(without_config_lines(result.out));
+        EXPECT_EQ("Exiting with 0", names.back()) << expression;
+        names.pop_back();
+        return std::set<std::string>(names.begin(), names.end());
+    };
+    std::set<std::string> costed;
+    for (const char* aspect : {"VALOR", "FEAR", "MADNESS", "PASSION"}) {
+        const std::set<std::string> of_aspect = listed(std::string("CONDITION_TYPE_PIECE_IS_OF_ASPECT;ASPECT_") + aspect);
+        EXPECT_EQ(listed(std::string("CONDITION_TYPE_PIECE_ASPECT_COST_GE_THAN;") + aspect[0]), of_aspect) << aspect;
+        costed.insert(of_aspect.begin(), of_aspect.end());
+    }
+    const std::set<std::string> all = listed("CONDITION_TYPE_PIECE_SPAWN_COST_EQUALS;-1");
+    EXPECT_FALSE(costed.empty());
+    std::set<std::string> without;
+    for (const std::string& name : all)
+        if (costed.count(name) == 0)
+            without.insert(name);
+    EXPECT_EQ(without, listed("CONDITION_TYPE_PIECE_IS_OF_ASPECT;ASPECT_NONE"));
+}
+
+// A condition text is outside input: an overlong one is refused as an
+// invalid option value before anything is read.
+TEST(PieceListings, OverlongConditionTextIsRefused)
+{
+    condition_directory dir;
+    const std::string item = "CONDITION_TYPE_PIECE_IS_CREATURE:";
+    std::string longest;
+    while (longest.size() + item.size() <= 4096)
+        longest += item;
+    longest.append(4096 - longest.size(), ':');
+    program_result accepted = run_program({"-x", longest}, dir.path());
+    EXPECT_EQ(0, accepted.exit_code);
+    EXPECT_EQ("Brute\nMoth\nWarden\nZed\nExiting with 0\n", without_config_lines(accepted.out));
+
+    for (const char* option : {"-x", "-X"}) {
+        program_result refused = run_program({option, longest + ":"}, dir.path());
+        EXPECT_EQ(22, refused.exit_code) << option;
+        EXPECT_NE(std::string::npos, refused.out.find("Condition text too long (at most 4096 characters)"))
+            << option;
+        EXPECT_EQ(std::string::npos, refused.out.find("Brute")) << option;
+        EXPECT_EQ("Exiting with 22", lines_of(refused.out).back()) << option;
     }
 }
 

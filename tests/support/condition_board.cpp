@@ -4,6 +4,7 @@
 
 #include "conditions/condition.h"
 #include "foundation/enumerations.h"
+#include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
 
@@ -51,5 +52,15 @@ std::vector<std::string> condition_board::passing(condition& c, ability* source)
 std::vector<std::string> condition_board::all_names() const {
     std::vector<std::string> names;
     for (const piece* p : t.game.all_pieces) names.push_back(p->name);
+    return names;
+}
+
+std::vector<std::string> condition_board::passing_zones(condition& c, ability* source, piece* reference,
+                                                        piece* subject, player* pl) {
+    std::vector<std::string> names;
+    for (int id = 0; id < ZONE_COUNT; ++id) {
+        zone* z = game.zones_by_id[id];
+        if (c.test_zone(&game, source, reference, subject, pl, z)) names.push_back(z->name);
+    }
     return names;
 }

@@ -72,6 +72,10 @@ struct condition_board {
     std::vector<std::string> passing(condition& c, ability* source);
     // The names of all the pieces, in all_pieces order.
     std::vector<std::string> all_names() const;
+    // The names of the zones ("Silver Reserves", "A1"), in id order, that
+    // the zone condition accepts with these arguments.
+    std::vector<std::string> passing_zones(condition& c, ability* source, piece* reference, piece* subject,
+                                           player* pl);
 
 private:
     std::vector<std::unique_ptr<test_activated_ability>> abilities_;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "conditions/condition.h"
+
+// The zone is one cell backward of the subject's cell, as the subject's
+// controller faces. Never at the board's edge nor for a subject off the board.
+class zone_is_backward : public condition {
+public:
+    zone_is_backward();
+    bool test_zone(game_state* game, ability* source, piece* reference, piece* subject, player* pl,
+                   zone* candidate) override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "conditions/condition.h"
+
+// The zone is the next cell clockwise around the ring of the subject's cell
+// (the rings about C3, seen with A1 at the lower left). Never for C3 nor for a
+// subject off the board.
+class zone_is_clockwise : public condition {
+public:
+    zone_is_clockwise();
+    bool test_zone(game_state* game, ability* source, piece* reference, piece* subject, player* pl,
+                   zone* candidate) override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "conditions/condition.h"
+
+// The zone is strictly more orthogonal steps from the reference piece's cell
+// than the subject's cell is. All three must be cells of the board.
+class zone_is_further_away : public condition {
+public:
+    zone_is_further_away();
+    bool test_zone(game_state* game, ability* source, piece* reference, piece* subject, player* pl,
+                   zone* candidate) override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "conditions/condition.h"
+
+// The zone is the one the reference piece stands in, on or off the board.
+class zone_is_local_to_reference : public condition {
+public:
+    zone_is_local_to_reference();
+    bool test_zone(game_state* game, ability* source, piece* reference, piece* subject, player* pl,
+                   zone* candidate) override;
+};
