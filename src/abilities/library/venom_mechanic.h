@@ -3,6 +3,7 @@
 #include "journal/events/event_entity.h"
 #include "journal/events/event_listener.h"
 
+class ability;
 class game_state;
 class piece;
 
@@ -19,6 +20,15 @@ public:
 
     // The piece's venom points; 0 when it has none.
     static int get_venom_points(game_state* game, piece* p);
+
+    // Adds the amount (any int) to the target's venom points, journaled.
+    // Once they reach the target's printed spawn cost it says so (outside a
+    // search) and, unless a rule keeps the target from being destroyed,
+    // arranges its destruction: during a combat the target is marked for
+    // destruction on behalf of its controller's opponent; otherwise a
+    // destroy action, acting for the source's player and credited to the
+    // controller of the source's piece, is queued as a group of its own.
+    static void assign_venom(game_state* game, ability* source, piece* target, int amount);
 
     // The listener that wipes venom; empty until the mechanic is bound.
     event_listener listener;
