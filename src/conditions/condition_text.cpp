@@ -132,7 +132,7 @@ const text_row text_rows[] = {
     {CONDITION_TYPE_PIECE_ASPECT_COST_GE_THAN, of_aspect_letters<piece_aspect_cost_ge_than>, nullptr},
 };
 
-const text_row* find_row(int type_id) {
+const text_row* find_text_row(int type_id) {
     for (const text_row& row : text_rows) {
         if (row.type_id == type_id) return &row;
     }
@@ -161,7 +161,7 @@ condition_list parse_condition_string(const std::string& expression) {
             std::printf("No such condition %s, skipping...\n", name.c_str());
             continue;
         }
-        const text_row* row = find_row(type_id);
+        const text_row* row = find_text_row(type_id);
         if (row == nullptr) {
             std::printf("No condition type %d\n", type_id);
             continue;

@@ -30,10 +30,6 @@ const int key_space = 32;
 // cannot name an action and is refused.
 const std::size_t typed_number_room = 255;
 
-// How often an interrupted read is tried again before the keyboard counts as
-// gone.
-const int interrupted_read_retries = 64;
-
 // The menu number that the typed digits name, or -1 when they name none of
 // the count actions (nothing typed, too many digits, or a number of count or
 // more).

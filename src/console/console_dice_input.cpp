@@ -22,8 +22,6 @@ namespace {
 // characters, never unbounded.
 const int typed_roll_room = 255;
 
-const int interrupted_read_retries = 64;
-
 // Whether every face is a decimal number: the values of a numbered die,
 // as against the attack die's faces.
 bool is_numbered_die(const std::vector<std::string>& faces) {

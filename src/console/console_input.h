@@ -11,6 +11,10 @@ class action;
 class game_state;
 class piece;
 
+// How often an interrupted read is tried again before the keyboard counts as
+// gone.
+const int interrupted_read_retries = 64;
+
 // Reads one key from the window. When the keyboard is gone (end of input,
 // the terminal closed) it throws console_input_closed instead of answering
 // the same error for ever.

@@ -101,12 +101,6 @@ list_result read_list(const std::string& inner, const std::string& tag = "piece_
     return r;
 }
 
-std::vector<int> types_of(const condition_list& list) {
-    std::vector<int> types;
-    for (const condition* c : list) types.push_back(c->type_id);
-    return types;
-}
-
 const char unparsed[] = "Could not parse condition under piece_conditions\n";
 
 TEST(ConditionReader, ListKeepsDocumentOrderAndLeavesOutWhatGivesNoCondition) {

@@ -42,12 +42,6 @@ void parse(const std::string& expression, parsed& out) {
     out.printed = testing::internal::GetCapturedStdout();
 }
 
-std::vector<int> types_of(const condition_list& list) {
-    std::vector<int> types;
-    for (const condition* c : list) types.push_back(c->type_id);
-    return types;
-}
-
 TEST(ConditionText, ItemsAreSplitTrimmedAndReportedInOrder) {
     struct row {
         std::string expression;

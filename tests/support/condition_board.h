@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "conditions/condition.h"
 #include "support/test_abilities.h"
 #include "support/test_game.h"
 
@@ -28,6 +29,13 @@ class zone;
 // cost 1); tests set what they need. Seer carries seer_ability, a plain
 // activated ability acting for Silver, with no context piece or zone.
 // Pieces are placed directly, without the journal, as a starting position.
+// The type ids of a list's conditions, in list order.
+inline std::vector<int> types_of(const condition_list& list) {
+    std::vector<int> types;
+    for (const condition* c : list) types.push_back(c->type_id);
+    return types;
+}
+
 // The board's piece names by side, in all_pieces order.
 inline const std::vector<std::string> silver_pieces = {"Seer", "Squire", "Beacon", "Scout", "Raider", "Recruit", "Fallen", "Exile"};
 inline const std::vector<std::string> gold_pieces = {"Bastion", "Sentry", "Brute", "Stalker", "Lurker", "Ghoul", "Banished"};
