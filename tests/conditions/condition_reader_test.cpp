@@ -339,7 +339,7 @@ TEST(ConditionReader, NestingIsBounded) {
 }
 
 // A required child that is missing or empty ends the program with code 25
-// after its message, also inside a list.
+// after its message, which names the element, also inside a list.
 TEST(ConditionReaderDeathTest, MissingRequiredValuesEndTheProgram) {
     struct fatal_case {
         std::string id;
@@ -348,14 +348,14 @@ TEST(ConditionReaderDeathTest, MissingRequiredValuesEndTheProgram) {
     };
     const fatal_case cases[] = {
         {"CONDITION_TYPE_MATCH_PIECES", "<exact_num_match>true</exact_num_match>",
-         "Could not find int value with name num_to_match\n"},
+         "Could not find int value with name num_to_match in element <condition>"},
         {"CONDITION_TYPE_MATCH_PIECES", "<num_to_match/><exact_num_match>true</exact_num_match>",
-         "Could not find int value with name num_to_match\n"},
+         "Could not find int value with name num_to_match in element <condition>"},
         {"CONDITION_TYPE_CONTROL_MATCH_PIECES", "<num_to_match>1</num_to_match>",
-         "Could not find bool value with name exact_num_match\n"},
-        {"CONDITION_TYPE_IN_A_SPAWN_PHASE", "", "Could not find bool value with name owner_controller_only\n"},
-        {"CONDITION_TYPE_PIECE_IS_X_CELLS_AWAY", "", "Could not find int value with name val\n"},
-        {"CONDITION_TYPE_PIECE_ASPECT_COST_EQUALS", "", "Could not find string val\n"},
+         "Could not find bool value with name exact_num_match in element <condition>"},
+        {"CONDITION_TYPE_IN_A_SPAWN_PHASE", "", "Could not find bool value with name owner_controller_only in element <condition>"},
+        {"CONDITION_TYPE_PIECE_IS_X_CELLS_AWAY", "", "Could not find int value with name val in element <condition>"},
+        {"CONDITION_TYPE_PIECE_ASPECT_COST_EQUALS", "", "Could not find string val in element <condition>"},
     };
     for (const fatal_case& f : cases) {
         holder h(piece_list(entry(f.id, f.children)));
