@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include "abilities/loader/ability_load_store.h"
 #include "calculations/ability_x_payment.h"
 #include "calculations/aspect_type_count_match_pieces.h"
 #include "calculations/combined_victory_points.h"
@@ -49,9 +50,8 @@ bool read_child_text(const TiXmlElement* element, const char* name, std::string&
     return true;
 }
 
-}  // namespace
-
-calculation* parse_calculation(const TiXmlElement* element) {
+// The calculation the element describes, made anew, or null.
+calculation* calculation_from_element(const TiXmlElement* element) {
     if (element == nullptr) return nullptr;
     std::string name;
     if (!read_child_text(element, "id", name)) return nullptr;
@@ -124,6 +124,14 @@ calculation* parse_calculation(const TiXmlElement* element) {
     default:
         return nullptr;
     }
+}
+
+}  // namespace
+
+// While a piece's ability elements are read, what is made goes to that
+// piece's load store.
+calculation* parse_calculation(const TiXmlElement* element) {
+    return keep_loaded_calculation(calculation_from_element(element));
 }
 
 calculation* create_calculation(const TiXmlElement* holder, const std::string& child_name) {

@@ -4,6 +4,7 @@
 
 #include <tinyxml.h>
 
+#include "abilities/loader/ability_load_store.h"
 #include "conditions/ability_owning_piece_current_zone_matches.h"
 #include "conditions/combined_victory_ge_than.h"
 #include "conditions/condition_element.h"
@@ -366,7 +367,9 @@ condition* parse_condition(const TiXmlElement* element) {
         return nullptr;
     }
     nesting_step step;
-    return row->build(condition_element(element), row->child);
+    // While a piece's ability elements are read, what is made goes to that
+    // piece's load store.
+    return keep_loaded_condition(row->build(condition_element(element), row->child));
 }
 
 condition_list parse_conditions(const TiXmlElement* element, const std::string& tag) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "abilities/loader/ability_load_store.h"
 #include "foundation/enumerations.h"
 #include "game/aspect_letters.h"
 #include "game/piece_index_less.h"
@@ -28,6 +29,8 @@ piece::piece(const std::string& name)
       rarity(0),
       set(0),
       number(0) {}
+
+piece::~piece() {}
 
 void piece::set_name(const std::string& new_display_name) {
     display_name = new_display_name;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class ability_load_store;
 class player;
 class zone;
 class triggered_ability;
@@ -17,6 +19,10 @@ class activated_ability;
 class piece {
 public:
     explicit piece(const std::string& name);
+    // Frees the load store, and with it every ability built for the piece.
+    ~piece();
+    piece(const piece&) = delete;
+    piece& operator=(const piece&) = delete;
 
     // Sets the name shown in texts and menus; the definition name stays.
     void set_name(const std::string& new_display_name);
@@ -49,6 +55,11 @@ public:
     std::vector<triggered_ability*> triggered_abilities;
     std::vector<static_ability*> static_abilities;
     std::vector<activated_ability*> activated_abilities;
+    // Everything the ability loader made for the piece: the abilities of the
+    // three lists, the abilities nested in them, their argument records,
+    // conditions and calculations. Made by the loader's first ability; null
+    // for a piece without loaded abilities.
+    std::unique_ptr<ability_load_store> load_store;
     // The untagged name from the definition file; never changes.
     std::string name;
     std::string util_name;

@@ -17,6 +17,7 @@
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/static_ability.h"
 #include "abilities/framework/triggered_ability.h"
+#include "abilities/loader/ability_element_reader.h"
 #include "abilities/loader/ability_loader.h"
 #include "foundation/logging.h"
 #include "foundation/name_tables.h"
@@ -108,7 +109,8 @@ void read_ability_container(const TiXmlElement* root, const char* container_name
 // Files an ability in the list of the container it stood in. The list's
 // entries are used as abilities of that kind, so an ability of another kind
 // (an activated type placed among the static abilities) cannot be filed
-// there: it is reported and dropped rather than misused.
+// there: it is reported and dropped rather than misused (the piece's load
+// store still frees it).
 template <typename Kind>
 void file_ability(ability* built, int style, const char* container_name, std::vector<Kind*>& list,
                   const piece* owner)
@@ -119,7 +121,6 @@ void file_ability(ability* built, int style, const char* container_name, std::ve
     }
     notice_printf("Ability of type %d in %s of piece %s is of another kind, dropped\n", built->type_id,
                 container_name, owner->name.c_str());
-    delete built;
 }
 
 } // namespace
@@ -211,7 +212,7 @@ bool open_piece_document(const std::string& path, TiXmlDocument*& document, TiXm
         std::string error;
         int row = 0;
         int column = 0;
-        if (!load_xml_document(*loaded, path, error, row, column)) {
+        if (!load_xml_document(*loaded, path, error, row, column, max_piece_file_nesting_depth)) {
             notice_printf("*** extract_piece_name_from_file(): ERROR: Couldn't load XML file %s: %s row %d column %d ***\n",
                         path.c_str(), error.c_str(), row, column);
             return false;
@@ -294,8 +295,13 @@ ability* create_ability_from_xml(const TiXmlElement* element, piece* owner)
 {
     const TiXmlElement* type_element = element ? element->FirstChildElement("type") : nullptr;
     const char* type = type_element ? type_element->GetText() : nullptr;
-    if (type == nullptr || type[0] == '\0')
+    if (type == nullptr || type[0] == '\0') {
+        if (element != nullptr) {
+            notice_printf("%s: no type, ability skipped\n", ability_element_place(element).c_str());
+            std::fflush(stdout);
+        }
         return nullptr;
+    }
     std::map<std::string, std::int32_t>::const_iterator found = ability_type_map.find(type);
     if (found == ability_type_map.end()) {
         log_line(std::string("Could not create ability ") + type);

@@ -23,6 +23,11 @@ extern std::string piece_directory;
 // before lower case). Filled once by load_piece_definitions.
 extern std::map<std::string, std::string> piece_file_map;
 
+// The deepest nesting of elements a piece definition file may have; a file
+// nested deeper is refused before it is parsed. Abilities, conditions and
+// the abilities nested in them need a few dozen levels at most.
+const int max_piece_file_nesting_depth = 64;
+
 // A file is a piece definition file when its name contains this text
 // anywhere ("knight.qpd", "knight.qpd.bak").
 extern const char* const piece_file_extension;
@@ -62,6 +67,7 @@ bool open_piece_document(const std::string& path, TiXmlDocument*& document, TiXm
 piece* parse_piece_file(const std::string& path);
 
 // The ability an ability element describes, for that owner, or null: null
-// without a message for a missing or empty <type>, with the log line "Could
-// not create ability TYPE" for a type the catalogue does not hold.
+// after "FILE: PATH: no type, ability skipped" for a missing or empty
+// <type>, after the log line "Could not create ability TYPE" for a type the
+// catalogue does not hold; otherwise what create_ability_of_type gives.
 ability* create_ability_from_xml(const TiXmlElement* element, piece* owner);

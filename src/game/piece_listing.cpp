@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "abilities/catalogue/ability_labels.h"
+#include "abilities/framework/activated_ability.h"
+#include "abilities/framework/static_ability.h"
+#include "abilities/framework/triggered_ability.h"
 #include "foundation/name_tables.h"
 #include "game/piece.h"
 
@@ -15,6 +19,13 @@ const char* display_text(const std::vector<std::string>& table, int value)
     if (value < 0 || static_cast<std::size_t>(value) >= table.size())
         return "Unknown";
     return table[static_cast<std::size_t>(value)].c_str();
+}
+
+template <typename Kind>
+void print_ability_labels(const std::vector<Kind*>& abilities)
+{
+    for (const Kind* a : abilities)
+        std::printf("%s\n", ability_label(a, true, false).c_str());
 }
 
 } // namespace
@@ -31,9 +42,11 @@ void print_piece(const piece* p)
         std::printf("%d %d|%d\n", p->power, p->defense, p->life);
     if (p->is_location)
         std::printf("Location\n");
-    // The ability labels (static, then activated, then triggered, each with
-    // its full rules text) come from the ability catalogue's labels; pieces
-    // carry no abilities until the ability loader builds them.
+    // The long label of each ability: static, then activated, then
+    // triggered, each list in order.
+    print_ability_labels(p->static_abilities);
+    print_ability_labels(p->activated_abilities);
+    print_ability_labels(p->triggered_abilities);
     if (!p->flavor_text.empty())
         std::printf("%s\n", p->flavor_text.c_str());
     std::printf("%s\n", display_text(set_display_names, p->set));

@@ -160,7 +160,7 @@ std::size_t find_too_deep_element(const char* text, int max_depth)
 }
 
 bool load_xml_document(TiXmlDocument& document, const std::string& path, std::string& error, int& row,
-                       int& column)
+                       int& column, int max_depth)
 {
     error.clear();
     row = 0;
@@ -173,9 +173,9 @@ bool load_xml_document(TiXmlDocument& document, const std::string& path, std::st
     const std::size_t length = text.size();
     text.append(8, '\0');
 
-    const std::size_t too_deep = find_too_deep_element(text.c_str(), max_xml_nesting_depth);
+    const std::size_t too_deep = find_too_deep_element(text.c_str(), max_depth);
     if (too_deep != std::string::npos) {
-        error = "elements nested deeper than " + std::to_string(max_xml_nesting_depth) + " levels";
+        error = "elements nested deeper than " + std::to_string(max_depth) + " levels";
         place_of(text, too_deep < length ? too_deep : length, row, column);
         return false;
     }

@@ -16,11 +16,11 @@ class TiXmlDocument;
 const int max_xml_nesting_depth = 256;
 
 // Reads the file and parses it into the document, the encoding left to the
-// library to detect. False when the file cannot be read, is nested too
-// deeply or is not well-formed: error then describes why, and row and column
-// (1-based) say where, or are 0 when no place applies.
+// library to detect. False when the file cannot be read, is nested deeper
+// than max_depth or is not well-formed: error then describes why, and row
+// and column (1-based) say where, or are 0 when no place applies.
 bool load_xml_document(TiXmlDocument& document, const std::string& path, std::string& error, int& row,
-                       int& column);
+                       int& column, int max_depth = max_xml_nesting_depth);
 
 // The offset of the first element that the XML library would nest deeper
 // than max_depth when parsing the text, or std::string::npos when none is.

@@ -120,7 +120,8 @@ TEST(PieceDefinitions, ReadsEveryValueOfAFullFile)
     EXPECT_EQ(p->set, SET_CUSTOM_MISC);
     EXPECT_EQ(p->rarity, RARITY_RARE);
     EXPECT_EQ(p->lineages, std::vector<int>{LINEAGE_IXILAR});
-    // The unknown ability type is logged and dropped; the empty one silently.
+    // The unknown ability type is logged and dropped; the empty one with a
+    // notice on standard output.
     EXPECT_TRUE(p->static_abilities.empty());
     EXPECT_EQ(log.text(), "Could not create ability ABILITY_TYPE_NOT_IN_THE_CATALOGUE\n");
 
@@ -293,7 +294,8 @@ TEST(PieceDefinitions, DeepAndHugeFilesAreRefusedWithTheirPath)
     EXPECT_EQ(piece_file_map.count("Huge"), 0u);
     const std::string& out = scope.scan_output();
     EXPECT_NE(out.find("*** extract_piece_name_from_file(): ERROR: Couldn't load XML file " + scratch.path() +
-                       "/set/deep.qpd: elements nested deeper than 256 levels row 1 column "),
+                       "/set/deep.qpd: elements nested deeper than " + std::to_string(max_piece_file_nesting_depth) +
+                       " levels row 1 column "),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("*** extract_piece_name_from_file(): ERROR: Couldn't load XML file " + scratch.path() +
