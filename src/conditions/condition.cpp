@@ -1,6 +1,8 @@
 #include "conditions/condition.h"
 
-#include "abilities/framework/ability.h"
+#include "abilities/framework/triggered_ability.h"
+#include "foundation/enumerations.h"
+#include "journal/events/event_ids.h"
 
 condition::condition(const std::string& description_) : type_id(-1), description(description_) {}
 
@@ -18,7 +20,18 @@ bool condition::test_trigger(game_state*, ability*, void*, bool*) { return false
 
 bool condition::test_player(game_state*, ability*, piece*, player*) { return false; }
 
+bool condition::reads_event(int) const { return true; }
+
 std::string condition::get_tag() const { return tag; }
+
+bool condition::can_read_trigger_data(const ability* source, const void* event_data) const {
+    return event_data != nullptr && reads_event(trigger_event_of(source));
+}
+
+int trigger_event_of(const ability* source) {
+    if (source == nullptr || source->style != ABILITY_STYLE_TRIGGERED) return EVENT_ID_INVALID;
+    return static_cast<const triggered_ability*>(source)->trigger_event;
+}
 
 bool situation_conditions_met(const condition_list& conditions, game_state* game, ability* source) {
     for (condition* c : conditions) {

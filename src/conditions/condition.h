@@ -27,8 +27,9 @@ class zone;
 // Conditions live until the program ends: no holder deletes the conditions
 // in its lists, and clones of an ability share their source's conditions.
 // A condition is never copied and has no equality; a test never changes the
-// condition it is asked, records nothing in the journal and allocates
-// nothing.
+// condition it is asked and, once the game's pools are warm, allocates
+// nothing. It records nothing in the journal, but for the trigger tests
+// that leave the piece or zone they found in the asking ability's context.
 class condition {
 public:
     // The CONDITION_TYPE_* value of the concrete class; -1 in the base.
@@ -57,9 +58,24 @@ public:
     virtual bool test_trigger(game_state* game, ability* source, void* event_data, bool* resolve);
     // A test of one candidate player.
     virtual bool test_player(game_state* game, ability* source, piece* p, player* candidate);
+    // Whether test_trigger can read the data of the event. A trigger
+    // condition that reads its event's data reads one kind of record and so
+    // only the events that carry it; one that reads no data reads every
+    // event, and so do the conditions of the other families.
+    virtual bool reads_event(int event_id) const;
 
     std::string get_tag() const;
+
+protected:
+    // Whether test_trigger may read the event data it was given: there is
+    // data, and the event the asking ability listens for carries the record
+    // this condition reads.
+    bool can_read_trigger_data(const ability* source, const void* event_data) const;
 };
+
+// The event the ability listens for when it is a triggered ability;
+// EVENT_ID_INVALID for any other ability and for none.
+int trigger_event_of(const ability* source);
 
 // The conditions of a holder, in the order the piece file gives them. The
 // holder keeps the pointers, never the conditions.

@@ -12,5 +12,6 @@ trigger_owning_piece_match::trigger_owning_piece_match(const condition_list& pie
 trigger_owning_piece_match::~trigger_owning_piece_match() {}
 
 bool trigger_owning_piece_match::test_trigger(game_state* game, ability* source, void*, bool*) {
+    if (source == nullptr || source->owner == nullptr) return false;
     return piece_conditions_met(piece_conditions, game, source, source->owner);
 }

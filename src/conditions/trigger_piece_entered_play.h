@@ -14,4 +14,6 @@ public:
     ~trigger_piece_entered_play() override;
     // The event data is the event's event_info_piece_entered_play.
     bool test_trigger(game_state* game, ability* source, void* event_data, bool* resolve) override;
+    // Only EVENT_ID_PIECE_ENTERED_PLAY carries that record.
+    bool reads_event(int event_id) const override;
 };

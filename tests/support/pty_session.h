@@ -29,8 +29,6 @@ public:
         child_ = program_run_detail::fork_in_terminal(master_);
         if (child_ == 0)
             program_run_detail::exec_program(program, directory);
-        if (child_ > 0)
-            tcgetattr(master_, &modes_at_start_);
     }
     ~pty_session()
     {
@@ -77,15 +75,16 @@ public:
     // Everything the program wrote to the terminal so far.
     const std::string& output() const { return output_; }
 
-    // Whether the terminal's line discipline is back in the modes it had
-    // when the program started (echo and line editing on).
+    // Whether the terminal's line discipline is back in the modes a new
+    // terminal starts in: echo, line editing and signal keys on. (The modes
+    // are not read at the start: by then the program may have changed them.)
     bool modes_restored() const
     {
         termios now{};
         if (tcgetattr(master_, &now) != 0)
             return false;
         const tcflag_t watched = ECHO | ICANON | ISIG;
-        return (now.c_lflag & watched) == (modes_at_start_.c_lflag & watched);
+        return (now.c_lflag & watched) == watched;
     }
 
 private:
@@ -115,6 +114,5 @@ private:
     int master_ = -1;
     pid_t child_ = -1;
     int exit_code_ = not_reaped;
-    termios modes_at_start_{};
     std::string output_;
 };

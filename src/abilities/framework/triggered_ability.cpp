@@ -5,7 +5,9 @@
 #include "conditions/piece_in_play.h"
 #include "conditions/trigger_owning_piece_match.h"
 #include "conditions/trigger_piece_entered_play.h"
+#include "effects/effect.h"
 #include "foundation/condition_types.h"
+#include "foundation/logging.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -27,6 +29,7 @@ triggered_ability::triggered_ability(int type_id_, piece* owner_, int trigger_ev
       queue_on_trigger(true),
       trigger_event(trigger_event_),
       trigger_conditions(trigger_conditions_),
+      held_resolution(nullptr),
       asking_current(false) {
     current_abilities.reserve(current_triggered_abilities_room);
 }
@@ -63,6 +66,13 @@ bool triggered_ability::execute(game_state* game, action_group_list& out) {
 }
 
 void triggered_ability::bind(game_state* game, const std::vector<piece*>&) {
+    if (game->is_primary) {
+        for (const condition* c : trigger_conditions) {
+            if (c->reads_event(trigger_event)) continue;
+            log_line("Trigger condition " + c->get_description() + " cannot read event " +
+                     std::to_string(trigger_event) + "; ability " + ability::to_string() + " will not trigger");
+        }
+    }
     trigger_callback = [this](int event_id, game_state* g, const std::string& text, void* data) {
         on_trigger(event_id, g, text, data);
     };
@@ -98,7 +108,16 @@ void triggered_ability::on_trigger(int, game_state* game, const std::string&, vo
     set_context_piece(game, nullptr);
     set_context_zone(game, nullptr);
     bool resolve_now = true;
-    if (!should_trigger(game, event_data, &resolve_now)) return;
+    held_resolution = nullptr;
+    const bool passed = should_trigger(game, event_data, &resolve_now);
+    effect* waiting = held_resolution;
+    held_resolution = nullptr;
+    if (!passed) return;
+    // A resolution held back waits only when the trigger stands.
+    if (waiting != nullptr) {
+        waiting->apply(game);
+        game->add_effect_until(EVENT_ID_TURN_ENDED, waiting);
+    }
 
     set_player(game, owner->controller);
     reset(game, event_data);
@@ -121,6 +140,8 @@ void triggered_ability::on_trigger(int, game_state* game, const std::string&, vo
     groups->clear();
     game->release_group_list(groups);
 }
+
+void triggered_ability::hold_resolution(effect* waiting) { held_resolution = waiting; }
 
 bool triggered_ability::is_cip() const {
     for (const condition* c : trigger_conditions) {

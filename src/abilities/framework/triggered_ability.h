@@ -5,6 +5,8 @@
 #include "abilities/framework/ability.h"
 #include "journal/events/event_listener.h"
 
+class effect;
+
 // An ability that acts by itself when something happens. Bound once, it
 // listens for its trigger event for the whole game; each occurrence that
 // passes can_use, is_active and the trigger conditions is reported and then
@@ -20,6 +22,12 @@ public:
     int trigger_event;
     // Trigger conditions, all of which must pass.
     condition_list trigger_conditions;
+    // A waiting effect that a trigger condition has prepared during the
+    // running trigger test, to hold the resolution back (see
+    // trigger_blade_ability_activated). The listener puts it in force, until
+    // the end of the turn, only once every trigger condition has passed.
+    // Null outside a trigger test; not journaled, as it never outlives one.
+    effect* held_resolution;
 
     // With the given trigger conditions (the list is copied).
     triggered_ability(int type_id, piece* owner, int trigger_event, const condition_list& trigger_conditions);
@@ -33,7 +41,10 @@ public:
     // One resolve step; offers the step's alternatives as one group.
     bool execute(game_state* game, action_group_list& out) override;
     // Binds on_trigger and registers it for the trigger event (journaled).
-    // No duplicate test: binding twice registers twice.
+    // No duplicate test: binding twice registers twice. The main game logs
+    // each trigger condition that cannot read the data of the trigger event
+    // ("Trigger condition <description> cannot read event <id>; ability
+    // <desc> will not trigger"); such a condition answers false.
     void bind(game_state* game, const std::vector<piece*>& all_pieces) override;
     // The ability is among the owner's current triggered abilities.
     bool is_active(game_state* game) override;
@@ -49,6 +60,10 @@ public:
 
     // The listener body.
     void on_trigger(int event_id, game_state* game, const std::string& text, void* event_data);
+    // Called by a trigger condition during the test: the effect, initialised
+    // and not yet in force, is to be applied and filed once the whole list
+    // has passed.
+    void hold_resolution(effect* waiting);
     // The ability triggers when its own piece comes into play.
     bool is_cip() const;
 

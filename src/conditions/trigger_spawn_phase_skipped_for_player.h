@@ -1,0 +1,19 @@
+#pragma once
+
+#include "conditions/condition.h"
+
+// A trigger filter on EVENT_ID_DOESNT_GET_SPAWN_PHASE, whose data is the
+// player who skips the phase: with ability_controller, that player is the
+// ability's player; without it, another player (no player included). The
+// ability's player is the one it acted for at its last trigger, or the
+// player whose warband brought it when it has never triggered.
+class trigger_spawn_phase_skipped_for_player : public condition {
+public:
+    bool ability_controller;
+
+    explicit trigger_spawn_phase_skipped_for_player(bool ability_controller);
+    ~trigger_spawn_phase_skipped_for_player() override;
+    // The event data is the player (player*).
+    bool test_trigger(game_state* game, ability* source, void* event_data, bool* resolve) override;
+    bool reads_event(int event_id) const override;
+};
