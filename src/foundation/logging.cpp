@@ -157,8 +157,12 @@ bool notices_to_log()
 
 } // namespace
 
+bool notices_quiet = false;
+
 void notice_printf(const char* format, ...)
 {
+    if (notices_quiet)
+        return;
     std::va_list arguments;
     va_start(arguments, format);
     std::va_list measuring;

@@ -52,6 +52,11 @@ extern bool screen_owns_terminal;
 // it does not spoil the screen.
 void notice_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// While true, notice_printf prints, logs and keeps nothing. The worker
+// game-state copies read the same piece files as the main game, whose own
+// reading has already reported what is wrong with them.
+extern bool notices_quiet;
+
 // A log line the person at the terminal sees too: always written with
 // log_line, and also printed on standard output unless the screen owns the
 // terminal and a log file is open.

@@ -21,10 +21,25 @@ void report_missing(const std::vector<std::string>& missing, const std::string& 
     }
 }
 
+// Silences notice_printf while it lives, when asked to.
+class quiet_notices_scope {
+public:
+    explicit quiet_notices_scope(bool quiet) : saved_(notices_quiet) { notices_quiet = notices_quiet || quiet; }
+    ~quiet_notices_scope() { notices_quiet = saved_; }
+    quiet_notices_scope(const quiet_notices_scope&) = delete;
+    quiet_notices_scope& operator=(const quiet_notices_scope&) = delete;
+
+private:
+    bool saved_;
+};
+
 } // namespace
 
 bool game_state::load_warbands(const std::string& silver_path, const std::string& gold_path, bool report)
 {
+    // Without report (a worker copy) the notices of the piece files stay
+    // unprinted: the main game's load has printed them already.
+    quiet_notices_scope quiet(!report);
     silver_warband_file = silver_path;
     gold_warband_file = gold_path;
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-const std::string fixture_warbands = std::string(OSKELMOOR_TEST_DATA) + "/warbands";
-
 // A static ability that counts how often its rule was put in force.
 class counting_static_ability : public static_ability {
 public:

@@ -19,8 +19,6 @@
 
 namespace {
 
-const std::string fixture_warbands = std::string(OSKELMOOR_TEST_DATA) + "/warbands";
-
 // Owns test pieces made by name.
 class piece_set {
 public:

@@ -16,6 +16,9 @@ inline std::string fixture_pieces_directory()
     return std::string(OSKELMOOR_TEST_DATA) + "/pieces";
 }
 
+// The test warband files.
+inline const std::string fixture_warbands = std::string(OSKELMOOR_TEST_DATA) + "/warbands";
+
 // Points the pieces directory at a test directory and indexes it, keeping
 // what the scan printed; the previous directory and index come back at the
 // end of the scope.

@@ -24,49 +24,54 @@ void take_texts(ability& a, const ability_record& record)
     a.desc_long = recorded_or<std::string>(record, "desc_long", "");
 }
 
-std::string value_text(const ability_value& value)
-{
-    struct printer {
-        std::string operator()(int v) const { return std::to_string(v); }
-        std::string operator()(bool v) const { return v ? "true" : "false"; }
-        std::string operator()(char v) const { return std::string("'") + v + "'"; }
-        std::string operator()(const std::string& v) const { return "\"" + v + "\""; }
-        std::string operator()(const std::vector<int>& v) const { return list(v, [](int i) { return std::to_string(i); }); }
-        std::string operator()(const std::vector<char>& v) const
-        {
-            return list(v, [](char c) { return std::string("'") + c + "'"; });
-        }
-        std::string operator()(const std::vector<std::string>& v) const
-        {
-            return list(v, [](const std::string& s) { return "\"" + s + "\""; });
-        }
-        std::string operator()(const condition_list& v) const { return list(v, [](condition* c) { return of(c); }); }
-        std::string operator()(condition* c) const { return of(c); }
-        std::string operator()(calculation* c) const
-        {
-            if (c == nullptr)
-                return "null";
-            std::string text = "calc:" + std::to_string(c->type_id);
-            if (const discrete_value* fixed = dynamic_cast<const discrete_value*>(c))
-                text += ":" + std::to_string(fixed->val);
-            return text;
-        }
-        std::string operator()(ability* a) const { return of(a); }
-        std::string operator()(const std::vector<ability*>& v) const { return list(v, [](ability* a) { return of(a); }); }
+std::string recorded_condition_text(const condition* c) { return c == nullptr ? "null" : std::to_string(c->type_id); }
 
-        static std::string of(const condition* c) { return c == nullptr ? "null" : std::to_string(c->type_id); }
-        static std::string of(const ability* a) { return a == nullptr ? "null" : std::to_string(a->type_id); }
-        template <typename List, typename Show>
-        static std::string list(const List& items, Show show)
-        {
-            std::string text = "[";
-            for (std::size_t i = 0; i < items.size(); ++i)
-                text += (i == 0 ? "" : ",") + show(items[i]);
-            return text + "]";
-        }
-    };
-    return std::visit(printer(), value);
+std::string recorded_ability_text(const ability* a) { return a == nullptr ? "null" : std::to_string(a->type_id); }
+
+template <typename List, typename Show>
+std::string recorded_list_text(const List& items, Show show)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : ",") + show(items[i]);
+    return text + "]";
 }
+
+// One value of a record as text.
+struct recorded_value_printer {
+    std::string operator()(int v) const { return std::to_string(v); }
+    std::string operator()(bool v) const { return v ? "true" : "false"; }
+    std::string operator()(char v) const { return std::string("'") + v + "'"; }
+    std::string operator()(const std::string& v) const { return "\"" + v + "\""; }
+    std::string operator()(const std::vector<int>& v) const
+    {
+        return recorded_list_text(v, [](int i) { return std::to_string(i); });
+    }
+    std::string operator()(const std::vector<char>& v) const
+    {
+        return recorded_list_text(v, [](char c) { return std::string("'") + c + "'"; });
+    }
+    std::string operator()(const std::vector<std::string>& v) const
+    {
+        return recorded_list_text(v, [](const std::string& s) { return "\"" + s + "\""; });
+    }
+    std::string operator()(const condition_list& v) const { return recorded_list_text(v, recorded_condition_text); }
+    std::string operator()(condition* c) const { return recorded_condition_text(c); }
+    std::string operator()(calculation* c) const
+    {
+        if (c == nullptr)
+            return "null";
+        std::string text = "calc:" + std::to_string(c->type_id);
+        if (const discrete_value* fixed = dynamic_cast<const discrete_value*>(c))
+            text += ":" + std::to_string(fixed->val);
+        return text;
+    }
+    std::string operator()(ability* a) const { return recorded_ability_text(a); }
+    std::string operator()(const std::vector<ability*>& v) const
+    {
+        return recorded_list_text(v, recorded_ability_text);
+    }
+};
 
 }  // namespace
 
@@ -131,7 +136,7 @@ std::string record_text(const ability_record& record)
     for (const ability_argument& argument : record.arguments) {
         if (!text.empty())
             text += "; ";
-        text += argument.name + "=" + value_text(argument.value);
+        text += argument.name + "=" + std::visit(recorded_value_printer(), argument.value);
     }
     return text;
 }

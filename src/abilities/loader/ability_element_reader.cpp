@@ -23,7 +23,7 @@ const int missing_element_exit_code = 25;
 
 // The number a name stands for, by its kind; the kind's value for a name it
 // does not know. No table is changed.
-int look_up_name(const std::string& text, name_kind kind) {
+int ability_element_name_value(const std::string& text, name_kind kind) {
     switch (kind) {
     case name_kind::event:
         return event_id_from_name(text);
@@ -51,14 +51,14 @@ int look_up_name(const std::string& text, name_kind kind) {
 
 // The kind of ability a nested element of this name must build, or -1 for
 // any kind.
-int style_of_element_name(const std::string& name) {
+int style_of_nested_element(const std::string& name) {
     if (name == "static_ability") return ABILITY_STYLE_STATIC;
     if (name == "activated_ability") return ABILITY_STYLE_ACTIVATED;
     if (name == "triggered_ability") return ABILITY_STYLE_TRIGGERED;
     return -1;
 }
 
-std::string element_step(const TiXmlElement* element, const TiXmlElement* parent) {
+std::string ability_element_step(const TiXmlElement* element, const TiXmlElement* parent) {
     std::string step = element->Value() != nullptr ? element->Value() : "";
     if (parent == nullptr) return step;
     int position = 0;
@@ -87,7 +87,7 @@ std::string ability_element_place(const TiXmlElement* element) {
         // The root element (<piece>) is left out, unless it is the element
         // itself.
         if (parent == nullptr && !steps.empty()) break;
-        steps.push_back(element_step(current, parent));
+        steps.push_back(ability_element_step(current, parent));
         current = parent;
     }
     std::string path;
@@ -176,12 +176,12 @@ void ability_element_reader::character(const char* name, char fallback) {
 void ability_element_reader::named(const char* name, name_kind kind) {
     std::string text_value;
     if (!read_xml_string(element_, name, text_value, false)) missing("Could not find string %s", name);
-    store(name, look_up_name(text_value, kind));
+    store(name, ability_element_name_value(text_value, kind));
 }
 
 void ability_element_reader::named(const char* name, name_kind kind, int fallback) {
     std::string text_value;
-    store(name, read_xml_string(element_, name, text_value, false) ? look_up_name(text_value, kind) : fallback);
+    store(name, read_xml_string(element_, name, text_value, false) ? ability_element_name_value(text_value, kind) : fallback);
 }
 
 void ability_element_reader::activation_type() {
@@ -227,7 +227,7 @@ void ability_element_reader::text_list(const char* list, const char* item) {
 void ability_element_reader::name_list(const char* list, const char* item, name_kind kind) {
     std::vector<int> values;
     for (const std::string& text_value : read_xml_string_list(element_, list, item))
-        values.push_back(look_up_name(text_value, kind));
+        values.push_back(ability_element_name_value(text_value, kind));
     store(list, values);
 }
 
@@ -245,7 +245,7 @@ void ability_element_reader::reactive_ids() {
     for (const TiXmlElement* id = list != nullptr ? list->FirstChildElement("id") : nullptr; id != nullptr;
          id = id->NextSiblingElement("id")) {
         const char* text_value = id->GetText();
-        values.push_back(text_value != nullptr ? look_up_name(text_value, name_kind::ability_type) : -1);
+        values.push_back(text_value != nullptr ? ability_element_name_value(text_value, name_kind::ability_type) : -1);
     }
     store("reactive_ids", values);
 }
@@ -285,7 +285,7 @@ void ability_element_reader::calc(const char* name) {
 void ability_element_reader::nested(const char* name) {
     const TiXmlElement* child = element_ != nullptr ? element_->FirstChildElement(name) : nullptr;
     ::ability* built = child != nullptr ? create_ability_from_xml(child, owner_) : nullptr;
-    const int style = style_of_element_name(name);
+    const int style = style_of_nested_element(name);
     if (built != nullptr && style >= 0 && built->style != style) built = nullptr;
     if (built == nullptr && skip_reason_.empty()) skip_reason_ = std::string("nested ") + name + " missing or unusable";
     store(name, built);

@@ -28,8 +28,8 @@ enum class name_kind {
 // Where an element stands, for messages: "FILE: PATH", the file the element
 // was read from and the path of elements from below the root down to it,
 // such as "pieces/x/knight.qpd: triggered_abilities/triggered_ability[2]".
-// An element that shares its name with siblings gets its place among them (from
-// 1) in brackets.
+// An element that shares its name with siblings gets its place among them
+// (from 1) in brackets.
 std::string ability_element_place(const TiXmlElement* element);
 
 // Reads the child elements of one ability element for its type's case, each

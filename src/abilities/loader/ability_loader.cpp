@@ -28,7 +28,7 @@ struct ability_nesting_step {
     ability_nesting_step& operator=(const ability_nesting_step&) = delete;
 };
 
-void report_skipped(const std::string& place, const std::string& reason) {
+void report_ability_skipped(const std::string& place, const std::string& reason) {
     notice_printf("%s: %s, ability skipped\n", place.c_str(), reason.c_str());
     std::fflush(stdout);
 }
@@ -41,7 +41,7 @@ std::string element_type_text(const TiXmlElement* element) {
 }
 
 void report_no_class(const std::string& place, const std::string& type_name, int type_id) {
-    report_skipped(place, type_name + " (" + std::to_string(type_id) + ") has no ability class");
+    report_ability_skipped(place, type_name + " (" + std::to_string(type_id) + ") has no ability class");
 }
 
 // Appends the element's ability_conditions to the ability's conditions
@@ -62,7 +62,7 @@ ability* create_ability_of_type(int type_id, const TiXmlElement* element, piece*
     if (element == nullptr || owner == nullptr) return nullptr;
     const std::string place = ability_element_place(element);
     if (ability_nesting >= max_ability_nesting) {
-        report_skipped(place, "ability nested more than " + std::to_string(max_ability_nesting) + " deep");
+        report_ability_skipped(place, "ability nested more than " + std::to_string(max_ability_nesting) + " deep");
         return nullptr;
     }
     const element_case* found = find_element_case(type_id);
@@ -84,7 +84,7 @@ ability* create_ability_of_type(int type_id, const TiXmlElement* element, piece*
     found->read(reader);
 
     if (!reader.skip_reason().empty()) {
-        report_skipped(place, reader.skip_reason());
+        report_ability_skipped(place, reader.skip_reason());
         return nullptr;
     }
     const ability_builder* builder = find_ability_builder(type_id);
@@ -95,7 +95,7 @@ ability* create_ability_of_type(int type_id, const TiXmlElement* element, piece*
     std::string refusal;
     ability* built = (*builder)(*record, owner, refusal);
     if (built == nullptr) {
-        report_skipped(place, refusal.empty() ? std::string("its ability class refused the elements") : refusal);
+        report_ability_skipped(place, refusal.empty() ? std::string("its ability class refused the elements") : refusal);
         return nullptr;
     }
     store->keep(built, record);

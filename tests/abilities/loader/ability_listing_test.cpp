@@ -1,0 +1,56 @@
+// The program's full piece listing (-P) over piece files with abilities:
+// notices for what it cannot build, then each piece; a missing required
+// element ends it with exit code 25. Built with the sanitizers, the program
+// also proves the listing frees everything the loader made.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(AbilityListing, EveryPieceIsListedAfterTheNoticesOfItsAbilities)
+{
+    program_result result = run_program({"-d", "ability_pieces", "-P"}, OSKELMOOR_TEST_DATA);
+    EXPECT_EQ(0, result.exit_code) << result.out;
+    EXPECT_EQ("", result.err);
+    const std::string f = "ability_pieces/loader/record_keeper.qpd: ";
+    for (const std::string& expected :
+         {f + "triggered_abilities/triggered_ability[1]: ABILITY_TYPE_AMBUSH (10007) has no ability class, ability "
+              "skipped\n",
+          f + "activated_abilities/activated_ability[9]/activated_ability: ABILITY_TYPE_ADD_TO_COMBAT_DAMAGE_ACTIVATED "
+              "(10014) has no ability class, ability skipped\n" +
+              f + "activated_abilities/activated_ability[9]: nested activated_ability missing or unusable, ability "
+                  "skipped\n",
+          f + "activated_abilities/activated_ability[14]: ABILITY_TYPE_ACTIVATE_BLADE_ABILITY_ACTIVATED (10036) has no "
+              "ability class, ability skipped\nRecord Keeper\n2\n1 2|3\nUnknown\nUnknown\n\n",
+          std::string("ability_pieces/loader/notices.qpd: static_abilities/static_ability[1]: ABILITY_TYPE_ADVANCE "
+                      "(10000) has no ability class, ability skipped\n")})
+        EXPECT_NE(std::string::npos, result.out.find(expected)) << expected << "\n---\n" << result.out;
+    EXPECT_NE(std::string::npos, result.out.find("\nExiting with 0\n"));
+}
+
+TEST(AbilityListing, AMissingRequiredElementEndsTheListingWithCode25)
+{
+    temp_dir dir;
+    dir.write("pieces/set/fatal.qpd",
+              "<piece><name>Fatal</name><spawn_cost>1</spawn_cost><util_name>fatal</util_name>"
+              "<activated_abilities><activated_ability><type>ABILITY_TYPE_ACTION_AND_NO_DAMAGE_ASSIGN</type>"
+              "<act_type>ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN</act_type>"
+              "<act_cost>ACTIVATED_ABILITY_ACTIVATION_COST_2_SPAWN_POINTS</act_cost>"
+              "<desc_long>No action type, no desc.</desc_long>"
+              "</activated_ability></activated_abilities></piece>");
+    program_result result = run_program({"-P"}, dir.path());
+    EXPECT_EQ(25, result.exit_code);
+    EXPECT_EQ("", result.err);
+    const std::string ending = "Could not find string action_type\n"
+                               "pieces/set/fatal.qpd: activated_abilities/activated_ability: required element "
+                               "missing\n";
+    ASSERT_GE(result.out.size(), ending.size()) << result.out;
+    EXPECT_EQ(ending, result.out.substr(result.out.size() - ending.size()));
+}
+
+}  // namespace
