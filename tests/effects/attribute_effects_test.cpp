@@ -24,10 +24,10 @@ namespace {
 
 // A piece condition that accepts the pieces standing in one cell, and notes
 // the ability it was asked with.
-struct stands_in_cell : condition {
+struct stands_in_cell_condition : condition {
     zone* cell;
     ability* asked_with = nullptr;
-    explicit stands_in_cell(zone* c) : condition("stands in cell"), cell(c) { type_id = 100; }
+    explicit stands_in_cell_condition(zone* c) : condition("stands in cell"), cell(c) { type_id = 100; }
     bool test_piece(game_state*, ability* source, piece* p) override {
         asked_with = source;
         return p->zone == cell;
@@ -38,7 +38,7 @@ struct stands_in_cell : condition {
 // D4 and Silver's Tower, a location (defense 5, life 5), in B2. Silver's
 // Shaman in A1 owns Warcry, the ability that makes the effects here through
 // the engine, each filed until the end of the turn.
-struct attribute_board {
+struct warcry_board {
     runner_game g;
     game_state& game = g.game;
     piece* orc = g.creature(&g.silver, "Orc", "C3");
@@ -49,7 +49,7 @@ struct attribute_board {
     discrete_value three{3}, two{2}, four{4};
     int start_frame;
 
-    attribute_board() {
+    warcry_board() {
         orc->power = orc->defense = orc->life = 2;
         tower->defense = tower->life = 5;
         warcry.player = &g.silver;
@@ -128,7 +128,7 @@ TEST(AttributeModify, AddsToTheChosenAttributesWithinTheRulesFloorsUntilItEnds) 
     };
     for (const modify_case& c : cases) {
         SCOPED_TRACE(c.name);
-        attribute_board b;
+        warcry_board b;
         const std::string before = dump_state(b.game);
 
         effect_attribute_modify* e = b.modify(b.orc, c.types, c.amount);
@@ -147,7 +147,7 @@ TEST(AttributeModify, AddsToTheChosenAttributesWithinTheRulesFloorsUntilItEnds) 
 }
 
 TEST(AttributeModify, CountsOnlyWhileThePieceStandsInACellAndAgainWhenItReturns) {
-    attribute_board b;
+    warcry_board b;
     b.modify(b.orc, {PIECE_ATTRIBUTE_POWER}, 2);
     ASSERT_EQ(4, b.attributes(b.orc)[0]);
     b.move(b.orc, "ZONE_SILVER_GRAVEYARD");
@@ -157,7 +157,7 @@ TEST(AttributeModify, CountsOnlyWhileThePieceStandsInACellAndAgainWhenItReturns)
 }
 
 TEST(AttributeModify, EqualityComparesPieceNamesAndAmountsOnly) {
-    attribute_board b;
+    warcry_board b;
     effect_attribute_modify* first = b.modify(b.orc, {PIECE_ATTRIBUTE_POWER}, 2);
     effect_attribute_modify* same = b.modify(b.orc, {PIECE_ATTRIBUTE_LIFE}, 2);
     effect_attribute_modify* more = b.modify(b.orc, {PIECE_ATTRIBUTE_POWER}, 3);
@@ -168,7 +168,7 @@ TEST(AttributeModify, EqualityComparesPieceNamesAndAmountsOnly) {
 }
 
 TEST(AttributeModifyFollow, GivesTheAmountToEveryPieceTheConditionsAcceptWhenAsked) {
-    attribute_board b;
+    warcry_board b;
     const std::string before = dump_state(b.game);
     // An empty list: every piece asked about, on the board or not.
     b.make<effect_attribute_modify_follow>([&b](effect_attribute_modify_follow* e, ability* by) {
@@ -179,7 +179,7 @@ TEST(AttributeModifyFollow, GivesTheAmountToEveryPieceTheConditionsAcceptWhenAsk
     EXPECT_EQ(1, b.attributes(b.ogre)[0]);
 
     // A condition that holds in C3 only, asked with Warcry at each query.
-    stands_in_cell in_c3(b.g.cell("C3"));
+    stands_in_cell_condition in_c3(b.g.cell("C3"));
     effect_attribute_modify_follow* e =
         b.make<effect_attribute_modify_follow>([&b, &in_c3](effect_attribute_modify_follow* made, ability* by) {
             made->init(by->player, by, b.shaman, {&in_c3}, {PIECE_ATTRIBUTE_DEFENSE}, 2);
@@ -199,7 +199,7 @@ TEST(AttributeModifyFollow, GivesTheAmountToEveryPieceTheConditionsAcceptWhenAsk
 }
 
 TEST(BecomeCreature, ALocationBecomesACreatureWithTheCalculatedValuesUntilTheTurnEnds) {
-    attribute_board b;
+    warcry_board b;
     event_recorder info(b.game, {EVENT_ID_INFO});
     b.start_frame = b.game.commit_frame(nullptr);
     const std::string before = dump_state(b.game);
@@ -232,7 +232,7 @@ TEST(BecomeCreature, ALocationBecomesACreatureWithTheCalculatedValuesUntilTheTur
 }
 
 TEST(BecomeCreature, EndsAtOnceWhenThePieceLeavesPlaySoTheExpiryDoesNothing) {
-    attribute_board b;
+    warcry_board b;
     effect_become_creature* e = b.awaken(b.tower);
     const std::string applied = dump_state(b.game);
     ASSERT_TRUE(e->applied);
@@ -257,7 +257,7 @@ TEST(BecomeCreature, EndsAtOnceWhenThePieceLeavesPlaySoTheExpiryDoesNothing) {
 }
 
 TEST(BecomeCreature, APieceOffTheBoardIsLeftAloneForGood) {
-    attribute_board b;
+    warcry_board b;
     event_recorder info(b.game, {EVENT_ID_INFO});
     b.move(b.tower, "ZONE_SILVER_RESERVES");
     b.start_frame = b.game.commit_frame(nullptr);
