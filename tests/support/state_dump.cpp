@@ -105,7 +105,7 @@ std::string dump(const game_state& g, bool by_value) {
     for (const piece* p : g.all_pieces) {
         out << "  " << dump_name_of(p) << " controller " << dump_name_of(p->controller) << " zone "
             << dump_name_of(p->zone) << " creature " << p->is_creature << " incarnation " << p->incarnation
-            << "\n";
+            << " owner " << dump_name_of(p->owner) << "\n";
     }
     for (const player* p : {g.silver_player, g.gold_player}) {
         if (p) out << "player " << p->name << " pieces " << names(p->pieces) << "\n";
