@@ -16,6 +16,7 @@
 #include "effects/effect_destroy_if_target_disrupted.h"
 #include "effects/effect_disrupt_to_occupied_cells.h"
 #include "foundation/enumerations.h"
+#include "game/action_group.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
 #include "game/piece.h"
