@@ -1,6 +1,7 @@
 #include "conditions/condition_reader.h"
 
 #include <string>
+#include <vector>
 
 #include <tinyxml.h>
 
@@ -103,6 +104,57 @@
 #include "conditions/piece_spawn_cost_lowest.h"
 #include "conditions/player_has_spawn_row_where_piece_is.h"
 #include "conditions/player_is_ability_controller.h"
+#include "conditions/trigger_action_phase_entered.h"
+#include "conditions/trigger_attacker_matches.h"
+#include "conditions/trigger_blade_ability_activated.h"
+#include "conditions/trigger_declared_attackers.h"
+#include "conditions/trigger_equal_num_match_pieces.h"
+#include "conditions/trigger_initiative_value_ability_owning_piece_controller_equals.h"
+#include "conditions/trigger_owning_piece_match.h"
+#include "conditions/trigger_phase_entered.h"
+#include "conditions/trigger_phase_exited.h"
+#include "conditions/trigger_piece_assigned_damage.h"
+#include "conditions/trigger_piece_changed_zones.h"
+#include "conditions/trigger_piece_destroyed.h"
+#include "conditions/trigger_piece_disrupted.h"
+#include "conditions/trigger_piece_entered_play.h"
+#include "conditions/trigger_piece_sacrificed.h"
+#include "conditions/trigger_spawn_phase_skipped_for_player.h"
+#include "conditions/trigger_turn_ended.h"
+#include "conditions/zone_any.h"
+#include "conditions/zone_has_match_pieces.h"
+#include "conditions/zone_is_ability_piece_current_zone.h"
+#include "conditions/zone_is_adjacent_to_target.h"
+#include "conditions/zone_is_backward.h"
+#include "conditions/zone_is_clockwise.h"
+#include "conditions/zone_is_closer.h"
+#include "conditions/zone_is_closer_to_match_cell.h"
+#include "conditions/zone_is_closer_to_match_piece.h"
+#include "conditions/zone_is_closer_to_specific_cell.h"
+#include "conditions/zone_is_controllers_reserves.h"
+#include "conditions/zone_is_counter_clockwise.h"
+#include "conditions/zone_is_current_combat_cell.h"
+#include "conditions/zone_is_forward.h"
+#include "conditions/zone_is_further_away.h"
+#include "conditions/zone_is_in_oskelscape.h"
+#include "conditions/zone_is_in_same_column_as_reference.h"
+#include "conditions/zone_is_in_spawn_row_of_ability_owners_controller.h"
+#include "conditions/zone_is_local_or_adjacent_to_reference.h"
+#include "conditions/zone_is_local_to_reference.h"
+#include "conditions/zone_is_non_portal.h"
+#include "conditions/zone_is_not_ability_piece_current_zone.h"
+#include "conditions/zone_is_not_occupied_by.h"
+#include "conditions/zone_is_not_scoring_cell.h"
+#include "conditions/zone_is_occupied_by.h"
+#include "conditions/zone_is_other_end_of_row.h"
+#include "conditions/zone_is_scoring_cell.h"
+#include "conditions/zone_is_targets_graveyard.h"
+#include "conditions/zone_is_targets_graveyard_or_reserves.h"
+#include "conditions/zone_is_targets_oop.h"
+#include "conditions/zone_is_targets_reserves.h"
+#include "conditions/zone_is_to_left.h"
+#include "conditions/zone_is_where_ability_activated.h"
+#include "conditions/zone_is_x_cells_away.h"
 #include "foundation/condition_types.h"
 #include "foundation/logging.h"
 #include "foundation/name_tables.h"
@@ -113,7 +165,8 @@ namespace {
 // type's children, in the order the type reads them, and hands the values to
 // the class's constructor, in the constructor's order. A builder returns null
 // when the type's direct value is missing. The row's child names the one
-// child that the generic builders below read.
+// child that the generic builders below read, or the first list of a type
+// with several; the other children are named in the type's own builder.
 typedef condition* (*condition_builder)(const condition_element& element, const char* child);
 
 struct condition_row {
@@ -206,6 +259,89 @@ condition* with_count_and_list(const condition_element& element, const char* chi
     const int num_to_match = element.required_int("num_to_match");
     const bool exact_num_match = element.required_bool("exact_num_match");
     return new T(num_to_match, exact_num_match, element.nested_list(child));
+}
+
+// zone_is_closer_to_match_cell: the cell filter, then whether to measure
+// from the reference piece.
+condition* build_closer_to_match_cell(const condition_element& element, const char* child) {
+    const condition_list zone_conditions = element.nested_list(child);
+    const bool for_reference_piece = element.required_bool("for_reference_piece");
+    return new zone_is_closer_to_match_cell(zone_conditions, for_reference_piece);
+}
+
+// trigger_piece_entered_play: whether only spawning counts, then the piece
+// filter.
+condition* build_entered_play(const condition_element& element, const char* child) {
+    const bool spawning_only = element.required_bool("spawning_only");
+    return new trigger_piece_entered_play(spawning_only, element.nested_list(child));
+}
+
+// trigger_action_phase_entered reads shift before for_controller but takes
+// it last; a missing for_controller means the controller's phases only.
+condition* build_action_phase_entered(const condition_element& element, const char*) {
+    const bool first_phase_only = element.required_bool("first_phase_only");
+    const bool second_phase_only = element.required_bool("second_phase_only");
+    const bool shift = element.required_bool("shift");
+    const bool for_controller = element.optional_bool("for_controller", true);
+    return new trigger_action_phase_entered(first_phase_only, second_phase_only, for_controller, shift);
+}
+
+// trigger_phase_entered, trigger_phase_exited: the active-player flag is
+// read first and taken last, after the PHASE_ID_* names of the phase_id
+// children (an unknown name stays in the list as -1).
+template <class T>
+condition* with_phase_ids(const condition_element& element, const char* child) {
+    const bool only_if_active_player = element.required_bool("only_if_active_player");
+    const std::vector<int> phase_ids = element.name_list(child, "phase_id", phase_id_from_name);
+    return new T(phase_ids, only_if_active_player);
+}
+
+// trigger_piece_changed_zones: the moved piece, where it came from, where it
+// went.
+condition* build_changed_zones(const condition_element& element, const char* child) {
+    const condition_list piece_conditions = element.nested_list(child);
+    const condition_list from_zone_conditions = element.nested_list("from_zone_conditions");
+    const condition_list to_zone_conditions = element.nested_list("to_zone_conditions");
+    return new trigger_piece_changed_zones(piece_conditions, from_zone_conditions, to_zone_conditions);
+}
+
+// trigger_piece_sacrificed: the piece, then the player who sacrificed it.
+condition* build_sacrificed(const condition_element& element, const char* child) {
+    const condition_list piece_conditions = element.nested_list(child);
+    const condition_list player_conditions = element.nested_list("player_conditions");
+    return new trigger_piece_sacrificed(piece_conditions, player_conditions);
+}
+
+// trigger_declared_attackers: the attacker filter, then whether a strike
+// must be running.
+condition* build_declared_attackers(const condition_element& element, const char* child) {
+    const condition_list piece_conditions = element.nested_list(child);
+    const bool combat_only = element.required_bool("combat_only");
+    return new trigger_declared_attackers(piece_conditions, combat_only);
+}
+
+// trigger_piece_destroyed reads combat_only before its two filters and takes
+// it last.
+condition* build_destroyed(const condition_element& element, const char* child) {
+    const bool combat_only = element.required_bool("combat_only");
+    const condition_list piece_conditions = element.nested_list(child);
+    const condition_list prev_zone_conditions = element.nested_list("prev_zone_conditions");
+    return new trigger_piece_destroyed(piece_conditions, prev_zone_conditions, combat_only);
+}
+
+// trigger_piece_disrupted: the piece, then the zone it was disrupted in.
+condition* build_disrupted(const condition_element& element, const char* child) {
+    const condition_list piece_conditions = element.nested_list(child);
+    const condition_list prev_zone_conditions = element.nested_list("prev_zone_conditions");
+    return new trigger_piece_disrupted(piece_conditions, prev_zone_conditions);
+}
+
+// trigger_piece_assigned_damage: the damaged piece, then the DAMAGE_TYPE_*
+// names of the type children as flag values (an unknown name stays as 0).
+condition* build_assigned_damage(const condition_element& element, const char* child) {
+    const condition_list piece_conditions = element.nested_list(child);
+    const std::vector<int> damage_types = element.name_list("damage_types", "type", damage_type_from_name);
+    return new trigger_piece_assigned_damage(piece_conditions, damage_types);
 }
 
 // The id 189 has a class but no name in the vocabulary, so no element
@@ -327,6 +463,66 @@ const condition_row condition_rows[] = {
     {CONDITION_TYPE_PIECE_IS_UNIQUE, plain<piece_is_unique>, nullptr},
     {CONDITION_TYPE_PIECE_ASPECT_COST_HIGHEST, with_list<piece_aspect_cost_highest>, "piece_conditions"},
     {piece_none_type_id, plain<piece_none>, nullptr},
+
+    // Zone conditions.
+    {CONDITION_TYPE_ZONE_ANY, plain<zone_any>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_CLOSER, plain<zone_is_closer>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_FURTHER_AWAY, plain<zone_is_further_away>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_CONTROLLERS_RESERVES, plain<zone_is_controllers_reserves>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_OTHER_END_OF_ROW, plain<zone_is_other_end_of_row>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_TARGETS_OOP, plain<zone_is_targets_oop>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_TARGETS_GRAVEYARD, plain<zone_is_targets_graveyard>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_NON_PORTAL, plain<zone_is_non_portal>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_IN_OSKELSCAPE, plain<zone_is_in_oskelscape>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_ABILITY_PIECE_CURRENT_ZONE, plain<zone_is_ability_piece_current_zone>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_OCCUPIED_BY, with_list<zone_is_occupied_by>, "piece_conditions"},
+    {CONDITION_TYPE_ZONE_IS_TARGETS_RESERVES, plain<zone_is_targets_reserves>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_FORWARD, plain<zone_is_forward>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_BACKWARD, plain<zone_is_backward>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_NOT_OCCUPIED_BY, with_list<zone_is_not_occupied_by>, "piece_conditions"},
+    {CONDITION_TYPE_ZONE_IS_SCORING_CELL, with_optional_int<zone_is_scoring_cell, -1>, "score"},
+    {CONDITION_TYPE_ZONE_IS_CLOSER_TO_SPECIFIC_CELL, with_required_int<zone_is_closer_to_specific_cell>, "val"},
+    {CONDITION_TYPE_ZONE_IS_CLOSER_TO_MATCH_PIECE, with_list<zone_is_closer_to_match_piece>, "piece_conditions"},
+    {CONDITION_TYPE_ZONE_IS_CURRENT_COMBAT_CELL, plain<zone_is_current_combat_cell>, nullptr},
+    {CONDITION_TYPE_ZONE_HAS_MATCH_PIECES, with_count_and_list<zone_has_match_pieces>, "piece_conditions"},
+    {CONDITION_TYPE_ZONE_IS_ADJACENT_TO_TARGET, plain<zone_is_adjacent_to_target>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_WHERE_ABILITY_ACTIVATED, plain<zone_is_where_ability_activated>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_TO_LEFT, plain<zone_is_to_left>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_LOCAL_OR_ADJACENT_TO_REFERENCE, plain<zone_is_local_or_adjacent_to_reference>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_IN_SAME_COLUMN_AS_REFERENCE, plain<zone_is_in_same_column_as_reference>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_LOCAL_TO_REFERENCE, plain<zone_is_local_to_reference>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_TARGETS_GRAVEYARD_OR_RESERVES, plain<zone_is_targets_graveyard_or_reserves>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_CLOSER_TO_MATCH_CELL, build_closer_to_match_cell, "zone_conditions"},
+    {CONDITION_TYPE_ZONE_IS_NOT_SCORING_CELL, plain<zone_is_not_scoring_cell>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_NOT_ABILITY_PIECE_CURRENT_ZONE, plain<zone_is_not_ability_piece_current_zone>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_IN_SPAWN_ROW_OF_ABILITY_OWNERS_CONTROLLER,
+     plain<zone_is_in_spawn_row_of_ability_owners_controller>,
+     nullptr},
+    {CONDITION_TYPE_ZONE_IS_X_CELLS_AWAY, with_required_int<zone_is_x_cells_away>, "val"},
+    {CONDITION_TYPE_ZONE_IS_CLOCKWISE, plain<zone_is_clockwise>, nullptr},
+    {CONDITION_TYPE_ZONE_IS_COUNTER_CLOCKWISE, plain<zone_is_counter_clockwise>, nullptr},
+
+    // Trigger conditions.
+    {CONDITION_TYPE_TRIGGER_PIECE_ENTERED_PLAY, build_entered_play, "piece_conditions"},
+    {CONDITION_TYPE_TRIGGER_BLADE_ABILITY_ACTIVATED, with_list<trigger_blade_ability_activated>, "piece_conditions"},
+    {CONDITION_TYPE_TRIGGER_ACTION_PHASE_ENTERED, build_action_phase_entered, nullptr},
+    {CONDITION_TYPE_TRIGGER_PHASE_ENTERED, with_phase_ids<trigger_phase_entered>, "phase_ids"},
+    {CONDITION_TYPE_TRIGGER_PHASE_EXITED, with_phase_ids<trigger_phase_exited>, "phase_ids"},
+    {CONDITION_TYPE_TRIGGER_TURN_ENDED, plain<trigger_turn_ended>, nullptr},
+    {CONDITION_TYPE_TRIGGER_PIECE_CHANGED_ZONES, build_changed_zones, "piece_conditions"},
+    {CONDITION_TYPE_TRIGGER_OWNING_PIECE_MATCH, with_list<trigger_owning_piece_match>, "piece_conditions"},
+    {CONDITION_TYPE_TRIGGER_PIECE_SACRIFICED, build_sacrificed, "piece_conditions"},
+    {CONDITION_TYPE_TRIGGER_DECLARED_ATTACKERS, build_declared_attackers, "piece_conditions"},
+    {CONDITION_TYPE_TRIGGER_PIECE_DESTROYED, build_destroyed, "piece_conditions"},
+    {CONDITION_TYPE_TRIGGER_EQUAL_NUM_MATCH_PIECES, with_list<trigger_equal_num_match_pieces>, "piece_conditions"},
+    {CONDITION_TYPE_TRIGGER_PIECE_DISRUPTED, build_disrupted, "piece_conditions"},
+    {CONDITION_TYPE_TRIGGER_PIECE_ASSIGNED_DAMAGE, build_assigned_damage, "piece_conditions"},
+    {CONDITION_TYPE_TRIGGER_INITIATIVE_VALUE_ABILITY_OWNING_PIECE_CONTROLLER_EQUALS,
+     with_calculation<trigger_initiative_value_ability_owning_piece_controller_equals>,
+     "value_calculation"},
+    {CONDITION_TYPE_TRIGGER_ATTACKER_MATCHES, with_list<trigger_attacker_matches>, "piece_conditions"},
+    {CONDITION_TYPE_TRIGGER_SPAWN_PHASE_SKIPPED_FOR_PLAYER, with_required_bool<trigger_spawn_phase_skipped_for_player>,
+     "ability_controller"},
 
     // Player conditions.
     {CONDITION_TYPE_PLAYER_HAS_SPAWN_ROW_WHERE_PIECE_IS, plain<player_has_spawn_row_where_piece_is>, nullptr},

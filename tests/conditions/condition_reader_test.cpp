@@ -35,35 +35,16 @@
 #include "foundation/name_tables.h"
 #include "game/piece.h"
 #include "support/condition_board.h"
+#include "support/condition_tree.h"
 #include "support/log_capture.h"
 
 namespace {
 
-// Frees a condition made by the reader together with what the tests below
-// nest in it (the reader's conditions are never freed by their holders).
-void free_condition(condition* c) {
-    if (c == nullptr) return;
-    const condition_list* nested = nullptr;
-    if (auto* m = dynamic_cast<match_pieces*>(c)) nested = &m->piece_conditions;
-    if (auto* m = dynamic_cast<match_piece_in_play*>(c)) nested = &m->piece_conditions;
-    if (auto* h = dynamic_cast<piece_spawn_cost_highest*>(c)) nested = &h->piece_conditions;
-    if (auto* z = dynamic_cast<piece_current_zone_match_conds*>(c)) nested = &z->zone_conditions;
-    if (nested != nullptr) {
-        for (condition* n : *nested) free_condition(n);
-    }
-    if (auto* le = dynamic_cast<piece_spawn_cost_le_than*>(c)) {
-        if (auto* count = dynamic_cast<num_match_pieces*>(le->cost_calculation)) {
-            for (condition* n : count->piece_conditions) free_condition(n);
-        }
-        delete le->cost_calculation;
-    }
-    if (auto* current = dynamic_cast<piece_current_cost_le_than*>(c)) delete current->cost_calculation;
-    delete c;
-}
+// Frees a condition made by the reader with everything nested in it (the
+// reader's conditions are never freed by their holders).
+void free_condition(condition* c) { delete_condition_tree(c); }
 
-void free_conditions(const condition_list& list) {
-    for (condition* c : list) free_condition(c);
-}
+void free_conditions(const condition_list& list) { delete_condition_trees(list); }
 
 // A document whose root holds the given inner XML.
 struct holder {

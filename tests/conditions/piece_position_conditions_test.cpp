@@ -22,7 +22,7 @@ namespace {
 typedef std::vector<std::string> names;
 
 const names in_c3 = {"Seer", "Squire", "Beacon", "Bastion"};
-const names off_board = {"Recruit", "Fallen", "Exile", "Lurker", "Ghoul", "Banished"};
+const names off_board_pieces = {"Recruit", "Fallen", "Exile", "Lurker", "Ghoul", "Banished"};
 
 names joined(names a, const names& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -51,7 +51,7 @@ TEST(PiecePositionConditions, WhereEachPieceStandsFromTheAbilityPieceInC3) {
         {"1 away", std::make_shared<piece_is_x_cells_away>(1), {"Scout"}},
         {"2 away", std::make_shared<piece_is_x_cells_away>(2), {"Raider", "Sentry", "Brute", "Stalker"}},
         // Off-board zones sit at row and column -1.
-        {"6 away", std::make_shared<piece_is_x_cells_away>(6), off_board},
+        {"6 away", std::make_shared<piece_is_x_cells_away>(6), off_board_pieces},
         {"-1 away", std::make_shared<piece_is_x_cells_away>(-1), {}},
     };
     for (const position_case& c : cases) {

@@ -88,7 +88,7 @@ zone_case among(const char* name, std::function<condition*()> make,
     return zone_case{name, make, setup, passes, fails, false};
 }
 
-const names off_board = {"Silver Reserves", "Gold Reserves",  "Silver Out of Play",
+const names off_board_zones = {"Silver Reserves", "Gold Reserves",  "Silver Out of Play",
                          "Gold Out of Play", "Silver Graveyard", "Gold Graveyard"};
 
 names all_cells() {
@@ -100,7 +100,7 @@ names all_cells() {
 }
 
 names all_zones() {
-    names zones = off_board;
+    names zones = off_board_zones;
     for (const std::string& cell : all_cells()) zones.push_back(cell);
     return zones;
 }

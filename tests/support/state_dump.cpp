@@ -19,16 +19,16 @@
 
 namespace {
 
-std::string name_of(const player* p) { return p ? p->name : "-"; }
-std::string name_of(const zone* z) { return z ? z->name : "-"; }
-std::string name_of(const piece* p) {
+std::string dump_name_of(const player* p) { return p ? p->name : "-"; }
+std::string dump_name_of(const zone* z) { return z ? z->name : "-"; }
+std::string dump_name_of(const piece* p) {
     return p ? p->display_name + "#" + std::to_string(p->index) : "-";
 }
 
 template <typename T>
 std::string names(const std::vector<T*>& list) {
     std::string text = "[";
-    for (size_t i = 0; i < list.size(); ++i) text += (i ? " " : "") + name_of(list[i]);
+    for (size_t i = 0; i < list.size(); ++i) text += (i ? " " : "") + dump_name_of(list[i]);
     return text + "]";
 }
 
@@ -57,7 +57,7 @@ std::string action_text(const action* a, bool by_value) {
     } else {
         out << "@" << static_cast<const void*>(a);
     }
-    out << "(" << a->state << " " << name_of(a->player) << ")";
+    out << "(" << a->state << " " << dump_name_of(a->player) << ")";
     return out.str();
 }
 
@@ -85,9 +85,9 @@ std::string dump(const game_state& g, bool by_value) {
         << " damage_outside_combat_pending " << g.damage_outside_combat_pending
         << " unique_conflict_pending " << g.unique_conflict_pending << "\n";
     out << "venom_clear_event " << g.venom_clear_event << "\n";
-    out << "players first " << name_of(g.first_player) << " second " << name_of(g.second_player)
-        << " action_first " << name_of(g.action_first_player) << " action_second "
-        << name_of(g.action_second_player) << " winner " << name_of(g.winner) << "\n";
+    out << "players first " << dump_name_of(g.first_player) << " second " << dump_name_of(g.second_player)
+        << " action_first " << dump_name_of(g.action_first_player) << " action_second "
+        << dump_name_of(g.action_second_player) << " winner " << dump_name_of(g.winner) << "\n";
     out << "current_battle " << action_text(g.current_battle, by_value) << "\n";
     out << "initiative_rolls " << pair_of(g.initiative_rolls) << " last " << pair_of(g.last_initiative_roll)
         << "\n";
@@ -103,9 +103,9 @@ std::string dump(const game_state& g, bool by_value) {
 
     out << "pieces\n";
     for (const piece* p : g.all_pieces) {
-        out << "  " << name_of(p) << " controller " << name_of(p->controller) << " zone "
-            << name_of(p->zone) << " creature " << p->is_creature << " incarnation " << p->incarnation
-            << "\n";
+        out << "  " << dump_name_of(p) << " controller " << dump_name_of(p->controller) << " zone "
+            << dump_name_of(p->zone) << " creature " << p->is_creature << " incarnation " << p->incarnation
+            << " owner " << dump_name_of(p->owner) << "\n";
     }
     for (const player* p : {g.silver_player, g.gold_player}) {
         if (p) out << "player " << p->name << " pieces " << names(p->pieces) << "\n";
@@ -120,7 +120,7 @@ std::string dump(const game_state& g, bool by_value) {
     }
 
     out << "damage";
-    for (const auto& entry : g.damage) out << " " << name_of(entry.first) << "=" << entry.second;
+    for (const auto& entry : g.damage) out << " " << dump_name_of(entry.first) << "=" << entry.second;
     out << "\n";
     out << "marked_for_disruption " << names(g.marked_for_disruption) << "\n";
     out << "marked_for_destruction " << names(g.marked_for_destruction[0]) << " "
