@@ -7,23 +7,8 @@
 
 namespace {
 
-// Made on first use, so that registrations made while the program starts
-// find it whatever the order in which the source files' objects are made.
-// Filled before main (and by tests), read afterwards, also by the worker
-// threads' copies of abilities.
-std::map<int, ability_builder>& builder_registry() {
-    static std::map<int, ability_builder> registry;
-    return registry;
-}
-
-}  // namespace
-
-ability_builder_registration::ability_builder_registration(int type_id, ability_builder builder) {
-    register_ability_builder(type_id, std::move(builder));
-}
-
-void register_ability_builder(int type_id, ability_builder builder) {
-    std::map<int, ability_builder>& registry = builder_registry();
+void abort_on_bad_builder(const std::map<int, ability_builder>& registry, int type_id,
+                          const ability_builder& builder) {
     if (!builder) {
         std::fprintf(stderr, "Empty ability builder registered for ability type %d\n", type_id);
         std::abort();
@@ -32,7 +17,38 @@ void register_ability_builder(int type_id, ability_builder builder) {
         std::fprintf(stderr, "Two ability classes registered for ability type %d\n", type_id);
         std::abort();
     }
-    registry.emplace(type_id, std::move(builder));
+}
+
+class map_builder_registrar : public ability_builder_registrar {
+public:
+    explicit map_builder_registrar(std::map<int, ability_builder>& registry) : registry_(registry) {}
+    void add(int type_id, ability_builder builder) override {
+        abort_on_bad_builder(registry_, type_id, builder);
+        registry_.emplace(type_id, std::move(builder));
+    }
+
+private:
+    std::map<int, ability_builder>& registry_;
+};
+
+// Filled with the library's classes on first use (the first piece file
+// read, or the first test that asks), then changed only by tests. Worker
+// threads read it when they copy abilities, long after the fill.
+std::map<int, ability_builder>& builder_registry() {
+    static std::map<int, ability_builder> registry = [] {
+        std::map<int, ability_builder> filled;
+        map_builder_registrar registrar(filled);
+        register_ability_classes(registrar);
+        return filled;
+    }();
+    return registry;
+}
+
+}  // namespace
+
+void register_ability_builder(int type_id, ability_builder builder) {
+    map_builder_registrar registrar(builder_registry());
+    registrar.add(type_id, std::move(builder));
 }
 
 const ability_builder* find_ability_builder(int type_id) {

@@ -24,25 +24,37 @@ class piece;
 // the piece file they were read from, and the class must not delete them.
 typedef std::function<ability*(const ability_record& record, piece* owner, std::string& refusal)> ability_builder;
 
-// How a class registers itself: one object at namespace scope in the class's
-// own source file, made while the program starts, e.g.
+// How the classes' builders are registered: each family of ability classes
+// (a subfolder of the ability library) has one function that adds the
+// builders of its classes to the registrar it is given, e.g.
 //
 //     ability* build_ambush(const ability_record& r, piece* owner, std::string&) {
 //         return new ambush(owner, r.calc(0), r.conditions(1), r.text(2), r.text(3));
 //     }
-//     const ability_builder_registration ambush_registration(ABILITY_TYPE_AMBUSH, build_ambush);
+//     void register_ambush_family(ability_builder_registrar& registrar) {
+//         registrar.add(ABILITY_TYPE_AMBUSH, build_ambush);
+//     }
 //
-// (put both in an anonymous namespace under names of the class's own: the
-// batched build compiles several source files as one). The engine's objects
-// are all linked into every program, so such an object is never dropped.
+// and register_ability_classes (ability_class_registrations.cpp) calls every
+// family's function by name. The registry is filled by that call the first
+// time it is used, so registration never depends on objects that make
+// themselves while the program starts: the engine is a static library, and
+// the linker drops the objects of a library that nothing refers to.
+//
 // An id registered twice is a fault: it is reported on standard error and
 // the program aborts.
-class ability_builder_registration {
+class ability_builder_registrar {
 public:
-    ability_builder_registration(int type_id, ability_builder builder);
+    virtual ~ability_builder_registrar() {}
+    virtual void add(int type_id, ability_builder builder) = 0;
 };
 
-// Registers the builder for the type id (see ability_builder_registration).
+// Adds the builders of every ability class of the library; called once,
+// when the registry is first used.
+void register_ability_classes(ability_builder_registrar& registrar);
+
+// Registers the builder for the type id besides those of the library's
+// classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);
 
 // The builder registered for the type id, or null when no class has

@@ -66,15 +66,17 @@ TEST(AbilityTypes, CasesExistOnlyForTypesTheLoaderBuilds)
         const bool builds = entry.use != ability_type_use::named;
         if (builds)
             buildable.insert(entry.id);
-        if (!builds)
+        if (!builds) {
             EXPECT_EQ(nullptr, find_element_case(entry.id)) << entry.name;
+        }
     }
     std::size_t cases = 0;
     for (int id : buildable) {
         if (find_element_case(id) != nullptr)
             ++cases;
-        if (id >= 10002 && id <= 10036)
+        if (id >= 10002 && id <= 10036) {
             EXPECT_NE(nullptr, find_element_case(id)) << id;
+        }
     }
     EXPECT_EQ(cases, element_case_count());
     EXPECT_EQ(nullptr, find_element_case(0));

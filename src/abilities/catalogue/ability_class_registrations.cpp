@@ -1,0 +1,10 @@
+// The one place that names every family of ability classes, so that the
+// builders of all of them are registered whenever the loader is linked in.
+
+#include "abilities/catalogue/ability_builders.h"
+
+void register_ability_classes(ability_builder_registrar& registrar) {
+    // Each family adds its classes' builders here, one call per family:
+    //     register_<family>_abilities(registrar);
+    (void)registrar;
+}
