@@ -228,6 +228,11 @@ void stop_keeping_notices()
 
 std::string event_end_phrase(int event_id)
 {
+    return event_end_phrase_text(event_id);
+}
+
+const char* event_end_phrase_text(int event_id)
+{
     switch (event_id) {
     case EVENT_ID_COMBAT_ENDED:
         return "the end of this combat";

@@ -83,3 +83,5 @@ void stop_keeping_notices();
 // The moment at which a lasting rule ends, for ability and effect texts:
 // "the end of this combat", "... turn", "... phase", or "UNKNOWN EVENT ID".
 std::string event_end_phrase(int event_id);
+// The same phrase as a constant text, for texts built without allocating.
+const char* event_end_phrase_text(int event_id);

@@ -286,6 +286,10 @@ public:
     // listeners of EVENT_ID_ATTACK_DICE_ROLLED and, outside a search, reports
     // the roll as an information line.
     std::string roll_attack_dice(player* roller, action_attack* attack, int count);
+    // The attack-die faces the roller's dice are drawn from now: the real
+    // die's, or, while a computer side searches, that side's own list for
+    // its own dice and its list for the other side's.
+    const std::vector<std::string>& attack_faces_for(player* roller);
 
     // --- Spawn costs and their payment from the spawn pools ---
     // The piece's spawn cost for the zone after the spawn-cost rules, and

@@ -59,12 +59,16 @@ int game_state::roll_initiative(player* roller) {
     return roll_d6_value(dice_set(1), this, roller, *values);
 }
 
-std::string game_state::roll_attack_dice(player* roller, action_attack* attack, int count) {
-    const std::vector<std::string>* faces = &attack_die_faces;
+const std::vector<std::string>& game_state::attack_faces_for(player* roller) {
     ai_player* searcher = searching_computer(this);
-    if (searcher != nullptr)
-        faces = preferred_or_real(roller == searcher ? searcher->own_attack_faces : searcher->other_attack_faces,
-                                  attack_die_faces);
+    if (searcher == nullptr)
+        return attack_die_faces;
+    return *preferred_or_real(roller == searcher ? searcher->own_attack_faces : searcher->other_attack_faces,
+                              attack_die_faces);
+}
+
+std::string game_state::roll_attack_dice(player* roller, action_attack* attack, int count) {
+    const std::vector<std::string>* faces = &attack_faces_for(roller);
     const std::vector<die>& dice = dice_set(count);
     const std::string rolled = ::roll_attack_dice(dice, this, roller, *faces);
 
