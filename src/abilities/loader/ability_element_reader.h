@@ -120,6 +120,11 @@ public:
     // The named child itself as one condition; null when it is missing or
     // does not parse (silently).
     void single_condition(const char* name);
+    // As single_condition, for a class that cannot work without the
+    // condition: when it is missing or does not parse, this ability will be
+    // skipped after reading: "FILE: PATH: NAME missing or unusable, ability
+    // skipped".
+    void needed_condition(const char* name);
     // The named child itself as one calculation. When it is missing or does
     // not parse, the reader's message and "FILE: PATH: calculation NAME
     // missing, counts as 0" are printed and the value is a shared
