@@ -19,7 +19,9 @@
 #include "journal/events/event_ids.h"
 #include "support/combat_board.h"
 #include "support/event_recorder.h"
+#include "support/allocation_counter.h"
 #include "support/resolution_log.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
 
@@ -289,6 +291,56 @@ TEST_F(BladeActivatorTest, AValidTargetIsAUsableNonCombatSingleBladeAbilityWhose
                                               ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 0, "Call", "");
         EXPECT_EQ(c.expected, call.has_valid_target(&g));
     }
+}
+
+// A search uses both forms over and over, taking the first or the last
+// alternative each time, and takes each use back: once warm, a use
+// allocates nothing and undoes exactly. The triggered form pays its blade
+// from a running attack.
+TEST_F(BladeActivatorTest, AWarmUseInASearchAllocatesNothingAndUndoesExactly) {
+    action_regular_attack* attack = g.take_pooled<action_regular_attack>();
+    attack->init(&t.silver, &t.silver, c3, c3, 3, {raider}, {});
+    g.journal_set_ptr(reinterpret_cast<void**>(&g.current_battle), attack);
+    g.journal_set_int(&attack->blades_left, 2);
+    activate_blade_ability_activated call(keeper, {}, false, true, false, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 0,
+                                          "Call", "");
+    activate_blade_ability_triggered rally(keeper, {}, EVENT_ID_COMBAT_STARTED, {}, true, true, false, "Rally", "");
+    call.player = rally.player = &t.silver;
+    rally.bind(&g, g.all_pieces);
+    keeper->triggered_abilities.push_back(&rally);
+    resolutions.writing = false;
+    g.commit_frame(nullptr);
+    g.init_depth_pools(2);
+    g.search_depth = 1;
+    t.silver.is_searching = true;
+    const std::string before = dump_state(g);
+
+    auto use_call = [&](game_state& game) {
+        action_activate_ability* activation = game.take_pooled<action_activate_ability>();
+        activation->init(&t.silver, &t.silver, &call, 0, false, activation_payer());
+        return game.execute_action(activation);
+    };
+    auto trigger_rally = [&](game_state& game) {
+        event_entity::notify_event(EVENT_ID_COMBAT_STARTED, &game, nullptr);
+        return game.commit_frame(nullptr);
+    };
+    int played = 0;
+    auto round = [&] {
+        for (bool take_last : {false, true}) {
+            played += search_step(g, use_call, take_last);
+            played += search_step(g, trigger_rally, take_last);
+        }
+    };
+    for (int warm = 0; warm < 20; ++warm) round();
+    EXPECT_EQ(before, dump_state(g));
+    // Each activation of Mark chooses and marks; each decline ends at once.
+    EXPECT_GE(played, 20 * 6);
+    if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
+    start_counting_allocations();
+    for (int n = 0; n < 10; ++n) round();
+    EXPECT_EQ(0, stop_counting_allocations());
+    EXPECT_EQ(before, dump_state(g));
+    keeper->triggered_abilities.clear();
 }
 
 }  // namespace

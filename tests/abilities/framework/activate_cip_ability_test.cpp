@@ -20,7 +20,9 @@
 #include "game/piece.h"
 #include "journal/events/event_ids.h"
 #include "players/spawn_pool.h"
+#include "support/allocation_counter.h"
 #include "support/resolution_log.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
 #include "support/test_game.h"
@@ -218,6 +220,57 @@ TEST_F(CipActivatorTest, PayingXSetsOffAnAbilityOfAPieceOfCostXForItsController)
 
     g.commit_frame(nullptr);
     g.undo_to_frame(frame);
+    EXPECT_EQ(before, dump_state(g));
+    keeper->activated_abilities.clear();
+}
+
+// A search pays X over and over, setting off the first or the last of the
+// offered abilities, and takes each use back: once warm, a use allocates
+// nothing and undoes exactly.
+TEST_F(CipActivatorTest, AWarmUseInASearchAllocatesNothingAndUndoesExactly) {
+    t.silver.spawn_pool->add_points(&g, 5, false);
+    activate_cip_ability recall(keeper, {}, &paid_x, cip_spawn_variable, 0, "Recall", "");
+    recall.player = &t.silver;
+    keeper->activated_abilities.push_back(&recall);
+    resolutions.writing = false;
+    g.commit_frame(nullptr);
+    g.init_depth_pools(2);
+    g.search_depth = 1;
+    t.silver.is_searching = true;
+    const std::string before = dump_state(g);
+
+    std::vector<int> values;
+    values.reserve(8);
+    int played = 0;
+    auto round = [&] {
+        values.clear();
+        bool allow_zero = false;
+        recall.get_x_payment_options(&g, values, &allow_zero);
+        for (int x : values) {
+            for (bool take_last : {false, true}) {
+                played += search_step(
+                    g,
+                    [&](game_state& game) {
+                        action_activate_x_cost_ability* activation =
+                            game.take_pooled<action_activate_x_cost_ability>();
+                        activation->init(&t.silver, &recall, 0, x, 0, x, &t.silver);
+                        return game.execute_action(activation);
+                    },
+                    take_last);
+            }
+        }
+    };
+    round();
+    // Sprout and Moss cost 2, Thorn 3, Stone's Echo is no comes-into-play
+    // ability.
+    EXPECT_EQ(std::vector<int>({2, 3}), values);
+    for (int warm = 0; warm < 20; ++warm) round();
+    EXPECT_EQ(before, dump_state(g));
+    EXPECT_GE(played, 21 * 2 * 2 * 3);
+    if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
+    start_counting_allocations();
+    for (int n = 0; n < 10; ++n) round();
+    EXPECT_EQ(0, stop_counting_allocations());
     EXPECT_EQ(before, dump_state(g));
     keeper->activated_abilities.clear();
 }

@@ -11,6 +11,7 @@
 #include "abilities/framework/activated_ability_if_action_during_combat.h"
 #include "actions/action_strike.h"
 #include "conditions/piece_name_equals.h"
+#include "foundation/dice.h"
 #include "foundation/enumerations.h"
 #include "game/action_group.h"
 #include "game/game_state.h"
@@ -25,6 +26,8 @@
 #include "support/combat_board.h"
 #include "support/event_recorder.h"
 #include "support/resolution_log.h"
+#include "support/allocation_counter.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
 
@@ -290,6 +293,54 @@ TEST_F(CombatWatchTest, AStrikeInWhichTheWatchedPieceIsDestroyed) {
     EXPECT_TRUE(g.resolution_stack.empty());
 
     take_back(carried);
+}
+
+// A search plays a strike in which Bone may be destroyed over and over,
+// taking the first or the last alternative each time, and takes each back:
+// once warm, a strike with the watch and its offer allocates nothing and
+// undoes exactly.
+TEST_F(CombatWatchTest, AWarmStrikeInASearchAllocatesNothingAndUndoesExactly) {
+    activated_ability_if_action_during_combat vigil(keeper, {&named_bone}, ACTION_DESTROY, false, {}, &mark, "Vigil",
+                                                    "");
+    carry(vigil);
+    resolutions.writing = false;
+    // Every attack die shows 1: Bone is destroyed unless it is saved.
+    struct watch_faces_scope {
+        std::vector<std::string> saved = attack_die_faces;
+        watch_faces_scope() { attack_die_faces = {"1"}; }
+        ~watch_faces_scope() { attack_die_faces = saved; }
+    } ones;
+    g.commit_frame(nullptr);
+    g.init_depth_pools(2);
+    g.search_depth = 1;
+    t.silver.is_searching = true;
+    // A long search leaves every pooled group with room for the longest
+    // offer; give them that room at once.
+    const std::vector<action*> room(32, nullptr);
+    for (int i = 0; i < 100; ++i) g.make_action_group(room);
+    g.release_temporaries();
+    const std::string before = dump_state(g);
+
+    auto strike_once = [&](game_state& game) {
+        action_strike* s = game.take_pooled<action_strike>();
+        s->init(&t.silver, &t.silver, c3);
+        return game.execute_action(s);
+    };
+    int played = 0;
+    auto round = [&] {
+        for (bool take_last : {false, true}) played += search_step(g, strike_once, take_last, 100);
+    };
+    for (int warm = 0; warm < 30; ++warm) round();
+    EXPECT_EQ(before, dump_state(g));
+    EXPECT_GE(played, 30 * 2 * 4);
+    // The offer was made and the nested ability ran.
+    EXPECT_GT(mark.resolve_calls, 0);
+    if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
+    start_counting_allocations();
+    for (int n = 0; n < 10; ++n) round();
+    EXPECT_EQ(0, stop_counting_allocations());
+    EXPECT_EQ(before, dump_state(g));
+    keeper->triggered_abilities.clear();
 }
 
 }  // namespace

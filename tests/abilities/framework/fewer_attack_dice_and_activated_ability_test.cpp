@@ -20,6 +20,8 @@
 #include "journal/events/listener_registration.h"
 #include "support/combat_board.h"
 #include "journal/events/event_listener.h"
+#include "support/allocation_counter.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
 
@@ -52,8 +54,10 @@ struct FewerDiceTest : combat_board {
     fewer_attack_dice_and_activated_ability twin{keeper, &n_two, &keepers_mark, "Twin", ""};
     // The dice of each roll, in order.
     texts rolled;
+    // Cleared, no roll is written down (a test that counts allocations).
+    bool recording_rolls = true;
     event_listener roll_listener = [this](int, game_state*, const std::string&, void* data) {
-        rolled.push_back(static_cast<event_info_attack_dice_roll*>(data)->dice);
+        if (recording_rolls) rolled.push_back(static_cast<event_info_attack_dice_roll*>(data)->dice);
     };
     std::string start;
 
@@ -186,6 +190,43 @@ TEST_F(FewerDiceTest, AStepByStepUndoRestoresTheDiceAndTheStep) {
     EXPECT_EQ(3, attack->num_attack_dice);
     EXPECT_EQ(2, rush.state);
     undo_all();
+}
+
+// A search plays Raider's strike over and over, accepting or declining the
+// offer, and takes each back: once warm, a strike with the offer and the
+// follow-up allocates nothing and undoes exactly.
+TEST_F(FewerDiceTest, AWarmStrikeInASearchAllocatesNothingAndUndoesExactly) {
+    recording_rolls = false;
+    g.commit_frame(nullptr);
+    g.init_depth_pools(2);
+    g.search_depth = 1;
+    t.silver.is_searching = true;
+    // A long search leaves every pooled group with room for the longest
+    // offer; give them that room at once.
+    const std::vector<action*> room(32, nullptr);
+    for (int i = 0; i < 100; ++i) g.make_action_group(room);
+    g.release_temporaries();
+    const std::string before = dump_state(g);
+
+    auto strike_once = [&](game_state& game) {
+        action_strike* s = game.take_pooled<action_strike>();
+        s->init(&t.silver, &t.silver, c3);
+        return game.execute_action(s);
+    };
+    int played = 0;
+    auto round = [&] {
+        for (bool take_last : {false, true}) played += search_step(g, strike_once, take_last, 100);
+    };
+    for (int warm = 0; warm < 30; ++warm) round();
+    EXPECT_EQ(before, dump_state(g));
+    EXPECT_GE(played, 30 * 2 * 4);
+    // The offer was made and the nested ability ran.
+    EXPECT_GT(mark.resolve_calls, 0);
+    if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
+    start_counting_allocations();
+    for (int n = 0; n < 10; ++n) round();
+    EXPECT_EQ(0, stop_counting_allocations());
+    EXPECT_EQ(before, dump_state(g));
 }
 
 }  // namespace
