@@ -6,6 +6,7 @@
 #include "actions/action_deathblow.h"
 #include "actions/action_destroy.h"
 #include "actions/action_disrupt.h"
+#include "actions/deathblows_done_label.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -18,12 +19,6 @@
 namespace {
 
 enum handling_state { STATE_MARK = 1, STATE_DEATHBLOWS = 2, STATE_RESOLVE = 3 };
-
-// Made once, so that offering the choice builds no text.
-const std::string& continue_label() {
-    static const std::string label("Continue on, done deathblows");
-    return label;
-}
 
 void report(game_state* game, const char* text) {
     if (game->anyone_searching()) return;
@@ -116,7 +111,7 @@ bool action_handle_damage_outside_of_combat::step_deathblows(game_state* game, a
     // Each deathblow gives up its cell when it starts; the continue-on gives
     // up all of the chooser's cells. Both sides' lists empty in turn.
     action_continue_on* done = game->take_pooled<action_continue_on>();
-    done->init(chooser, continue_label());
+    done->init(chooser, deathblows_done_label());
     done->set_parent(game, this);
     alternatives.push_back(done);
     out.push_back(game->make_action_group(alternatives));

@@ -9,6 +9,7 @@
 #include "actions/action_deathblow.h"
 #include "actions/action_destroy.h"
 #include "actions/action_disrupt.h"
+#include "actions/deathblows_done_label.h"
 #include "foundation/dice.h"
 #include "foundation/enumerations.h"
 #include "game/action_group_list.h"
@@ -231,12 +232,6 @@ void action_regular_attack::offer_activation(game_state* game, ::player* chooser
 
 namespace {
 
-// Made once, so that offering the choice builds no text.
-const std::string& continue_label() {
-    static const std::string label("Continue on, done deathblows");
-    return label;
-}
-
 bool contains_piece(const std::vector<piece*>& list, const piece* p) {
     return std::find(list.begin(), list.end(), p) != list.end();
 }
@@ -300,7 +295,7 @@ bool action_regular_attack::step_deathblows(game_state* game, bool* state_change
         return true;
     }
     action_continue_on* done = game->take_pooled<action_continue_on>();
-    done->init(chooser, continue_label());
+    done->init(chooser, deathblows_done_label());
     done->set_parent(game, this);
     alternatives.push_back(done);
     out.push_back(game->make_action_group(alternatives));
