@@ -705,7 +705,8 @@ public:
     char* get_temp_buffer();
     // Takes back every buffer, and the current depth's objects and groups
     // unless, at depth 1 or less, work is still pending (an entry on the
-    // resolution stack, or an effect waiting for an event that will come).
+    // resolution stack, or an effect waiting for an event that will come
+    // whose source is itself a pooled object).
     // An object still in force (filed for expiry or holding registrations)
     // stays filed under its depth instead of going back to its pool.
     void release_temporaries();

@@ -149,13 +149,21 @@ void game_state::release_temporaries() {
 
     // At the game's own depth (and the first depth of a search, whose steps
     // the game may still rely on) objects handed out earlier can still be
-    // pending: on the resolution stack, or referred to by an effect that
-    // waits for its event. Then nothing of the depth is taken back yet.
+    // pending: on the resolution stack, or the source of an effect that
+    // waits for its event. Then nothing of the depth is taken back yet. An
+    // effect that waits has its own place kept (it is in force, below); one
+    // whose source is an ability or another object that is never pooled
+    // refers to nothing that could go back to a pool, and does not hold the
+    // depth up, so that a game in which some effect is always waiting still
+    // reuses its objects.
     if (search_depth <= 1) {
         if (!resolution_stack.empty()) return;
         for (std::map<int, std::vector<effect*>*>::const_iterator it = expiring_effects.begin();
              it != expiring_effects.end(); ++it) {
-            if (expiry_listener_hears(it->first) && it->second != nullptr && !it->second->empty()) return;
+            if (!expiry_listener_hears(it->first) || it->second == nullptr) continue;
+            for (const effect* waiting : *it->second) {
+                if (waiting->source != nullptr && object_pool_slot(waiting->source->type_id) >= 0) return;
+            }
         }
     }
 

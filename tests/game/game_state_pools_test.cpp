@@ -26,6 +26,13 @@ bool filed_at(const game_state& game, int depth, const action* object) {
     return std::find(list.begin(), list.end(), object) != list.end();
 }
 
+// An action of a type id that is never pooled, as an ability's is.
+action& game_wide_ability_stand_in() {
+    static action stand_in;
+    stand_in.type_id = 10001;
+    return stand_in;
+}
+
 size_t free_count(const game_state& game, int type_id) {
     return game.free_objects[game_state::object_pool_slot(type_id)].size();
 }
@@ -149,20 +156,39 @@ TEST(SearchTemporaries, LowDepthsKeepTheirTemporariesWhileWorkIsPending) {
         EXPECT_EQ(kept ? 1u : 0u, game.depth_action_groups[depth]->size()) << depth;
     }
 
-    // With the stack empty, an effect waiting for the end of the turn keeps
-    // depth 1 waiting too; an empty list does not.
+    // With the stack empty, an effect waiting for the end of the turn whose
+    // source is a pooled object keeps depth 1 waiting too; an empty list
+    // does not.
     game.undo_to_frame(game.commit_frame(nullptr));
     ASSERT_TRUE(game.resolution_stack.empty());
     game.search_depth = 1;
+    action_start_game* source = game.take_pooled<action_start_game>();
     test_effect* waiting = game.take_pooled<test_effect>();
     waiting->init(nullptr, "until the end of the turn", nullptr);
+    waiting->source = source;
     game.add_effect_until(EVENT_ID_TURN_ENDED, waiting);
     game.release_temporaries();
     EXPECT_TRUE(filed_at(game, 1, waiting));
+    EXPECT_TRUE(filed_at(game, 1, source));
     game.undo_to_frame(game.commit_frame(nullptr));
     game.release_temporaries();
     EXPECT_TRUE(game.depth_objects[1]->empty());
     EXPECT_EQ(waiting, game.take_pooled<test_effect>());
+
+    // One whose source is never pooled (an ability, say) or that has none
+    // keeps only its own place: the depth's other objects go back.
+    for (action* unpooled_source : std::vector<action*>{nullptr, &game_wide_ability_stand_in()}) {
+        game.release_temporaries();
+        test_effect* lasting = game.take_pooled<test_effect>();
+        action_start_game* spent = game.take_pooled<action_start_game>();
+        lasting->init(nullptr, "until the end of the turn", nullptr);
+        lasting->source = unpooled_source;
+        game.add_effect_until(EVENT_ID_TURN_ENDED, lasting);
+        game.release_temporaries();
+        EXPECT_EQ(std::vector<action*>{lasting}, *game.depth_objects[1]);
+        EXPECT_EQ(spent, game.take_pooled<action_start_game>());
+        game.undo_to_frame(game.commit_frame(nullptr));
+    }
 }
 
 TEST(SearchTemporaries, AnEffectThatNeverEndsDoesNotStopRecyclingButStaysOutOfItsPool) {
