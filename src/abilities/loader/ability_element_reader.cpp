@@ -272,6 +272,12 @@ void ability_element_reader::single_condition(const char* name) {
     store(name, made);
 }
 
+void ability_element_reader::needed_condition(const char* name) {
+    single_condition(name);
+    if (std::get<::condition*>(value(name)) == nullptr && skip_reason_.empty())
+        skip_reason_ = std::string(name) + " missing or unusable";
+}
+
 void ability_element_reader::calc(const char* name) {
     ::calculation* made = create_calculation(element_, name);
     if (made == nullptr) {

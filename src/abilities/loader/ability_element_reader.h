@@ -120,6 +120,10 @@ public:
     // The named child itself as one condition; null when it is missing or
     // does not parse (silently).
     void single_condition(const char* name);
+    // The same, for a condition the class cannot do without: when it is
+    // missing or does not parse, the value is null and this ability will be
+    // skipped: "FILE: PATH: NAME missing or unusable, ability skipped".
+    void needed_condition(const char* name);
     // The named child itself as one calculation. When it is missing or does
     // not parse, the reader's message and "FILE: PATH: calculation NAME
     // missing, counts as 0" are printed and the value is a shared
@@ -164,8 +168,8 @@ public:
     piece* owner() const { return owner_; }
     // "FILE: PATH" of the element.
     const std::string& place() const { return place_; }
-    // Why the ability is to be skipped after reading (a nested ability that
-    // is missing or unusable), or empty.
+    // Why the ability is to be skipped after reading (a nested ability or a
+    // needed condition that is missing or unusable), or empty.
     const std::string& skip_reason() const { return skip_reason_; }
 
 private:
