@@ -14,7 +14,7 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "players/spawn_pool.h"
 #include "support/event_recorder.h"
 #include "support/state_dump.h"

@@ -17,7 +17,7 @@
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "journal/hooks/hook_test_support.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "support/state_dump.h"
 
 struct piece_action_game {

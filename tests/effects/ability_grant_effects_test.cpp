@@ -15,7 +15,7 @@
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "journal/hooks/list_hook_runners.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "players/spawn_pool.h"
 #include "support/state_dump.h"

@@ -14,7 +14,7 @@
 #include "game/zone.h"
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "support/event_recorder.h"
 #include "support/state_dump.h"

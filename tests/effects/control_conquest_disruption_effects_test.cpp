@@ -18,7 +18,7 @@
 #include "journal/hooks/hook_registration.h"
 #include "journal/hooks/list_hook_runners.h"
 #include "journal/hooks/piece_destruction.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "players/player.h"
 #include "support/event_recorder.h"

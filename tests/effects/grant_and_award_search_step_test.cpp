@@ -20,7 +20,7 @@
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "journal/hooks/list_hook_runners.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "support/allocation_counter.h"
 #include "support/state_dump.h"

@@ -11,7 +11,7 @@
 #include "game/action_group_list.h"
 #include "game/game_state.h"
 #include "game/piece.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "support/allocation_counter.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"

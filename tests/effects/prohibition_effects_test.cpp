@@ -13,7 +13,7 @@
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "journal/hooks/permission_hook_runners.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "journal/events/event_listener.h"
 #include "support/log_capture.h"
 

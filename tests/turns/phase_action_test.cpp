@@ -12,7 +12,7 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/hooks/hook_registration.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "turns/phase_action.h"
 
 #include "support/action_texts.h"

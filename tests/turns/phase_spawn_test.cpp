@@ -15,7 +15,7 @@
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
 #include "game/action_group.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "players/spawn_pool.h"
 #include "support/allocation_counter.h"
 #include "turns/phase_spawn.h"

@@ -16,7 +16,7 @@
 #include "journal/hooks/list_hook_runners.h"
 #include "journal/hooks/permission_hook_runners.h"
 #include "journal/hooks/piece_destruction.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "journal/hooks/victory_point_award.h"
 #include "support/test_abilities.h"

@@ -14,7 +14,7 @@
 #include "journal/events/event_ids.h"
 #include "journal/hooks/hook_test_support.h"
 #include "journal/hooks/list_hook_runners.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "support/test_abilities.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/zone.h"
 #include "journal/hooks/hook_test_support.h"
 #include "journal/hooks/permission_hook_runners.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "journal/events/event_info_piece_disrupted.h"
 #include "journal/hooks/hook_test_support.h"
 #include "journal/hooks/piece_destruction.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "support/state_dump.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/hooks/hook_test_support.h"
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 #include "journal/hooks/value_hook_runners.h"
 
 namespace {

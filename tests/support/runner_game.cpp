@@ -1,4 +1,4 @@
-#include "journal/hooks/runner_game.h"
+#include "support/runner_game.h"
 
 #include "game/piece.h"
 #include "game/zone.h"
