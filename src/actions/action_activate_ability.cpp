@@ -73,6 +73,10 @@ bool action_activate_ability::execute(game_state* game, action_group_list& out) 
     // A combat blade ability activated by no attack has no combat to act in.
     if (!payer.is_set() && type == ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_COMBAT && game->current_battle == nullptr)
         resolves = false;
+    // Blades that are to be paid need an attack to pay them: without one
+    // nothing was paid, and the ability does not resolve for free.
+    if (pay_cost && blade && payer.attack() == nullptr && game_state::blades_for_activation_cost(cost) > 0)
+        resolves = false;
 
     if (!resolves) {
         if (!game->anyone_searching()) {

@@ -29,7 +29,9 @@ public:
 
     action_activate_ability();
     // The chooser is the action's player. With pay_cost set, the payer must
-    // be of the kind the ability's activation type pays with.
+    // be of the kind the ability's activation type pays with; a blade
+    // ability to be paid for with no attack to pay it pays nothing, is not
+    // recorded and does not resolve.
     void init(::player* chooser, ::player* activating_player, activated_ability* ability, int cost, bool pay_cost,
               const activation_payer& payer);
 

@@ -55,8 +55,8 @@ bool action_disrupt::execute(game_state* game, action_group_list& out) {
         no_destination(game, out);
         return false;
     }
-    // The parent hears of the chosen destination instead of this action.
-    if (forward_to_parent) set_parent(game, nullptr);
+    // With forward_to_parent the parent hears of this action (which reports
+    // no outcome) and then of the chosen destination, which carries it.
     game->unmark_piece(piece, true);
     out.push_back(game->make_action_group(alternatives));
     return false;

@@ -19,8 +19,9 @@ public:
     static constexpr int class_type_id = 17;
 
     ::piece* piece;
-    // When set, the destination choices report to this action's parent, so
-    // that it learns whether the disruption happened.
+    // When set, the destination choices report to this action's parent as
+    // well, so that after hearing of this action (no outcome yet) it learns
+    // whether the disruption happened.
     bool forward_to_parent;
     // Scratch lists, rebuilt at each execution.
     std::vector<::zone*> cells;

@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                      ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE, false, false, true, true, 0, 0, 5, false, true},
         payment_case{"NonCombatBladeWithoutAnAttack", blade_non_combat,
                      ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE, false, false, false, true, 0, 0, 5, false, true},
+        payment_case{"BladeToBePaidWithoutAnAttack", blade_non_combat, ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE,
+                     true, false, true, true, 2, 2, 5, false, false},
         payment_case{"MultibladeIsNeverRecorded", blade_combat, ACTIVATED_ABILITY_ACTIVATION_COST_MULTIBLADE, true,
                      true, true, true, 2, 1, 5, false, true},
         payment_case{"DoubleMultibladeIsNeverRecorded", blade_combat,

@@ -150,15 +150,17 @@ TEST_F(ActionDisruptTest, ForwardedChoicesReportTheRealOutcomeToTheParent) {
     disrupt->parent = &parent;
 
     game->execute_action(disrupt);
-    EXPECT_TRUE(parent.heard.empty());  // the disruption itself is not reported
-    EXPECT_EQ(nullptr, disrupt->parent);
+    // The disruption itself reports first, without an outcome.
+    ASSERT_EQ(1u, parent.heard.size());
+    EXPECT_EQ(disrupt, parent.heard[0].child);
+    EXPECT_EQ(&parent, disrupt->parent);
     ASSERT_EQ(3u, offered().size());  // E5, D1, C4
     action* chosen = offered_action(0);
     EXPECT_EQ(&parent, chosen->parent);
 
     game->execute_action(chosen);
-    ASSERT_EQ(1u, parent.heard.size());
-    EXPECT_EQ(chosen, parent.heard[0].child);
+    ASSERT_EQ(2u, parent.heard.size());
+    EXPECT_EQ(chosen, parent.heard[1].child);
     EXPECT_TRUE(get_piece_action_target(game, chosen, &ab));
     EXPECT_EQ(raider, ab.context_piece);
     // The disruption action alone reports false, with its piece.

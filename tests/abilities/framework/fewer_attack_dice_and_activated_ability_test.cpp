@@ -1,0 +1,191 @@
+// An attacker's ability that trades attack dice for a follow-up ability:
+// when it triggers, what it offers once the dice are counted, and what
+// accepting and declining do.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "abilities/framework/fewer_attack_dice_and_activated_ability.h"
+#include "actions/action_regular_attack.h"
+#include "actions/action_strike.h"
+#include "calculations/discrete_value.h"
+#include "foundation/dice.h"
+#include "foundation/enumerations.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "journal/events/event_ids.h"
+#include "journal/events/event_info_attack_dice_roll.h"
+#include "journal/events/listener_registration.h"
+#include "support/combat_board.h"
+#include "journal/events/event_listener.h"
+#include "support/state_dump.h"
+#include "support/test_abilities.h"
+
+namespace {
+
+typedef std::vector<std::string> texts;
+
+const std::string fewer_dice_accept_two = "Rush: Roll 2 fewer dice?";
+const std::string fewer_dice_decline = "Pass on Raider's \"may\" ability 'Rush'";
+
+// Every attack die shows 1 while it lives.
+struct ones_on_every_die {
+    std::vector<std::string> saved = attack_die_faces;
+    ones_on_every_die() { attack_die_faces = {"1"}; }
+    ~ones_on_every_die() { attack_die_faces = saved; }
+};
+
+// Silver's Raider strikes Gold's Bone in C3 with three dice. Raider carries
+// Rush: roll N fewer dice to mark an enemy creature. Silver's Keeper, in
+// B3, carries Rush's twin, which never attacks. Gold's Crow stands in D4.
+struct FewerDiceTest : combat_board {
+    ones_on_every_die ones;
+    piece* raider = t.add_piece(&t.silver, "Raider", "ZONE_C3");
+    piece* bone = t.add_piece(&t.gold, "Bone", "ZONE_C3");
+    piece* keeper = t.add_piece(&t.silver, "Keeper", "ZONE_B3");
+    discrete_value n_two{2};
+    test_mark_piece_ability mark{raider, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 0};
+    fewer_attack_dice_and_activated_ability rush{raider, &n_two, &mark, "Rush", "Roll fewer dice to mark one."};
+    test_mark_piece_ability keepers_mark{keeper, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 0};
+    fewer_attack_dice_and_activated_ability twin{keeper, &n_two, &keepers_mark, "Twin", ""};
+    // The dice of each roll, in order.
+    texts rolled;
+    event_listener roll_listener = [this](int, game_state*, const std::string&, void* data) {
+        rolled.push_back(static_cast<event_info_attack_dice_roll*>(data)->dice);
+    };
+    std::string start;
+
+    FewerDiceTest() {
+        for (piece* p : {raider, bone, keeper}) {
+            p->is_creature = true;
+            p->power = 3;
+            p->defense = 2;
+            p->life = 3;
+        }
+        g.add_event_listener(EVENT_ID_ATTACK_DICE_ROLLED, &roll_listener);
+        start_play();
+        set_turn(t.silver, t.gold, PHASE_ID_ACTION1_P1);
+        t.silver.is_human = true;
+        t.gold.is_human = true;
+        for (fewer_attack_dice_and_activated_ability* a : {&rush, &twin}) {
+            a->owner->triggered_abilities.push_back(a);
+            a->player = a->owner->controller;
+            a->bind(&g, g.all_pieces);
+        }
+        // Mark acts for Gold until Rush hands it to its own player.
+        mark.player = &t.gold;
+        g.commit_frame(nullptr);
+        start = dump_state(g);
+    }
+
+    std::vector<texts> strike(const texts& script) {
+        action_strike* s = g.take_pooled<action_strike>();
+        s->init(&t.silver, &t.silver, c3);
+        first_frame = g.execute_action(s);
+        return play(script);
+    }
+
+    void undo_all() {
+        g.commit_frame(nullptr);
+        g.undo_to_frame(first_frame);
+        first_frame = -1;
+        EXPECT_EQ(start, dump_state(g));
+    }
+};
+
+TEST_F(FewerDiceTest, KeepsWhatItWasBuiltWith) {
+    EXPECT_EQ(10519, rush.type_id);
+    EXPECT_EQ(raider, rush.owner);
+    EXPECT_EQ(&n_two, rush.num_dice_calculation);
+    EXPECT_EQ(&mark, rush.follow_up_ability);
+    EXPECT_EQ("Rush", rush.desc);
+    EXPECT_EQ("Roll fewer dice to mark one.", rush.desc_long);
+    EXPECT_EQ(EVENT_ID_DECLARED_ATTACKERS, rush.trigger_event);
+    EXPECT_FALSE(rush.queue_on_trigger);
+    EXPECT_EQ(1, rush.state);
+    EXPECT_EQ(nullptr, rush.counted_attack);
+    EXPECT_EQ(0, rush.num_fewer_dice);
+}
+
+TEST_F(FewerDiceTest, AcceptedTheAttackLosesTheDiceBeforeTheFollowUpRunsForTheAttackersPlayer) {
+    std::vector<texts> seen = strike({fewer_dice_accept_two});
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(texts({fewer_dice_accept_two, fewer_dice_decline}), seen[0]);
+    // Mark chose Bone, the one enemy creature, for Silver; one die was left.
+    EXPECT_EQ(1, g.bonus_conquest[0]);
+    EXPECT_EQ(&t.silver, mark.player);
+    EXPECT_EQ(bone, mark.context_piece);
+    EXPECT_EQ(texts({"1"}), rolled);
+    ASSERT_NE(nullptr, rush.counted_attack);
+    EXPECT_EQ(1, rush.counted_attack->num_attack_dice);
+    // The twin's piece did not attack: it never triggered.
+    EXPECT_EQ(1, twin.state);
+    EXPECT_EQ(nullptr, twin.counted_attack);
+    EXPECT_FALSE(is_listener_registered(&g, EVENT_ID_ATTACK_DICE_CALCULATED, &twin.dice_listener));
+    EXPECT_FALSE(is_listener_registered(&g, EVENT_ID_ATTACK_DICE_CALCULATED, &rush.dice_listener));
+    undo_all();
+    EXPECT_EQ(&t.gold, mark.player);
+}
+
+TEST_F(FewerDiceTest, OfferedUpToAsManyDiceAsTheAttackHas) {
+    struct dice_case {
+        const char* name;
+        int n;
+        const char* choice;  // null: nothing chosen
+        bool offered;
+        texts rolled;
+        int marks;
+    } cases[] = {
+        {"two fewer, declined", 2, "Pass on Raider's \"may\" ability 'Rush'", true, {"111"}, 0},
+        {"as many as it has", 3, "Rush: Roll 3 fewer dice?", true, {}, 1},
+        {"one more than it has", 4, nullptr, false, {"111"}, 0},
+    };
+    for (const dice_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        discrete_value n(c.n);
+        rush.num_dice_calculation = &n;
+        rolled.clear();
+        std::vector<texts> seen = strike(c.choice != nullptr ? texts{c.choice} : texts{});
+        bool offer_seen = false;
+        for (const texts& choice : seen) {
+            for (const std::string& text : choice) offer_seen = offer_seen || text.find("fewer dice") != std::string::npos;
+        }
+        EXPECT_EQ(c.offered, offer_seen);
+        EXPECT_EQ(c.rolled, rolled);
+        EXPECT_EQ(c.marks, g.bonus_conquest[0]);
+        undo_all();
+    }
+    rush.num_dice_calculation = &n_two;
+}
+
+TEST_F(FewerDiceTest, AStepByStepUndoRestoresTheDiceAndTheStep) {
+    action_strike* s = g.take_pooled<action_strike>();
+    s->init(&t.silver, &t.silver, c3);
+    first_frame = g.execute_action(s);
+    // Played up to the offer.
+    for (int guard = 0; guard < 50; ++guard) {
+        g.build_legal_actions();
+        if (g.legal_actions.size() != 1) break;
+        g.execute_action(g.legal_actions.front());
+    }
+    ASSERT_EQ(texts({fewer_dice_accept_two, fewer_dice_decline}), offered());
+    EXPECT_EQ(2, rush.state);
+    EXPECT_EQ(2, rush.num_fewer_dice);
+    action_attack* attack = rush.counted_attack;
+    ASSERT_NE(nullptr, attack);
+    EXPECT_EQ(3, attack->num_attack_dice);
+    const std::string at_offer = dump_state(g);
+
+    const int accepted = g.execute_action(g.legal_actions.front());
+    EXPECT_EQ(1, attack->num_attack_dice);
+    EXPECT_EQ(3, rush.state);
+    g.undo_to_frame(accepted);
+    EXPECT_EQ(at_offer, dump_state(g));
+    EXPECT_EQ(3, attack->num_attack_dice);
+    EXPECT_EQ(2, rush.state);
+    undo_all();
+}
+
+}  // namespace
