@@ -1,0 +1,115 @@
+#include "abilities/catalogue/ability_cloning.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "abilities/catalogue/ability_builders.h"
+#include "abilities/catalogue/ability_clone_store.h"
+#include "abilities/catalogue/ability_record.h"
+#include "abilities/catalogue/ability_types.h"
+#include "abilities/framework/ability.h"
+#include "abilities/loader/ability_load_store.h"
+#include "foundation/logging.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+
+namespace {
+
+ability_clone_store& clone_store_of(game_state* game) {
+    if (game->clone_store == nullptr) game->clone_store = new ability_clone_store();
+    return *game->clone_store;
+}
+
+bool type_is_clonable(int type_id) {
+    for (std::size_t i = 0; i < ability_type_count; ++i) {
+        if (ability_type_entries[i].id == type_id) return ability_type_entries[i].use == ability_type_use::cloned;
+    }
+    return false;
+}
+
+// The worker copies play the same pieces as the main game and stay quiet.
+void report_not_clonable(const game_state* game, const ability& source) {
+    if (!game->is_primary) return;
+    notice_printf("No ability matches up to ID %d for %s\n", source.type_id, source.desc.c_str());
+    std::fflush(stdout);
+}
+
+// The record the source was built from: by the loader, for an ability of a
+// piece file, or by an earlier copy.
+const ability_record* source_record(game_state* game, const ability& source) {
+    if (game->clone_store != nullptr) {
+        if (const ability_record* kept = game->clone_store->record_of(&source)) return kept;
+    }
+    if (source.owner != nullptr && source.owner->load_store)
+        return source.owner->load_store->record_of(&source);
+    return nullptr;
+}
+
+// Whether the type's nested abilities are copied for the new owner rather
+// than shared with the source.
+bool copies_nested_abilities(int type_id) {
+    return type_id == ABILITY_TYPE_ACTIVATED_STATIC_ABILITY || type_id == ABILITY_TYPE_ACTIVATED_COMBINED_ABILITY;
+}
+
+// Replaces the nested abilities of the record by copies for the new owner:
+// false when a single nested ability cannot be copied; a list leaves out
+// what cannot be.
+bool copy_nested_abilities(game_state* game, ability_record& record, piece* new_owner) {
+    for (ability_argument& argument : record.arguments) {
+        if (ability** nested = std::get_if<ability*>(&argument.value)) {
+            *nested = clone_ability(game, *nested, new_owner);
+            if (*nested == nullptr) return false;
+        } else if (std::vector<ability*>* list = std::get_if<std::vector<ability*>>(&argument.value)) {
+            std::vector<ability*> copies;
+            copies.reserve(list->size());
+            for (ability* part : *list) {
+                if (ability* copy = clone_ability(game, part, new_owner)) copies.push_back(copy);
+            }
+            *list = copies;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+ability* clone_ability(game_state* game, ability* source, piece* new_owner) {
+    if (game == nullptr || source == nullptr) return nullptr;
+    const ability_record* from = type_is_clonable(source->type_id) ? source_record(game, *source) : nullptr;
+    const ability_builder* builder = from != nullptr ? find_ability_builder(source->type_id) : nullptr;
+    if (builder == nullptr) {
+        report_not_clonable(game, *source);
+        return nullptr;
+    }
+
+    ability_clone_store& store = clone_store_of(game);
+    ability_record* record = store.new_record();
+    *record = *from;
+    if (copies_nested_abilities(source->type_id) && !copy_nested_abilities(game, *record, new_owner)) return nullptr;
+
+    std::string refusal;
+    ability* copy = (*builder)(*record, new_owner, refusal);
+    if (copy == nullptr) {
+        report_not_clonable(game, *source);
+        return nullptr;
+    }
+    store.keep(copy, record);
+    for (condition* c : source->conditions) copy->conditions.push_back(c);
+    copy->bind(game, game->all_pieces);
+    copy->is_copy = true;
+    copy->player = source->player;
+    copy->previous_player = nullptr;
+    return copy;
+}
+
+ability* kept_clone(game_state* game, ability* source, piece* new_owner) {
+    if (game == nullptr || source == nullptr) return nullptr;
+    ability_clone_store& store = clone_store_of(game);
+    bool found = false;
+    ability* kept = store.kept_copy(source, new_owner, found);
+    if (found) return kept;
+    kept = clone_ability(game, source, new_owner);
+    store.keep_copy(source, new_owner, kept);
+    return kept;
+}

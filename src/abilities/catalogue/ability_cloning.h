@@ -1,0 +1,38 @@
+#pragma once
+
+class ability;
+class game_state;
+class piece;
+
+// Copying an ability for another piece. The copy is rebuilt through the
+// builder registered for the source's type (ability_builders.h) from the
+// argument record the source was built from, with the new owner: a new
+// object of the source's class that shares the source's conditions,
+// calculations and nested follow-up abilities (the same objects). Only the
+// types marked "cloned" in the type table can be copied.
+//
+// The copy then gets the source's situation conditions behind any its
+// constructor put there (the source's conditions from its assign_conditions
+// are not carried over: a copy's activation conditions are the new ones of
+// its constructor), is bound with the game and its list of all pieces (a
+// copied triggered ability hears its event from then on), is marked as a
+// copy, acts for the source's player and has no previous player.
+//
+// The two wrappers that can be copied hold copies of their nested abilities,
+// made for the same new owner by the same rules, in order: an activated
+// static ability whose nested ability cannot be copied cannot be copied
+// either; a combined ability leaves such parts out.
+//
+// A source of another type, or one whose class has no builder or no record,
+// gives null after "No ability matches up to ID <type id> for <desc>" on
+// standard output (quiet in the worker copies, as their loading is).
+//
+// Every copy is kept by the game state and freed with it; the caller must not
+// delete it. Each call makes a new copy.
+ability* clone_ability(game_state* game, ability* source, piece* new_owner);
+
+// The copy of the source for the new owner that the game state keeps for
+// callers that copy the same ability each time they run (during play and
+// search alike): made by clone_ability the first time it is asked for, the
+// same object (or the same null) every time after, without allocating.
+ability* kept_clone(game_state* game, ability* source, piece* new_owner);
