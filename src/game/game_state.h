@@ -19,6 +19,7 @@
 #include "journal/journal_maps.h"
 #include "turns/action_chooser.h"
 
+class ability_clone_store;
 class action;
 class action_group;
 class action_attack;
@@ -71,6 +72,9 @@ public:
 
     // --- Pieces, players and choosers ---
     std::vector<piece*> all_pieces;
+    // The copies of abilities made for this game (ability_cloning.h): made
+    // with the first copy, freed with the game state.
+    ability_clone_store* clone_store = nullptr;
     std::vector<piece*> silver_warband;
     std::vector<piece*> gold_warband;
     std::vector<int> silver_start_zones;

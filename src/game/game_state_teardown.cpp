@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "abilities/catalogue/ability_clone_store.h"
 #include "actions/action.h"
 #include "game/action_group.h"
 #include "game/action_group_list.h"
@@ -106,6 +107,10 @@ game_state::~game_state() {
         pool = nullptr;
     }
 
+    // The copies of abilities before the pieces whose files they were read
+    // from.
+    delete clone_store;
+    clone_store = nullptr;
     delete_all(own_pieces);
     delete_all(own_players);
     delete_values(zones_by_id);

@@ -3,8 +3,11 @@
 
 #include "abilities/catalogue/ability_builders.h"
 
+// The wrappers that hold other abilities (abilities/framework).
+void register_wrapper_abilities(ability_builder_registrar& registrar);
+
 void register_ability_classes(ability_builder_registrar& registrar) {
     // Each family adds its classes' builders here, one call per family:
     //     register_<family>_abilities(registrar);
-    (void)registrar;
+    register_wrapper_abilities(registrar);
 }

@@ -1,69 +1,103 @@
 #include "abilities/catalogue/ability_cloning.h"
 
-#include <map>
-#include <utility>
+#include <cstdio>
+#include <string>
+#include <vector>
 
+#include "abilities/catalogue/ability_builders.h"
+#include "abilities/catalogue/ability_clone_store.h"
+#include "abilities/catalogue/ability_record.h"
 #include "abilities/catalogue/ability_types.h"
-#include "abilities/framework/activated_ability.h"
-#include "abilities/framework/activated_static_ability.h"
-#include "abilities/framework/static_ability.h"
+#include "abilities/framework/ability.h"
+#include "abilities/loader/ability_load_store.h"
 #include "foundation/logging.h"
 #include "game/game_state.h"
+#include "game/piece.h"
 
 namespace {
 
-std::map<int, ability_copier>& ability_copiers() {
-    static std::map<int, ability_copier> copiers;
-    return copiers;
+ability_clone_store& clone_store_of(game_state* game) {
+    if (game->clone_store == nullptr) game->clone_store = new ability_clone_store();
+    return *game->clone_store;
 }
 
-void report_uncopyable(const game_state* game, const ability& source) {
-    // The worker copies load the same pieces and stay quiet.
-    if (game != nullptr && !game->is_primary) return;
-    notice_printf("No ability matches up to ID %d for %s\n", source.type_id, source.desc.c_str());
-}
-
-ability* copy_unbound(game_state* game, ability* source, piece* new_owner);
-
-// The wrapper is rebuilt around a copy of its granted ability, so that its
-// texts are composed again from the copy.
-ability* copy_static_granting_wrapper(game_state* game, activated_static_ability* source, piece* new_owner) {
-    ability* granted = copy_unbound(game, source->granted_ability, new_owner);
-    if (granted == nullptr) return nullptr;
-    static_ability* granted_static = dynamic_cast<static_ability*>(granted);
-    if (granted_static == nullptr) {
-        delete granted;
-        report_uncopyable(game, *source->granted_ability);
-        return nullptr;
+bool type_is_clonable(int type_id) {
+    for (std::size_t i = 0; i < ability_type_count; ++i) {
+        if (ability_type_entries[i].id == type_id) return ability_type_entries[i].use == ability_type_use::cloned;
     }
-    return new activated_static_ability(new_owner, granted_static, source->gaining, source->expire_id,
-                                        source->activation_type, source->activation_cost);
+    return false;
+}
+
+// The worker copies play the same pieces as the main game and stay quiet.
+void report_not_clonable(const game_state* game, const ability& source) {
+    if (!game->is_primary) return;
+    notice_printf("No ability matches up to ID %d for %s\n", source.type_id, source.desc.c_str());
+    std::fflush(stdout);
+}
+
+// The record the source was built from: by the loader, for an ability of a
+// piece file, or by an earlier copy.
+const ability_record* source_record(game_state* game, const ability& source) {
+    if (game->clone_store != nullptr) {
+        if (const ability_record* kept = game->clone_store->record_of(&source)) return kept;
+    }
+    if (source.owner != nullptr && source.owner->load_store)
+        return source.owner->load_store->record_of(&source);
+    return nullptr;
+}
+
+// Whether the type's nested abilities are copied for the new owner rather
+// than shared with the source.
+bool copies_nested_abilities(int type_id) {
+    return type_id == ABILITY_TYPE_ACTIVATED_STATIC_ABILITY || type_id == ABILITY_TYPE_ACTIVATED_COMBINED_ABILITY;
+}
+
+// Replaces the nested abilities of the record by copies for the new owner:
+// false when a single nested ability cannot be copied; a list leaves out
+// what cannot be.
+ability* clone_unbound(game_state* game, ability* source, piece* new_owner);
+
+// The nested copies are left unbound: the wrapper's own binding binds them,
+// so each is bound once.
+bool copy_nested_abilities(game_state* game, ability_record& record, piece* new_owner) {
+    for (ability_argument& argument : record.arguments) {
+        if (ability** nested = std::get_if<ability*>(&argument.value)) {
+            *nested = clone_unbound(game, *nested, new_owner);
+            if (*nested == nullptr) return false;
+        } else if (std::vector<ability*>* list = std::get_if<std::vector<ability*>>(&argument.value)) {
+            std::vector<ability*> copies;
+            copies.reserve(list->size());
+            for (ability* part : *list) {
+                if (ability* copy = clone_unbound(game, part, new_owner)) copies.push_back(copy);
+            }
+            *list = copies;
+        }
+    }
+    return true;
 }
 
 // The copy with everything but the binding.
-ability* copy_unbound(game_state* game, ability* source, piece* new_owner) {
-    ability* copy = nullptr;
-    if (source->type_id == ABILITY_TYPE_ACTIVATED_STATIC_ABILITY) {
-        copy = copy_static_granting_wrapper(game, static_cast<activated_static_ability*>(source), new_owner);
-        if (copy == nullptr) return nullptr;
-    } else {
-        std::map<int, ability_copier>::const_iterator found = ability_copiers().find(source->type_id);
-        if (found == ability_copiers().end()) {
-            report_uncopyable(game, *source);
-            return nullptr;
-        }
-        copy = found->second(*source, new_owner);
-        if (copy == nullptr) {
-            report_uncopyable(game, *source);
-            return nullptr;
-        }
+ability* clone_unbound(game_state* game, ability* source, piece* new_owner) {
+    const ability_record* from = type_is_clonable(source->type_id) ? source_record(game, *source) : nullptr;
+    const ability_builder* builder = from != nullptr ? find_ability_builder(source->type_id) : nullptr;
+    if (builder == nullptr) {
+        report_not_clonable(game, *source);
+        return nullptr;
     }
-    copy->conditions = source->conditions;
-    activated_ability* activated_source = dynamic_cast<activated_ability*>(source);
-    activated_ability* activated_copy = dynamic_cast<activated_ability*>(copy);
-    if (activated_source != nullptr && activated_copy != nullptr) {
-        activated_copy->activation_conditions = activated_source->activation_conditions;
+
+    ability_clone_store& store = clone_store_of(game);
+    ability_record* record = store.new_record();
+    *record = *from;
+    if (copies_nested_abilities(source->type_id) && !copy_nested_abilities(game, *record, new_owner)) return nullptr;
+
+    std::string refusal;
+    ability* copy = (*builder)(*record, new_owner, refusal);
+    if (copy == nullptr) {
+        report_not_clonable(game, *source);
+        return nullptr;
     }
+    store.keep(copy, record);
+    for (condition* c : source->conditions) copy->conditions.push_back(c);
     copy->is_copy = true;
     copy->player = source->player;
     copy->previous_player = nullptr;
@@ -72,22 +106,20 @@ ability* copy_unbound(game_state* game, ability* source, piece* new_owner) {
 
 }  // namespace
 
-ability_copier set_ability_copier(int type_id, ability_copier copier) {
-    std::map<int, ability_copier>& copiers = ability_copiers();
-    ability_copier previous;
-    std::map<int, ability_copier>::iterator found = copiers.find(type_id);
-    if (found != copiers.end()) {
-        previous = std::move(found->second);
-        copiers.erase(found);
-    }
-    if (copier) copiers[type_id] = std::move(copier);
-    return previous;
+ability* clone_ability(game_state* game, ability* source, piece* new_owner) {
+    if (game == nullptr || source == nullptr) return nullptr;
+    ability* copy = clone_unbound(game, source, new_owner);
+    if (copy != nullptr) copy->bind(game, game->all_pieces);
+    return copy;
 }
 
-ability* clone_ability(game_state* game, ability* source, piece* new_owner) {
-    if (source == nullptr) return nullptr;
-    ability* copy = copy_unbound(game, source, new_owner);
-    if (copy == nullptr) return nullptr;
-    copy->bind(game, game->all_pieces);
-    return copy;
+ability* kept_clone(game_state* game, ability* source, piece* new_owner) {
+    if (game == nullptr || source == nullptr) return nullptr;
+    ability_clone_store& store = clone_store_of(game);
+    bool found = false;
+    ability* kept = store.kept_copy(source, new_owner, found);
+    if (found) return kept;
+    kept = clone_ability(game, source, new_owner);
+    store.keep_copy(source, new_owner, kept);
+    return kept;
 }

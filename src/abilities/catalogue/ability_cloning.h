@@ -1,32 +1,39 @@
 #pragma once
 
-#include <functional>
-
 class ability;
 class game_state;
 class piece;
 
-// How the abilities of one type are copied for another piece: a new object
-// of the source's class holding every value the source's constructor took,
-// owned by the new owner. The copier only builds it; clone_ability adds
-// what every copy shares and binds it.
-typedef std::function<ability*(const ability& source, piece* new_owner)> ability_copier;
-
-// Makes the copier the one of the type id, in place of any before it; an
-// empty copier leaves the type without one. Answers the copier it replaced
-// (empty when there was none), so that a caller can put it back. Types are
-// given their copiers before any game is set up; the copiers are only read
-// afterwards.
-ability_copier set_ability_copier(int type_id, ability_copier copier);
-
-// A new ability of the source's type with the source's values, owned by the
-// new owner, or null when the type cannot be copied. The copy shares the
-// source's conditions (the same objects) and, for an activated ability, its
-// activation conditions; it is marked as a copy, acts for the source's
-// player with no previous player, and is bound with the game and its list of
-// all pieces. An activated ability that grants a static ability is copied
-// with a copy of the granted ability made for the new owner alongside, bound
-// once with it. For a type it cannot copy, the main game prints "No ability
-// matches up to ID <type id> for <desc>" and the answer is null. The caller
-// owns the copy.
+// Copying an ability for another piece. The copy is rebuilt through the
+// builder registered for the source's type (ability_builders.h) from the
+// argument record the source was built from, with the new owner: a new
+// object of the source's class that shares the source's conditions,
+// calculations and nested follow-up abilities (the same objects). Only the
+// types marked "cloned" in the type table can be copied.
+//
+// The copy then gets the source's situation conditions behind any its
+// constructor put there (the source's conditions from its assign_conditions
+// are not carried over: a copy's activation conditions are the new ones of
+// its constructor), is bound with the game and its list of all pieces (a
+// copied triggered ability hears its event from then on), is marked as a
+// copy, acts for the source's player and has no previous player.
+//
+// The two wrappers that can be copied hold copies of their nested abilities,
+// made for the same new owner by the same rules, in order, and bound once,
+// through the wrapper's own binding: an activated static ability whose
+// nested ability cannot be copied cannot be copied either; a combined
+// ability leaves such parts out.
+//
+// A source of another type, or one whose class has no builder or no record,
+// gives null after "No ability matches up to ID <type id> for <desc>" on
+// standard output (quiet in the worker copies, as their loading is).
+//
+// Every copy is kept by the game state and freed with it; the caller must not
+// delete it. Each call makes a new copy.
 ability* clone_ability(game_state* game, ability* source, piece* new_owner);
+
+// The copy of the source for the new owner that the game state keeps for
+// callers that copy the same ability each time they run (during play and
+// search alike): made by clone_ability the first time it is asked for, the
+// same object (or the same null) every time after, without allocating.
+ability* kept_clone(game_state* game, ability* source, piece* new_owner);

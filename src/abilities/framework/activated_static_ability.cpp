@@ -15,9 +15,7 @@ activated_static_ability::activated_static_ability(piece* owner_, static_ability
     compose_grant_texts(this, granted_ability, gaining, expire_id);
 }
 
-activated_static_ability::~activated_static_ability() {
-    if (is_copy) delete granted_ability;
-}
+activated_static_ability::~activated_static_ability() {}
 
 void activated_static_ability::bind(game_state* game, const std::vector<piece*>& all_pieces) {
     granted_ability->bind(game, all_pieces);

@@ -12,9 +12,8 @@
 // own class, made for the same piece, whose parent ability is this one (so
 // that it can read this one's X payment and chosen piece).
 //
-// The granted ability belongs to whoever made it (the piece file's loader);
-// a copy made by clone_ability owns the copy of the granted ability the
-// cloner made with it.
+// The granted ability belongs to whoever made it: the piece file's loader,
+// or, for a copy made by clone_ability, the game state keeping the copies.
 class activated_static_ability : public activated_ability {
 public:
     // Never null.

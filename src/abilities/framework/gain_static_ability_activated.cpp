@@ -21,9 +21,8 @@ gain_static_ability_activated::gain_static_ability_activated(piece* owner_, stat
     desc_long = desc_long_;
 }
 
-gain_static_ability_activated::~gain_static_ability_activated() {
-    for (static_ability* copy : piece_copies) delete copy;
-}
+// The copies belong to the game state that made them.
+gain_static_ability_activated::~gain_static_ability_activated() {}
 
 void gain_static_ability_activated::bind(game_state* game, const std::vector<piece*>& all_pieces) {
     if (!piece_copies.empty()) return;  // the copies are made once
@@ -35,11 +34,10 @@ void gain_static_ability_activated::bind(game_state* game, const std::vector<pie
             piece_copies.push_back(nullptr);
             continue;
         }
-        // A copier makes an ability of its source's class; should one not,
-        // the piece gets no copy and is never offered.
+        // A copy is of its source's class; should one not be static, the
+        // piece gets no copy and is never offered.
         static_ability* copy = dynamic_cast<static_ability*>(made);
         if (copy == nullptr) {
-            delete made;
             piece_copies.push_back(nullptr);
             continue;
         }

@@ -15,8 +15,8 @@
 // takes nothing but pooled objects. The granted ability itself is only the
 // model of the copies: it is never bound, applied or granted.
 //
-// The copies are this ability's and go with it; the granted ability belongs
-// to whoever made it (the piece file's loader).
+// The copies are kept by the game state that made them and freed with it;
+// the granted ability belongs to whoever made it (the piece file's loader).
 class gain_static_ability_activated : public activated_ability {
 public:
     // One copy per piece, at the piece's index in the game's list of all

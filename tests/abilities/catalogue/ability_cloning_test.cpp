@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
+
+#include <tinyxml.h>
 
 #include "abilities/catalogue/ability_cloning.h"
 #include "abilities/catalogue/ability_types.h"
+#include "abilities/framework/activated_combined_ability.h"
 #include "abilities/framework/activated_static_ability.h"
+#include "abilities/framework/activated_triggered_ability.h"
+#include "abilities/loader/ability_loader.h"
 #include "foundation/enumerations.h"
+#include "foundation/name_tables.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_ids.h"
 #include "journal/hooks/hook_list.h"
-#include "support/ability_copier_scope.h"
 #include "support/granted_test_abilities.h"
+#include "support/recording_abilities.h"
 #include "support/test_abilities.h"
 #include "support/test_game.h"
 
@@ -37,7 +42,32 @@ struct cloning_board {
     cloning_board() { g.is_primary = true; }
 };
 
-TEST(AbilityCloning, ATypeWithoutACopierIsReportedAndGivesNoCopy) {
+// Loads one ability element, as a piece file's, for the owner.
+ability* load_element(int type_id, const std::string& xml, piece* owner) {
+    init_name_tables();
+    TiXmlDocument document;
+    document.Parse(xml.c_str());
+    return create_ability_of_type(type_id, document.RootElement(), owner);
+}
+
+const std::string blade_activation =
+    "<act_type>ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_NON_COMBAT</act_type>"
+    "<act_cost>ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE</act_cost>";
+
+const std::string granted_might =
+    "<type>ABILITY_TYPE_ADDITIONAL_CONQUEST_IF_CLAIMED</type><desc>Might</desc><desc_long>+1 power.</desc_long>"
+    "<amount_calculation><id>CALCULATION_TYPE_DISCRETE_VALUE</id><val>1</val></amount_calculation>";
+
+// Empower: gain Might until the end of the combat.
+ability* load_empower(piece* owner) {
+    return load_element(ABILITY_TYPE_ACTIVATED_STATIC_ABILITY,
+                        "<activated_ability><type>ABILITY_TYPE_ACTIVATED_STATIC_ABILITY</type>" + blade_activation +
+                            "<gaining>true</gaining><expire_id>EVENT_ID_COMBAT_ENDED</expire_id>"
+                            "<static_ability>" + granted_might + "</static_ability></activated_ability>",
+                        owner);
+}
+
+TEST(AbilityCloning, AnAbilityNotBuiltFromARecordIsReportedAndGivesNoCopy) {
     cloning_board b;
     test_static_ability might(b.keeper);
     testing::internal::CaptureStdout();
@@ -55,46 +85,50 @@ TEST(AbilityCloning, ATypeWithoutACopierIsReportedAndGivesNoCopy) {
     EXPECT_EQ("", testing::internal::GetCapturedStdout());
 }
 
-TEST(AbilityCloning, ACopyIsBuiltByItsTypesCopierSharesTheConditionsAndIsBound) {
+TEST(AbilityCloning, ALoadedAbilityIsRebuiltByItsTypesBuilderSharesTheConditionsAndIsBoundOnce) {
     cloning_board b;
-    ability_copier_scope scope(self_applying_static_ability::test_type_id, self_applying_static_ability_copier());
-    self_applying_static_ability might(b.keeper);
-    might.persistent = true;
-    might.conditions = {&b.holds};
-    might.player = &b.t.gold;
-    might.previous_player = &b.t.silver;
+    scoped_granted_test_class registered(true, true);
+    auto* might = static_cast<self_applying_static_ability*>(load_granted_test_ability(b.keeper));
+    ASSERT_NE(nullptr, might);
+    might->conditions = {&b.holds};
+    might->player = &b.t.gold;
+    might->previous_player = &b.t.silver;
 
-    std::unique_ptr<ability> made(clone_ability(&b.g, &might, b.raider));
-    auto* copy = dynamic_cast<self_applying_static_ability*>(made.get());
+    auto* copy = dynamic_cast<self_applying_static_ability*>(clone_ability(&b.g, might, b.raider));
     ASSERT_NE(nullptr, copy);
     EXPECT_EQ(b.raider, copy->owner);
+    EXPECT_EQ(granted_test_type_id, copy->type_id);
     EXPECT_EQ("Might", copy->desc);
     EXPECT_TRUE(copy->persistent);
-    EXPECT_EQ(might.conditions, copy->conditions);
+    EXPECT_EQ(might->conditions, copy->conditions);
     EXPECT_TRUE(copy->is_copy);
-    EXPECT_FALSE(might.is_copy);
+    EXPECT_FALSE(might->is_copy);
     EXPECT_EQ(&b.t.gold, copy->player);
     EXPECT_EQ(nullptr, copy->previous_player);
     EXPECT_EQ(1, copy->binds);
-    EXPECT_EQ(0, might.binds);
+    EXPECT_EQ(0, might->binds);
     EXPECT_EQ(1u, b.g.power_modifiers.layers[HOOK_LAYER_MODIFY].size());
+    // The game keeps the copy: a copy of it is built from its kept record.
+    auto* again = dynamic_cast<self_applying_static_ability*>(clone_ability(&b.g, copy, b.keeper));
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ(b.keeper, again->owner);
+    EXPECT_EQ("Might", again->desc);
 }
 
 TEST(AbilityCloning, AStaticGrantingWrapperIsRebuiltAroundACopyOfItsGrantedAbility) {
     cloning_board b;
-    ability_copier_scope scope(self_applying_static_ability::test_type_id, self_applying_static_ability_copier());
-    self_applying_static_ability might(b.keeper);
-    might.persistent = true;
-    might.desc_long = "+1 power.";
-    activated_static_ability empower(b.keeper, &might, true, EVENT_ID_COMBAT_ENDED,
-                                     ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_NON_COMBAT,
-                                     ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE);
-    empower.conditions = {&b.holds};
-    empower.add_activation_condition(&b.anywhere);
-    empower.player = &b.t.silver;
+    scoped_granted_test_class registered(true, true);
+    auto* empower = dynamic_cast<activated_static_ability*>(load_empower(b.keeper));
+    ASSERT_NE(nullptr, empower);
+    auto* might = static_cast<self_applying_static_ability*>(empower->granted_ability);
+    EXPECT_EQ(empower, might->parent_ability);
+    EXPECT_EQ("Gain Might", empower->desc);
+    empower->conditions = {&b.holds};
+    empower->player = &b.t.silver;
+    // The copy composes its texts again from its own granted copy.
+    empower->desc = "Renamed";
 
-    std::unique_ptr<ability> made(clone_ability(&b.g, &empower, b.raider));
-    auto* copy = dynamic_cast<activated_static_ability*>(made.get());
+    auto* copy = dynamic_cast<activated_static_ability*>(clone_ability(&b.g, empower, b.raider));
     ASSERT_NE(nullptr, copy);
     EXPECT_EQ(ABILITY_TYPE_ACTIVATED_STATIC_ABILITY, copy->type_id);
     EXPECT_EQ(b.raider, copy->owner);
@@ -104,31 +138,59 @@ TEST(AbilityCloning, AStaticGrantingWrapperIsRebuiltAroundACopyOfItsGrantedAbili
     EXPECT_EQ(ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE, copy->activation_cost);
     EXPECT_EQ("Gain Might", copy->desc);
     EXPECT_EQ("Until the end of this combat, this miniature has 'Might - +1 power.'", copy->desc_long);
-    EXPECT_EQ(empower.conditions, copy->conditions);
-    EXPECT_EQ(empower.activation_conditions, copy->activation_conditions);
+    EXPECT_EQ(empower->conditions, copy->conditions);
+    EXPECT_EQ(1u, copy->activation_conditions.size());
     EXPECT_TRUE(copy->is_copy);
     EXPECT_EQ(&b.t.silver, copy->player);
 
     auto* granted = dynamic_cast<self_applying_static_ability*>(copy->granted_ability);
     ASSERT_NE(nullptr, granted);
-    EXPECT_NE(&might, granted);
+    EXPECT_NE(might, granted);
     EXPECT_EQ(b.raider, granted->owner);
     EXPECT_EQ(copy, granted->parent_ability);
-    EXPECT_EQ(&empower, might.parent_ability);
     EXPECT_TRUE(granted->is_copy);
+    // The source's granted ability is left alone.
+    EXPECT_EQ(empower, might->parent_ability);
+    EXPECT_EQ(b.keeper, might->owner);
+    EXPECT_FALSE(might->is_copy);
+    EXPECT_EQ(0, might->binds);
     // Bound once, through the wrapper: one hook for the persistent copy.
     EXPECT_EQ(1, granted->binds);
     EXPECT_EQ(1u, b.g.power_modifiers.layers[HOOK_LAYER_MODIFY].size());
 }
 
-TEST(AbilityCloning, AWrapperWhoseGrantedAbilityCannotBeCopiedGivesNoCopy) {
+TEST(AbilityCloning, LoadedWrappersAreTheParentsOfTheirNestedAbilities) {
     cloning_board b;
-    test_static_ability might(b.keeper);
-    activated_static_ability empower(b.keeper, &might, false, EVENT_ID_TURN_ENDED,
-                                     ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 1);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(nullptr, clone_ability(&b.g, &empower, b.raider));
-    EXPECT_EQ("No ability matches up to ID 19004 for Might\n", testing::internal::GetCapturedStdout());
+    scoped_granted_test_class registered;
+    scoped_recording_class deadeye(ABILITY_TYPE_WARPSTRIKE_DEADEYE, ABILITY_STYLE_TRIGGERED);
+    scoped_recording_class trample(ABILITY_TYPE_TRAMPLE, ABILITY_STYLE_ACTIVATED);
+    auto* empower = dynamic_cast<activated_static_ability*>(load_empower(b.keeper));
+    ASSERT_NE(nullptr, empower);
+    EXPECT_EQ(empower, empower->granted_ability->parent_ability);
+
+    auto* summon = dynamic_cast<activated_triggered_ability*>(
+        load_element(ABILITY_TYPE_ACTIVATED_TRIGGERED_ABILITY,
+                     "<activated_ability><type>ABILITY_TYPE_ACTIVATED_TRIGGERED_ABILITY</type>" + blade_activation +
+                         "<gaining>false</gaining><expire_id>EVENT_ID_TURN_ENDED</expire_id>"
+                         "<triggered_ability><type>ABILITY_TYPE_WARPSTRIKE_DEADEYE</type></triggered_ability>"
+                         "</activated_ability>",
+                     b.keeper));
+    ASSERT_NE(nullptr, summon);
+    EXPECT_EQ(summon, summon->granted_ability->parent_ability);
+    EXPECT_EQ(ABILITY_TYPE_WARPSTRIKE_DEADEYE, summon->granted_ability->type_id);
+    EXPECT_EQ(EVENT_ID_TURN_ENDED, summon->expire_id);
+    EXPECT_FALSE(summon->gaining);
+
+    const std::string trample_item = "<ability><type>ABILITY_TYPE_TRAMPLE</type>" + blade_activation + "</ability>";
+    auto* stampede = dynamic_cast<activated_combined_ability*>(
+        load_element(ABILITY_TYPE_ACTIVATED_COMBINED_ABILITY,
+                     "<activated_ability><type>ABILITY_TYPE_ACTIVATED_COMBINED_ABILITY</type>" + blade_activation +
+                         "<any_order>false</any_order><desc>Stampede</desc><desc_long>Trample twice.</desc_long>"
+                         "<abilities>" + trample_item + trample_item + "</abilities></activated_ability>",
+                     b.keeper));
+    ASSERT_NE(nullptr, stampede);
+    ASSERT_EQ(2u, stampede->parts.size());
+    for (activated_ability* part : stampede->parts) EXPECT_EQ(stampede, part->parent_ability);
 }
 
 }  // namespace

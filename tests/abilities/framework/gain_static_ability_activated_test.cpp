@@ -13,7 +13,6 @@
 #include "journal/events/event_ids.h"
 #include "journal/events/event_info_ability_resolved.h"
 #include "journal/hooks/hook_list.h"
-#include "support/ability_copier_scope.h"
 #include "support/granted_test_abilities.h"
 #include "support/granting_board.h"
 #include "support/state_dump.h"
@@ -35,21 +34,20 @@ public:
 struct bestow_board : granting_board {
     piece* squire = g.add_piece(&g.silver, "Squire", "ZONE_SILVER_RESERVES");
     piece* wraith = g.add_piece(&g.gold, "Wraith", "ZONE_GOLD_GRAVEYARD");
-    ability_copier_scope copier;
-    std::unique_ptr<test_static_ability> might;
+    scoped_granted_test_class registered;
+    // Loaded for the Keeper; its piece's load store keeps it.
+    test_static_ability* might = nullptr;
     std::unique_ptr<gain_static_ability_activated> bestow;
 
     explicit bestow_board(const condition_list& conditions = condition_list(), bool persistent = false,
-                          bool self_applying = false, ability_copier copy = test_static_ability_copier())
-        : copier(self_applying ? self_applying_static_ability::test_type_id : test_static_ability::test_type_id,
-                 copy) {
+                          bool self_applying = false, const std::string& refused_owner = "")
+        : registered(self_applying, persistent, refused_owner) {
         squire->set_name("Squire (C)");
         squire->power = 1;
         wraith->set_name("Wraith (D)");
         wraith->power = 1;
-        might.reset(self_applying ? new self_applying_static_ability(keeper) : new test_static_ability(keeper));
-        might->persistent = persistent;
-        bestow.reset(new gain_static_ability_activated(keeper, might.get(), EVENT_ID_PHASE_EXIT, conditions,
+        might = static_cast<test_static_ability*>(load_granted_test_ability(keeper));
+        bestow.reset(new gain_static_ability_activated(keeper, might, EVENT_ID_PHASE_EXIT, conditions,
                                                        ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN,
                                                        ACTIVATED_ABILITY_ACTIVATION_COST_1_SPAWN_POINT, "Bestow",
                                                        "Give a piece Might until the end of the phase."));
@@ -72,7 +70,7 @@ TEST(GainStaticAbilityActivated, BindingMakesOneCopyPerPieceAndLeavesTheModelAlo
     piece_in_play in_play;
     bestow_board b({&in_play});
     EXPECT_EQ(ABILITY_TYPE_GAIN_STATIC_ABILITY_ACTIVATED, b.bestow->type_id);
-    EXPECT_EQ(b.might.get(), b.bestow->granted_ability);
+    EXPECT_EQ(b.might, b.bestow->granted_ability);
     EXPECT_EQ(b.bestow.get(), b.might->parent_ability);
     EXPECT_EQ(EVENT_ID_PHASE_EXIT, b.bestow->expire_id);
     EXPECT_EQ(condition_list{&in_play}, b.bestow->piece_conditions);
@@ -86,7 +84,7 @@ TEST(GainStaticAbilityActivated, BindingMakesOneCopyPerPieceAndLeavesTheModelAlo
         SCOPED_TRACE(p->display_name);
         auto* copy = dynamic_cast<test_static_ability*>(b.copy(p));
         ASSERT_NE(nullptr, copy);
-        EXPECT_NE(static_cast<static_ability*>(b.might.get()), copy);
+        EXPECT_NE(static_cast<static_ability*>(b.might), copy);
         EXPECT_EQ(p, copy->owner);
         EXPECT_TRUE(copy->is_copy);
         EXPECT_EQ(b.bestow.get(), copy->parent_ability);
@@ -180,8 +178,7 @@ TEST(GainStaticAbilityActivated, UndoingTheChoiceTakesTheGrantBack) {
 TEST(GainStaticAbilityActivated, PersistentCopiesAreEachHookedOnceAndActOnlyOnAPieceWithAGrant) {
     for (bool self_applying : {false, true}) {
         SCOPED_TRACE(self_applying ? "applies itself when bound" : "applied by the granting ability");
-        bestow_board b(condition_list(), true, self_applying,
-                       self_applying ? self_applying_static_ability_copier() : test_static_ability_copier());
+        bestow_board b(condition_list(), true, self_applying);
         EXPECT_EQ(b.game->all_pieces.size(), b.power_hooks());
         if (self_applying) {
             for (piece* p : b.game->all_pieces) {
@@ -212,15 +209,11 @@ TEST(GainStaticAbilityActivated, WithNoPieceToOfferTheResolutionIsReportedWithNo
 }
 
 TEST(GainStaticAbilityActivated, APieceWhoseCopyCouldNotBeMadeIsNotOffered) {
-    // The copier makes no copy for the Raider.
-    ability_copier refuse_raider = [](const ability& source, piece* owner) -> ability* {
-        if (owner->name == "Raider") return nullptr;
-        return test_static_ability_copier()(source, owner);
-    };
+    // The class refuses to build a copy for the Raider.
     testing::internal::CaptureStdout();
-    bestow_board b(condition_list(), false, false, refuse_raider);
+    bestow_board b(condition_list(), false, false, "Raider");
     const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ("No ability matches up to ID 19004 for Might\n", printed);
+    EXPECT_EQ("No ability matches up to ID 10002 for Might\n", printed);
     EXPECT_EQ(nullptr, b.copy(b.raider));
     b.activate(b.bestow.get());
     EXPECT_EQ((std::vector<std::string>{b.choice(b.keeper), b.choice(b.squire), b.choice(b.wraith)}), b.legal());

@@ -16,7 +16,6 @@
 #include "journal/events/event_ids.h"
 #include "journal/hooks/list_hook_runners.h"
 #include "journal/hooks/value_hook_runners.h"
-#include "support/ability_copier_scope.h"
 #include "support/allocation_counter.h"
 #include "support/granted_test_abilities.h"
 #include "support/granting_board.h"
@@ -34,12 +33,12 @@ const int grant_step_event = EVENT_ID_PHASE_ENTER;
 // The rules are asked, Windfall triggers and resolves, the three ends come,
 // and everything is undone.
 struct grant_step_game : granting_board {
-    ability_copier_scope copier{test_static_ability::test_type_id, test_static_ability_copier()};
+    scoped_granted_test_class registered;
     test_static_ability might{keeper};
     test_static_ability steel{keeper};
     test_triggered_ability windfall{keeper, grant_step_event};
     test_activated_ability call{keeper, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 2};
-    test_static_ability model{keeper};
+    static_ability* model = load_granted_test_ability(keeper);
     activated_static_ability empower{keeper, &might, true, EVENT_ID_TURN_ENDED,
                                      ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 0};
     activated_triggered_ability summon{keeper, &windfall, true, EVENT_ID_TURN_ENDED,
@@ -48,7 +47,7 @@ struct grant_step_game : granting_board {
                                           "Inspire", "Gain Steel."};
     gain_activated_ability_triggered rally{keeper, &call, EVENT_ID_PHASE_EXIT, grant_step_event, condition_list(),
                                            "Rally", "Gain Call."};
-    gain_static_ability_activated bestow{keeper, &model, EVENT_ID_COMBAT_ENDED, condition_list(),
+    gain_static_ability_activated bestow{keeper, model, EVENT_ID_COMBAT_ENDED, condition_list(),
                                          ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 0, "Bestow", "Give Might."};
     std::vector<static_ability*> statics_seen;
     std::vector<activated_ability*> activated_seen;

@@ -23,7 +23,6 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_ids.h"
-#include "support/ability_copier_scope.h"
 #include "support/game_with_copies.h"
 #include "support/granted_test_abilities.h"
 #include "support/random_chooser.h"
@@ -44,7 +43,7 @@ struct grant_kit {
     piece* gold_grub;
     test_static_ability might{silver_grub};
     test_triggered_ability windfall{silver_grub, EVENT_ID_PHASE_ENTER};
-    test_static_ability model{silver_grub};
+    static_ability* model = load_granted_test_ability(silver_grub);
     test_static_ability steel{gold_grub};
     test_activated_ability call{gold_grub, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN,
                                 ACTIVATED_ABILITY_ACTIVATION_COST_0_SPAWN_POINTS};
@@ -54,7 +53,7 @@ struct grant_kit {
     activated_triggered_ability summon{silver_grub, &windfall, true, EVENT_ID_COMBAT_ENDED,
                                        ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN,
                                        ACTIVATED_ABILITY_ACTIVATION_COST_0_SPAWN_POINTS};
-    gain_static_ability_activated bestow{silver_grub, &model, EVENT_ID_TURN_ENDED, condition_list(),
+    gain_static_ability_activated bestow{silver_grub, model, EVENT_ID_TURN_ENDED, condition_list(),
                                          ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN,
                                          ACTIVATED_ABILITY_ACTIVATION_COST_0_SPAWN_POINTS, "Bestow", "Give Might."};
     gain_static_ability_triggered inspire{gold_grub, &steel, EVENT_ID_TURN_ENDED, EVENT_ID_NEW_TURN,
@@ -140,7 +139,7 @@ struct played_grants {
 };
 
 played_grants play_with_grants(int seed) {
-    ability_copier_scope copier(test_static_ability::test_type_id, test_static_ability_copier());
+    scoped_granted_test_class registered;
     std::vector<std::unique_ptr<grant_kit>> kits;  // outlive the games
     game_with_copies played(seed, 2, [&kits](game_state& game, int threads, std::string& message) {
         if (!game.setup_game(1, 1, 2, 8, 200, 8, 4, 4, false, threads, message)) return false;

@@ -1,0 +1,38 @@
+#include "abilities/catalogue/ability_clone_store.h"
+
+#include "abilities/catalogue/ability_record.h"
+#include "abilities/framework/ability.h"
+
+ability_clone_store::ability_clone_store() {}
+
+ability_clone_store::~ability_clone_store() {
+    for (auto it = copies_.rbegin(); it != copies_.rend(); ++it) delete *it;
+    copies_.clear();
+    records_.clear();
+}
+
+ability_record* ability_clone_store::new_record() {
+    records_.emplace_back(new ability_record());
+    return records_.back().get();
+}
+
+void ability_clone_store::keep(ability* copy, const ability_record* record) {
+    if (copy == nullptr) return;
+    copies_.push_back(copy);
+    built_from_[copy] = record;
+}
+
+const ability_record* ability_clone_store::record_of(const ability* copy) const {
+    const auto found = built_from_.find(copy);
+    return found == built_from_.end() ? nullptr : found->second;
+}
+
+ability* ability_clone_store::kept_copy(const ability* source, const piece* owner, bool& found) const {
+    const auto entry = kept_.find(std::make_pair(source, owner));
+    found = entry != kept_.end();
+    return found ? entry->second : nullptr;
+}
+
+void ability_clone_store::keep_copy(const ability* source, const piece* owner, ability* copy) {
+    kept_[std::make_pair(source, owner)] = copy;
+}

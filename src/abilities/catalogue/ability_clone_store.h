@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class ability;
+class ability_record;
+class piece;
+
+// The copies of abilities made during a game, each with the argument record
+// it was built from, kept by the game state that they were made for and
+// freed with it, after every other ability of the game has stopped being
+// used. A copy of a copy is built again from the record kept here.
+//
+// Besides the copies that each call of clone_ability makes, the store keeps
+// one copy per source and new owner for the callers that copy the same
+// ability again and again during play and search (the first time they meet
+// it), so that a warm search step through them makes nothing.
+class ability_clone_store {
+public:
+    ability_clone_store();
+    // Frees the copies in the reverse of the order they were made in, so a
+    // wrapper goes before the copies nested in it; then the records.
+    ~ability_clone_store();
+    ability_clone_store(const ability_clone_store&) = delete;
+    ability_clone_store& operator=(const ability_clone_store&) = delete;
+
+    // A new empty record, kept here.
+    ability_record* new_record();
+    // Takes a copy built from the record.
+    void keep(ability* copy, const ability_record* record);
+    // The record the copy was built from, or null for an ability that is no
+    // copy kept here.
+    const ability_record* record_of(const ability* copy) const;
+
+    // The copy kept for the source and owner; found is false when none has
+    // been asked for yet (a copy that could not be made is kept as null).
+    ability* kept_copy(const ability* source, const piece* owner, bool& found) const;
+    void keep_copy(const ability* source, const piece* owner, ability* copy);
+
+    std::size_t copy_count() const { return copies_.size(); }
+
+private:
+    std::vector<ability*> copies_;
+    std::vector<std::unique_ptr<ability_record>> records_;
+    // The record of each copy, for looking it up.
+    std::map<const ability*, const ability_record*> built_from_;
+    // Looked up only, never walked: no order of the game depends on it.
+    std::map<std::pair<const ability*, const piece*>, ability*> kept_;
+};
