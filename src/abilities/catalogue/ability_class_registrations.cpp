@@ -6,5 +6,6 @@
 void register_ability_classes(ability_builder_registrar& registrar) {
     // Each family adds its classes' builders here, one call per family:
     //     register_<family>_abilities(registrar);
+    register_framework_abilities(registrar);
     (void)registrar;
 }
