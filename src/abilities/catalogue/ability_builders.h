@@ -53,6 +53,13 @@ public:
 // when the registry is first used.
 void register_ability_classes(ability_builder_registrar& registrar);
 
+// The composite abilities of the framework (abilities that act through a
+// nested ability or on several pieces at once).
+void register_framework_abilities(ability_builder_registrar& registrar);
+
+// The wrappers that hold other abilities and grant or combine them.
+void register_wrapper_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

@@ -1,13 +1,12 @@
 // The one place that names every family of ability classes, so that the
 // builders of all of them are registered whenever the loader is linked in.
+// Each family declares its function in ability_builders.h.
 
 #include "abilities/catalogue/ability_builders.h"
-
-// The wrappers that hold other abilities (abilities/framework).
-void register_wrapper_abilities(ability_builder_registrar& registrar);
 
 void register_ability_classes(ability_builder_registrar& registrar) {
     // Each family adds its classes' builders here, one call per family:
     //     register_<family>_abilities(registrar);
     register_wrapper_abilities(registrar);
+    register_framework_abilities(registrar);
 }
