@@ -8,7 +8,16 @@
 
 #include "abilities/catalogue/ability_builders.h"
 #include "abilities/catalogue/ability_types.h"
+#include "abilities/framework/action_and_activated_ability.h"
+#include "abilities/framework/action_and_add_to_combat_damage.h"
 #include "abilities/framework/action_and_assign_damage_activated.h"
+#include "abilities/framework/action_and_gain_conquest_points.h"
+#include "abilities/framework/action_and_gain_spawn_points.h"
+#include "abilities/framework/action_and_no_damage_assign.h"
+#include "abilities/framework/action_and_put_all_matching.h"
+#include "abilities/framework/action_and_victory_points.h"
+#include "abilities/framework/activate_blade_ability_activated.h"
+#include "abilities/framework/activate_cip_ability.h"
 #include "abilities/framework/action_and_assign_damage_triggered.h"
 #include "abilities/framework/action_multiple_activated.h"
 #include "abilities/framework/action_multiple_triggered.h"
@@ -108,10 +117,67 @@ ability* build_gain_static_ability_activated(const ability_record& r, piece* own
                                              r.integer(4), r.text(5), r.text(6));
 }
 
+ability* build_action_and_add_to_combat_damage(const ability_record& r, piece* owner, std::string&) {
+    return new action_and_add_to_combat_damage(owner, r.calc(0), r.flag(1), r.flag(2), r.integer(3), r.conditions(4),
+                                               r.integer(5), r.text(6), r.text(7), r.integer(8), r.integer(9));
+}
+
+ability* build_action_and_no_damage_assign(const ability_record& r, piece* owner, std::string&) {
+    return new action_and_no_damage_assign(owner, r.integer(0), r.integer(1), r.integer(2), r.conditions(3),
+                                           r.conditions(4), r.conditions(5), r.text(6), r.text(7));
+}
+
+ability* build_action_and_gain_spawn_points(const ability_record& r, piece* owner, std::string&) {
+    return new action_and_gain_spawn_points(owner, r.conditions(0), r.integer(1), r.calc(2), r.flag(3), r.flag(4),
+                                            r.flag(5), r.integer(6), r.integer(7), r.text(8), r.text(9));
+}
+
+ability* build_action_and_activated_ability(const ability_record& r, piece* owner, std::string& refusal) {
+    activated_ability* follow_up =
+        nested_of_kind<activated_ability>(r, 3, ABILITY_STYLE_ACTIVATED, "activated_ability", refusal);
+    if (follow_up == nullptr) return nullptr;
+    return new action_and_activated_ability(owner, r.conditions(0), r.integer(1), r.flag(2), follow_up,
+                                                     r.integer(4), r.integer(5), r.text(6), r.text(7));
+}
+
+ability* build_action_and_put_all_matching(const ability_record& r, piece* owner, std::string&) {
+    return new action_and_put_all_matching(owner, r.integer(0), r.conditions(1), r.conditions(2), r.conditions(3),
+                                           r.flag(4), r.integer(5), r.integer(6), r.text(7), r.text(8));
+}
+
+ability* build_activate_cip_ability(const ability_record& r, piece* owner, std::string&) {
+    return new activate_cip_ability(owner, r.conditions(0), r.calc(1), r.integer(2), r.integer(3), r.text(4),
+                                    r.text(5));
+}
+
+ability* build_action_and_victory_points(const ability_record& r, piece* owner, std::string&) {
+    return new action_and_victory_points(owner, r.integer(0), r.flag(1), r.flag(2), r.conditions(3), r.conditions(4),
+                                         r.calc(5), r.text(6), r.text(7), r.integer(8), r.integer(9));
+}
+
+ability* build_action_and_gain_conquest_points(const ability_record& r, piece* owner, std::string&) {
+    return new action_and_gain_conquest_points(owner, r.conditions(0), r.integer(1), r.calc(2), r.flag(3), r.flag(4),
+                                               r.integer(5), r.integer(6), r.text(7), r.text(8));
+}
+
+ability* build_activate_blade_ability_activated(const ability_record& r, piece* owner, std::string&) {
+    return new activate_blade_ability_activated(owner, r.conditions(0), r.flag(1), r.flag(2), r.flag(3), r.integer(4),
+                                                r.integer(5), r.text(6), r.text(7));
+}
+
 }  // namespace framework_builders
 
 void register_framework_abilities(ability_builder_registrar& registrar) {
     using namespace framework_builders;
+    registrar.add(ABILITY_TYPE_ACTION_AND_ADD_TO_COMBAT_DAMAGE_ACTIVATED, build_action_and_add_to_combat_damage);
+    registrar.add(ABILITY_TYPE_ACTION_AND_NO_DAMAGE_ASSIGN, build_action_and_no_damage_assign);
+    registrar.add(ABILITY_TYPE_ACTION_AND_GAIN_SPAWN_POINTS, build_action_and_gain_spawn_points);
+    registrar.add(ABILITY_TYPE_ACTION_AND_ACTIVATED_ABILITY, build_action_and_activated_ability);
+    registrar.add(ABILITY_TYPE_ACTION_AND_PUT_ALL_MATCHING, build_action_and_put_all_matching);
+    registrar.add(ABILITY_TYPE_ACTIVATE_CIP_ABILITY, build_activate_cip_ability);
+    registrar.add(ABILITY_TYPE_ACTION_AND_VICTORY_POINTS, build_action_and_victory_points);
+    registrar.add(ABILITY_TYPE_ACTION_AND_GAIN_CONQUEST_POINTS, build_action_and_gain_conquest_points);
+    registrar.add(ABILITY_TYPE_ACTIVATE_BLADE_ABILITY_ACTIVATED, build_activate_blade_ability_activated);
     registrar.add(ABILITY_TYPE_ACTIVATE_BLADE_ABILITY_TRIGGERED, build_activate_blade_ability_triggered);
     registrar.add(ABILITY_TYPE_ACTION_AND_ASSIGN_DAMAGE_ACTIVATED, build_action_and_assign_damage_activated);
     registrar.add(ABILITY_TYPE_ACTION_AND_ASSIGN_DAMAGE_TRIGGERED, build_action_and_assign_damage_triggered);
