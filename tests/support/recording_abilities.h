@@ -4,7 +4,10 @@
 // copy of the argument record it was built from, registrable for any type
 // id that has an element case. They act on nothing.
 
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "abilities/catalogue/ability_builders.h"
 #include "abilities/catalogue/ability_record.h"
@@ -59,6 +62,20 @@ public:
 
 private:
     scoped_ability_builder registration_;
+};
+
+// The recording class of its kind registered, while the object lives, for
+// every type id of the map (type id to ABILITY_STYLE_* value).
+class scoped_recording_classes {
+public:
+    explicit scoped_recording_classes(const std::map<int, int>& kinds)
+    {
+        for (const auto& entry : kinds)
+            registered_.emplace_back(new scoped_recording_class(entry.first, entry.second));
+    }
+
+private:
+    std::vector<std::unique_ptr<scoped_recording_class>> registered_;
 };
 
 // The record as one line of text, for comparing with expected records:

@@ -25,6 +25,7 @@
 #include "game/piece.h"
 #include "game/piece_definitions.h"
 #include "support/log_capture.h"
+#include "support/piece_file_read.h"
 #include "support/recording_abilities.h"
 #include "support/temp_dir.h"
 
@@ -76,40 +77,6 @@ const std::map<int, int> kinds = {
     {ABILITY_TYPE_GAMBIT_BATTLE, ABILITY_STYLE_ACTIVATED},
     {ABILITY_TYPE_GAIN_ASPECTS_FIXED, ABILITY_STYLE_STATIC},
 };
-
-// The recording class of its kind registered for every type of the range
-// while the object lives.
-class recording_range {
-public:
-    recording_range()
-    {
-        for (const auto& entry : kinds)
-            registered_.emplace_back(new scoped_recording_class(entry.first, entry.second));
-    }
-
-private:
-    std::vector<std::unique_ptr<scoped_recording_class>> registered_;
-};
-
-// A piece file read as the program reads it, with what it printed on
-// standard output and wrote to the log.
-struct read_piece {
-    std::unique_ptr<piece> p;
-    std::string printed;
-    std::string logged;
-};
-
-read_piece read_piece_file(const std::string& path)
-{
-    init_name_tables();
-    read_piece result;
-    log_capture log;
-    testing::internal::CaptureStdout();
-    result.p.reset(parse_piece_file(path));
-    result.printed = testing::internal::GetCapturedStdout();
-    result.logged = log.text();
-    return result;
-}
 
 std::vector<ability*> every_listed_ability(const piece& p)
 {
@@ -164,7 +131,7 @@ const std::string some_texts = "<desc>D</desc><desc_long>L</desc_long>";
 // and duplicates.
 TEST(ElementCases10343To10631, EveryCaseGivesTheRecordOfItsConstructorLine)
 {
-    recording_range classes;
+    scoped_recording_classes classes(kinds);
     const std::map<std::string, std::map<int, std::string>> expected = {
         {"gambit_hall.qpd",
          {
@@ -244,7 +211,7 @@ TEST(ElementCases10343To10631, EveryCaseGivesTheRecordOfItsConstructorLine)
     };
     std::size_t types_seen = 0;
     for (const auto& file : expected) {
-        read_piece loaded = read_piece_file(fixtures + "/" + file.first);
+        piece_file_read loaded = read_piece_file_capturing(fixtures + "/" + file.first);
         ASSERT_NE(loaded.p, nullptr) << file.first;
         EXPECT_EQ("", loaded.printed) << file.first;
         EXPECT_EQ("", loaded.logged) << file.first;
@@ -270,8 +237,8 @@ TEST(ElementCases10343To10631, EveryCaseGivesTheRecordOfItsConstructorLine)
 // outer one reaches the piece's lists, and the store keeps both.
 TEST(ElementCases10343To10631, NestedAbilitiesAreCompletedButNotListed)
 {
-    recording_range classes;
-    read_piece hall = read_piece_file(fixtures + "/gambit_hall.qpd");
+    scoped_recording_classes classes(kinds);
+    piece_file_read hall = read_piece_file_capturing(fixtures + "/gambit_hall.qpd");
     ASSERT_NE(hall.p, nullptr);
     ASSERT_EQ(3u, hall.p->static_abilities.size());
     ASSERT_EQ(14u, hall.p->activated_abilities.size());
@@ -290,7 +257,7 @@ TEST(ElementCases10343To10631, NestedAbilitiesAreCompletedButNotListed)
     EXPECT_EQ(ABILITY_STYLE_TRIGGERED, granted->style);
     EXPECT_EQ("Granted Gloom", granted->desc);
 
-    read_piece garden = read_piece_file(fixtures + "/aspect_garden.qpd");
+    piece_file_read garden = read_piece_file_capturing(fixtures + "/aspect_garden.qpd");
     ASSERT_NE(garden.p, nullptr);
     ASSERT_EQ(4u, garden.p->static_abilities.size());
     ASSERT_EQ(6u, garden.p->activated_abilities.size());
@@ -309,7 +276,7 @@ TEST(ElementCases10343To10631, NestedAbilitiesAreCompletedButNotListed)
 // as 0 after its message and the loader's notice.
 TEST(ElementCases10343To10631, SoftFailuresLoadTheAbilityAllTheSame)
 {
-    recording_range classes;
+    scoped_recording_classes classes(kinds);
     written_piece file(
         ability_list("static",
                      {"<type>ABILITY_TYPE_GAIN_ASPECTS_FIXED</type>" + some_texts +
@@ -323,7 +290,7 @@ TEST(ElementCases10343To10631, SoftFailuresLoadTheAbilityAllTheSame)
                           "<expire_id>EVENT_ID_NEVER_SENT_HERE</expire_id><is_may_ability>1</is_may_ability>"
                           "<aspects><aspect></aspect></aspects>",
                       "<type>ABILITY_TYPE_GAIN_CONQUEST_POINTS</type>" + any_activation + some_texts}));
-    read_piece loaded = read_piece_file(file.path);
+    piece_file_read loaded = read_piece_file_capturing(file.path);
     ASSERT_NE(loaded.p, nullptr);
     std::vector<std::string> records;
     for (const ability* a : every_listed_ability(*loaded.p))
@@ -350,7 +317,7 @@ TEST(ElementCases10343To10631, SoftFailuresLoadTheAbilityAllTheSame)
 // skipped with the loader's notice. Only grant_ability takes any kind.
 TEST(ElementCases10343To10631, OuterAbilitiesWithoutAUsableNestedOneAreSkipped)
 {
-    recording_range classes;
+    scoped_recording_classes classes(kinds);
     const std::string haunt = "<type>ABILITY_TYPE_GAMBIT_HAUNT</type>" + any_activation + "<amount>1</amount>";
     const std::string bloom = "<type>ABILITY_TYPE_GAIN_ASPECTS_FIXED</type>" + some_texts;
     const std::string gloom = "<type>ABILITY_TYPE_GLOOM</type><trigger_id>EVENT_ID_PHASE_EXIT</trigger_id>" + some_texts;
@@ -398,7 +365,7 @@ TEST(ElementCases10343To10631, OuterAbilitiesWithoutAUsableNestedOneAreSkipped)
     };
     for (const skip_case& c : cases) {
         written_piece file(ability_list(c.kind, {c.body}));
-        read_piece loaded = read_piece_file(file.path);
+        piece_file_read loaded = read_piece_file_capturing(file.path);
         ASSERT_NE(loaded.p, nullptr) << c.what;
         EXPECT_TRUE(every_listed_ability(*loaded.p).empty()) << c.what;
         const std::string place = file.path + ": " + c.kind + "_abilities/" + c.kind + "_ability";

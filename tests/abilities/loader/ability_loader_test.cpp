@@ -30,6 +30,7 @@
 #include "game/piece_listing.h"
 #include "journal/events/event_ids.h"
 #include "support/log_capture.h"
+#include "support/piece_file_read.h"
 #include "support/piece_directory_scope.h"
 #include "support/recording_abilities.h"
 #include "support/shipped_files.h"
@@ -87,26 +88,6 @@ std::vector<int> all_types_10002_to_10036()
     return ids;
 }
 
-// A piece file read as the program reads it, with what it printed on
-// standard output and wrote to the log.
-struct loaded_piece {
-    std::unique_ptr<piece> p;
-    std::string printed;
-    std::string logged;
-};
-
-loaded_piece load_fixture(const std::string& path)
-{
-    init_name_tables();
-    loaded_piece loaded;
-    log_capture log;
-    testing::internal::CaptureStdout();
-    loaded.p.reset(parse_piece_file(path));
-    loaded.printed = testing::internal::GetCapturedStdout();
-    loaded.logged = log.text();
-    return loaded;
-}
-
 std::vector<ability*> all_abilities(const piece& p)
 {
     std::vector<ability*> all(p.static_abilities.begin(), p.static_abilities.end());
@@ -128,7 +109,7 @@ std::vector<int> condition_types(const condition_list& list)
 TEST(AbilityLoader, EveryCaseGivesTheRecordOfItsConstructorLine)
 {
     recording_classes classes(all_types_10002_to_10036());
-    loaded_piece loaded = load_fixture(loader_fixtures + "/record_keeper.qpd");
+    piece_file_read loaded = read_piece_file_capturing(loader_fixtures + "/record_keeper.qpd");
     ASSERT_NE(loaded.p, nullptr);
     EXPECT_EQ("", loaded.printed);
     EXPECT_EQ("", loaded.logged);
@@ -220,7 +201,7 @@ TEST(AbilityLoader, EveryCaseGivesTheRecordOfItsConstructorLine)
 TEST(AbilityLoader, ListingPrintsTheLongLabelOfEachLoadedAbility)
 {
     recording_classes classes(all_types_10002_to_10036());
-    loaded_piece loaded = load_fixture(loader_fixtures + "/record_keeper.qpd");
+    piece_file_read loaded = read_piece_file_capturing(loader_fixtures + "/record_keeper.qpd");
     ASSERT_NE(loaded.p, nullptr);
     testing::internal::CaptureStdout();
     print_piece(loaded.p.get());
@@ -261,7 +242,7 @@ TEST(AbilityLoader, TypesWithoutAClassAreReadThenSkipped)
     const std::string path = loader_fixtures + "/notices.qpd";
     recording_classes classes({ABILITY_TYPE_ASSIGNED_DAMAGE_MODIFY, ABILITY_TYPE_ACTION_AND_ACTIVATED_ABILITY,
                                ABILITY_TYPE_ADD_TO_COMBAT_DAMAGE_X_TARGET_ACTIVATED, ABILITY_TYPE_ALTERNATE_WIN});
-    loaded_piece loaded = load_fixture(path);
+    piece_file_read loaded = read_piece_file_capturing(path);
     ASSERT_NE(loaded.p, nullptr);
     const std::string f = path + ": ";
     EXPECT_EQ(f + "static_abilities/static_ability[1]: ABILITY_TYPE_ADVANCE (10000) has no ability class, ability skipped\n" +
@@ -303,7 +284,7 @@ TEST(AbilityLoader, CompletionAppendsTheTwoConditionLists)
     recording_classes classes({ABILITY_TYPE_ASSIGNED_DAMAGE_MODIFY, ABILITY_TYPE_ACTION_AND_ACTIVATED_ABILITY,
                                ABILITY_TYPE_ADD_TO_COMBAT_DAMAGE_X_TARGET_ACTIVATED, ABILITY_TYPE_ALTERNATE_WIN},
                               &made);
-    loaded_piece loaded = load_fixture(loader_fixtures + "/notices.qpd");
+    piece_file_read loaded = read_piece_file_capturing(loader_fixtures + "/notices.qpd");
     ASSERT_NE(loaded.p, nullptr);
 
     const static_ability* partial = loaded.p->static_abilities[0];
@@ -337,7 +318,7 @@ TEST(AbilityLoader, KindsReadAsTheirRulesSay)
     init_name_tables();
     const std::size_t event_names = event_id_map.size();
     const std::string path = loader_fixtures + "/quirks.qpd";
-    loaded_piece loaded = load_fixture(path);
+    piece_file_read loaded = read_piece_file_capturing(path);
     ASSERT_NE(loaded.p, nullptr);
 
     std::vector<std::string> records;
@@ -405,8 +386,8 @@ TEST(AbilityLoader, PieceFilesNestedTooDeeplyAreRefused)
     };
     dir.write("fits.qpd", nested_file(max_piece_file_nesting_depth));
     dir.write("too_deep.qpd", nested_file(max_piece_file_nesting_depth + 1));
-    EXPECT_NE(nullptr, load_fixture(dir.path() + "/fits.qpd").p);
-    loaded_piece refused = load_fixture(dir.path() + "/too_deep.qpd");
+    EXPECT_NE(nullptr, read_piece_file_capturing(dir.path() + "/fits.qpd").p);
+    piece_file_read refused = read_piece_file_capturing(dir.path() + "/too_deep.qpd");
     EXPECT_EQ(nullptr, refused.p);
     EXPECT_NE(std::string::npos,
               refused.printed.find("too_deep.qpd: elements nested deeper than " +
@@ -448,7 +429,7 @@ TEST(AbilityLoader, AbilitiesNestedTooDeeplyAreSkipped)
                             "<activated_abilities>" +
                                 follow_up_chain(max_ability_nesting) + follow_up_chain(too_deep) +
                                 "</activated_abilities></piece>");
-    loaded_piece loaded = load_fixture(dir.path() + "/chains.qpd");
+    piece_file_read loaded = read_piece_file_capturing(dir.path() + "/chains.qpd");
     ASSERT_NE(loaded.p, nullptr);
 
     // The chain at the bound loads whole, each link with its own condition.

@@ -25,6 +25,7 @@
 #include "game/piece_definitions.h"
 #include "journal/events/event_ids.h"
 #include "support/log_capture.h"
+#include "support/piece_file_read.h"
 #include "support/recording_abilities.h"
 #include "support/temp_dir.h"
 
@@ -101,39 +102,6 @@ const std::map<int, int> kinds_10037_to_10342 = {
     {ABILITY_TYPE_DEAL_DAMAGE_DICE_MODIFY, ABILITY_STYLE_STATIC},
 };
 
-// The recording class of its kind registered for every type of the range
-// while the object lives.
-class recording_classes_10037_to_10342 {
-public:
-    recording_classes_10037_to_10342()
-    {
-        for (const auto& entry : kinds_10037_to_10342)
-            registered_.emplace_back(new scoped_recording_class(entry.first, entry.second));
-    }
-
-private:
-    std::vector<std::unique_ptr<scoped_recording_class>> registered_;
-};
-
-// A piece file read as the program reads it, with what it printed.
-struct piece_read_10037 {
-    std::unique_ptr<piece> p;
-    std::string printed;
-    std::string logged;
-};
-
-piece_read_10037 read_piece_10037(const std::string& path)
-{
-    init_name_tables();
-    piece_read_10037 read;
-    log_capture log;
-    testing::internal::CaptureStdout();
-    read.p.reset(parse_piece_file(path));
-    read.printed = testing::internal::GetCapturedStdout();
-    read.logged = log.text();
-    return read;
-}
-
 // A piece file of the given abilities, written into the directory.
 std::string write_piece_10037(temp_dir& dir, const std::string& file, const std::string& abilities)
 {
@@ -174,7 +142,7 @@ struct range_fixture_10037 {
 // not read. Each case hands its values over in constructor order.
 TEST(ElementTables10037To10342, EveryCaseGivesTheRecordOfItsConstructorLine)
 {
-    recording_classes_10037_to_10342 classes;
+    scoped_recording_classes classes(kinds_10037_to_10342);
     const range_fixture_10037 fixtures[] = {
         {"blade_warden.qpd",
          "",
@@ -305,7 +273,7 @@ TEST(ElementTables10037To10342, EveryCaseGivesTheRecordOfItsConstructorLine)
     };
     std::map<int, int> seen;
     for (const range_fixture_10037& fixture : fixtures) {
-        piece_read_10037 read = read_piece_10037(tables_10037_fixtures + "/" + fixture.file);
+        piece_file_read read = read_piece_file_capturing(tables_10037_fixtures + "/" + fixture.file);
         ASSERT_NE(read.p, nullptr) << fixture.file;
         EXPECT_EQ(fixture.printed, read.printed) << fixture.file;
         EXPECT_EQ("", read.logged) << fixture.file;
@@ -324,8 +292,8 @@ TEST(ElementTables10037To10342, EveryCaseGivesTheRecordOfItsConstructorLine)
 // trigger condition of 10120 is the ability's one trigger condition.
 TEST(ElementTables10037To10342, NestedAbilitiesAndSingleTriggerConditionsReachTheClass)
 {
-    recording_classes_10037_to_10342 classes;
-    piece_read_10037 read = read_piece_10037(tables_10037_fixtures + "/blade_warden.qpd");
+    scoped_recording_classes classes(kinds_10037_to_10342);
+    piece_file_read read = read_piece_file_capturing(tables_10037_fixtures + "/blade_warden.qpd");
     ASSERT_NE(read.p, nullptr);
     const triggered_ability* vengeance = read.p->triggered_abilities[4];
     ASSERT_EQ(ABILITY_TYPE_ACTIVATED_ABILITY_IF_ACTION_DURING_COMBAT, vengeance->type_id);
@@ -356,7 +324,7 @@ TEST(ElementTables10037To10342, NestedAbilitiesAndSingleTriggerConditionsReachTh
 // attribute gives -1.
 TEST(ElementTables10037To10342, DefaultsAndReadsThatDependOnAFlag)
 {
-    recording_classes_10037_to_10342 classes;
+    scoped_recording_classes classes(kinds_10037_to_10342);
     const std::string texts = "<desc>D</desc><desc_long>L</desc_long>";
     const std::string act = "<act_type>ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN</act_type>"
                             "<act_cost>ACTIVATED_ABILITY_ACTIVATION_COST_2_SPAWN_POINTS</act_cost>";
@@ -389,7 +357,7 @@ TEST(ElementTables10037To10342, DefaultsAndReadsThatDependOnAFlag)
             "<action_type>ACTION_DESTROY</action_type><activated_ability><type>ABILITY_TYPE_DAZE</type>" + act +
             "</activated_ability></triggered_ability>"
             "</triggered_abilities>");
-    piece_read_10037 read = read_piece_10037(path);
+    piece_file_read read = read_piece_file_capturing(path);
     ASSERT_NE(read.p, nullptr);
     EXPECT_EQ("", read.printed);
     EXPECT_EQ((expected_records_10037{
@@ -416,7 +384,7 @@ TEST(ElementTables10037To10342, DefaultsAndReadsThatDependOnAFlag)
 // element that holds only its type.
 TEST(ElementTables10037To10342, KeywordsWithoutElementsNeedOnlyTheirType)
 {
-    recording_classes_10037_to_10342 classes;
+    scoped_recording_classes classes(kinds_10037_to_10342);
     temp_dir dir;
     const std::string path = write_piece_10037(
         dir, "bare.qpd",
@@ -426,7 +394,7 @@ TEST(ElementTables10037To10342, KeywordsWithoutElementsNeedOnlyTheirType)
         "<triggered_ability><type>ABILITY_TYPE_CHAOS_DRIVE</type></triggered_ability>"
         "<triggered_ability><type>ABILITY_TYPE_DETONATE</type></triggered_ability>"
         "<triggered_ability><type>ABILITY_TYPE_OSKELLORD</type></triggered_ability></triggered_abilities>");
-    piece_read_10037 read = read_piece_10037(path);
+    piece_file_read read = read_piece_file_capturing(path);
     ASSERT_NE(read.p, nullptr);
     EXPECT_EQ("", read.printed);
     EXPECT_EQ((expected_records_10037{{10104, ""}, {10204, ""}, {10107, ""}, {10215, ""}, {10311, ""}, {10316, ""}}),
@@ -438,7 +406,7 @@ TEST(ElementTables10037To10342, KeywordsWithoutElementsNeedOnlyTheirType)
 // elements have been read.
 TEST(ElementTables10037To10342, AbilitiesWithoutANeededConditionOrNestedAbilityAreSkipped)
 {
-    recording_classes_10037_to_10342 classes;
+    scoped_recording_classes classes(kinds_10037_to_10342);
     const std::string texts = "<desc>D</desc><desc_long>L</desc_long>";
     const std::string banish = "<type>ABILITY_TYPE_BANISH_SINGLE_TRIGGERED</type><trigger_id>EVENT_ID_PHASE_EXIT</trigger_id>" +
                                texts +
@@ -462,7 +430,7 @@ TEST(ElementTables10037To10342, AbilitiesWithoutANeededConditionOrNestedAbilityA
             "<action_type>ACTION_DESTROY</action_type><activated_ability><type>ABILITY_TYPE_BODYGUARD</type>"
             "</activated_ability></triggered_ability>"
             "</triggered_abilities>");
-    piece_read_10037 read = read_piece_10037(path);
+    piece_file_read read = read_piece_file_capturing(path);
     ASSERT_NE(read.p, nullptr);
     EXPECT_TRUE(read.p->activated_abilities.empty());
     EXPECT_TRUE(read.p->triggered_abilities.empty());

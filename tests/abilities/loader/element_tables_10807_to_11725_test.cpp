@@ -23,6 +23,7 @@
 #include "game/piece.h"
 #include "game/piece_definitions.h"
 #include "support/log_capture.h"
+#include "support/piece_file_read.h"
 #include "support/recording_abilities.h"
 #include "support/temp_dir.h"
 
@@ -91,38 +92,6 @@ const std::map<int, int> kinds_10807_to_11725 = {
     {ABILITY_TYPE_REMOVE_FROM_PLAY_REPLACES_DESTRUCTION, ABILITY_STYLE_STATIC},
 };
 
-// The recording class of its kind registered for every type of the range
-// while the object lives.
-class recording_classes_10807_to_11725 {
-public:
-    recording_classes_10807_to_11725()
-    {
-        for (const auto& entry : kinds_10807_to_11725)
-            registered_.emplace_back(new scoped_recording_class(entry.first, entry.second));
-    }
-
-private:
-    std::vector<std::unique_ptr<scoped_recording_class>> registered_;
-};
-
-struct loaded_piece_10807 {
-    std::unique_ptr<piece> p;
-    std::string printed;
-    std::string logged;
-};
-
-loaded_piece_10807 load_piece_10807(const std::string& path)
-{
-    init_name_tables();
-    loaded_piece_10807 loaded;
-    log_capture log;
-    testing::internal::CaptureStdout();
-    loaded.p.reset(parse_piece_file(path));
-    loaded.printed = testing::internal::GetCapturedStdout();
-    loaded.logged = log.text();
-    return loaded;
-}
-
 // The records of the piece's abilities, each as "ID: RECORD", static, then
 // activated, then triggered abilities, each list in document order.
 std::vector<std::string> records_of(const piece& p)
@@ -163,8 +132,8 @@ TEST(ElementTables10807To11725, EveryLoadedTypeOfTheRangeHasACase)
 
 TEST(ElementTables10807To11725, InsubordinationToMoveSingleGiveTheirConstructorRecords)
 {
-    recording_classes_10807_to_11725 classes;
-    loaded_piece_10807 loaded = load_piece_10807(fixtures_10807_to_11725 + "/insubordination_to_move_single.qpd");
+    scoped_recording_classes classes(kinds_10807_to_11725);
+    piece_file_read loaded = read_piece_file_capturing(fixtures_10807_to_11725 + "/insubordination_to_move_single.qpd");
     ASSERT_NE(loaded.p, nullptr);
     EXPECT_EQ("", loaded.printed);
     EXPECT_EQ("", loaded.logged);
@@ -212,8 +181,8 @@ TEST(ElementTables10807To11725, InsubordinationToMoveSingleGiveTheirConstructorR
 
 TEST(ElementTables10807To11725, MoveMultipleToNoDamageGiveTheirConstructorRecords)
 {
-    recording_classes_10807_to_11725 classes;
-    loaded_piece_10807 loaded = load_piece_10807(fixtures_10807_to_11725 + "/move_multiple_to_no_damage.qpd");
+    scoped_recording_classes classes(kinds_10807_to_11725);
+    piece_file_read loaded = read_piece_file_capturing(fixtures_10807_to_11725 + "/move_multiple_to_no_damage.qpd");
     ASSERT_NE(loaded.p, nullptr);
     EXPECT_EQ("", loaded.printed);
     EXPECT_EQ("", loaded.logged);
@@ -273,9 +242,9 @@ TEST(ElementTables10807To11725, MoveMultipleToNoDamageGiveTheirConstructorRecord
 
 TEST(ElementTables10807To11725, PartingShotToRemoveFromPlayGiveTheirConstructorRecords)
 {
-    recording_classes_10807_to_11725 classes;
+    scoped_recording_classes classes(kinds_10807_to_11725);
     init_name_tables();
-    loaded_piece_10807 loaded = load_piece_10807(fixtures_10807_to_11725 + "/parting_shot_to_remove_from_play.qpd");
+    piece_file_read loaded = read_piece_file_capturing(fixtures_10807_to_11725 + "/parting_shot_to_remove_from_play.qpd");
     ASSERT_NE(loaded.p, nullptr);
     EXPECT_EQ("", loaded.printed);
     EXPECT_EQ("", loaded.logged);
@@ -332,9 +301,9 @@ TEST(ElementTables10807To11725, PartingShotToRemoveFromPlayGiveTheirConstructorR
 // single piece condition is skipped.
 TEST(ElementTables10807To11725, DefaultsWarningsAndSkippedLeads)
 {
-    recording_classes_10807_to_11725 classes;
+    scoped_recording_classes classes(kinds_10807_to_11725);
     const std::string path = fixtures_10807_to_11725 + "/defaults.qpd";
-    loaded_piece_10807 loaded = load_piece_10807(path);
+    piece_file_read loaded = read_piece_file_capturing(path);
     ASSERT_NE(loaded.p, nullptr);
     const std::string f = path + ": ";
     EXPECT_EQ("ABILITY_TYPE_MODIFY_ATTACK_DICE_VALUES: Invalid character specified in XML file for 'val_to_replace'\n"
@@ -394,9 +363,9 @@ TEST(ElementTables10807To11725, DefaultsWarningsAndSkippedLeads)
 // ability with the frame's notice. A good one is completed on its own.
 TEST(ElementTables10807To11725, ReactiveAbilitiesNeedANestedAbilityOfTheirKind)
 {
-    recording_classes_10807_to_11725 classes;
+    scoped_recording_classes classes(kinds_10807_to_11725);
     const std::string path = fixtures_10807_to_11725 + "/reactive.qpd";
-    loaded_piece_10807 loaded = load_piece_10807(path);
+    piece_file_read loaded = read_piece_file_capturing(path);
     ASSERT_NE(loaded.p, nullptr);
     const std::string f = path + ": triggered_abilities/triggered_ability";
     EXPECT_EQ(f + "[2]: nested activated_ability missing or unusable, ability skipped\n" + f +

@@ -19,6 +19,7 @@
 #include "game/piece.h"
 #include "game/piece_definitions.h"
 #include "support/log_capture.h"
+#include "support/piece_file_read.h"
 #include "support/recording_abilities.h"
 #include "support/temp_dir.h"
 
@@ -79,40 +80,6 @@ const std::map<int, int> kinds = {
     {ABILITY_TYPE_ACTIVATED_COMBINED_ABILITY, ABILITY_STYLE_ACTIVATED},
 };
 
-// The recording class of its kind registered for every type of the range
-// while the object lives.
-class recording_range {
-public:
-    recording_range()
-    {
-        for (const auto& entry : kinds)
-            registered_.emplace_back(new scoped_recording_class(entry.first, entry.second));
-    }
-
-private:
-    std::vector<std::unique_ptr<scoped_recording_class>> registered_;
-};
-
-// A piece file read as the program reads it, with what it printed and
-// logged.
-struct read_piece {
-    std::unique_ptr<piece> p;
-    std::string printed;
-    std::string logged;
-};
-
-read_piece read_fixture(const std::string& path)
-{
-    init_name_tables();
-    read_piece result;
-    log_capture log;
-    testing::internal::CaptureStdout();
-    result.p.reset(parse_piece_file(path));
-    result.printed = testing::internal::GetCapturedStdout();
-    result.logged = log.text();
-    return result;
-}
-
 // The records of a piece's abilities in list order: static, activated,
 // triggered.
 std::vector<std::string> records_of(const piece& p)
@@ -138,8 +105,8 @@ std::vector<std::string> records_of(const piece& p)
 // and the wrappers hold their nested abilities.
 TEST(ElementTables11726To20000, EveryCaseGivesTheRecordOfItsConstructorLine)
 {
-    recording_range classes;
-    read_piece warden = read_fixture(fixtures + "/spawn_warden.qpd");
+    scoped_recording_classes classes(kinds);
+    piece_file_read warden = read_piece_file_capturing(fixtures + "/spawn_warden.qpd");
     ASSERT_NE(warden.p, nullptr);
     EXPECT_EQ("", warden.printed);
     EXPECT_EQ("", warden.logged);
@@ -192,7 +159,7 @@ TEST(ElementTables11726To20000, EveryCaseGivesTheRecordOfItsConstructorLine)
               }),
               records_of(*warden.p));
 
-    read_piece keeper = read_fixture(fixtures + "/venom_keeper.qpd");
+    piece_file_read keeper = read_piece_file_capturing(fixtures + "/venom_keeper.qpd");
     ASSERT_NE(keeper.p, nullptr);
     EXPECT_EQ("", keeper.printed);
     EXPECT_EQ("", keeper.logged);
@@ -259,9 +226,9 @@ TEST(ElementTables11726To20000, EveryCaseGivesTheRecordOfItsConstructorLine)
 // items it cannot use.
 TEST(ElementTables11726To20000, DefaultsLeftOutPartsAndSkippedWrappers)
 {
-    recording_range classes;
+    scoped_recording_classes classes(kinds);
     const std::string path = fixtures + "/loose_ends.qpd";
-    read_piece loose = read_fixture(path);
+    piece_file_read loose = read_piece_file_capturing(path);
     ASSERT_NE(loose.p, nullptr);
     EXPECT_EQ((std::vector<std::string>{
                   "11842: spawning_piece_conditions=[]; cell_conditions=[]; disallow=false; always_on=true; "
