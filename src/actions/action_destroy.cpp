@@ -24,7 +24,7 @@ bool contains(const std::vector<int>& list, int value) {
 
 }  // namespace
 
-const char* const action_destroy::choice_label = "Select destroy replacement effect";
+const std::string action_destroy::choice_label = "Select destroy replacement effect";
 
 action_destroy::action_destroy() : destroyed(false), piece(nullptr), destroying_player(nullptr) {
     type_id = class_type_id;

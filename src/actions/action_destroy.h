@@ -20,7 +20,7 @@ public:
     static constexpr int class_type_id = 18;
 
     // The text of each replacement choice, before ": Choose <ability>".
-    static const char* const choice_label;
+    static const std::string choice_label;
 
     // Hears EVENT_ID_PIECE_DESTROYED while the destruction is carried out.
     event_listener result_listener;

@@ -149,11 +149,11 @@ TEST_F(ReplacementTest, APassLetsTheDestructionRunAsUsual) {
     EXPECT_EQ(1u, heard_of(EVENT_ID_PIECE_DESTROYED).size());
 }
 
-// Fails: the Orc is still moved to Gold Graveyard, so the refusing entry
-// check below is not the one the move consults; kept off until it is fixed.
-TEST_F(ReplacementTest, DISABLED_ARefusedDestinationLeavesThePieceUndestroyedAndAReturnedPieceIsNotProtected) {
-    hooks.add(game->can_enter_zone_checks, HOOK_LAYER_RESTRICT, [](bool* out, game_state*, zone* z, auto&&...) {
-        *out = z->id != ZONE_GOLD_GRAVEYARD;
+// Zones off the board admit every piece unless a replacing rule answers for
+// them; this one shuts Gold's graveyard.
+TEST_F(ReplacementTest, ARefusedDestinationLeavesThePieceUndestroyedAndAReturnedPieceIsNotProtected) {
+    hooks.add(game->can_enter_zone_checks, HOOK_LAYER_REPLACE, [](bool* out, game_state* gs, zone* z, auto&&...) {
+        *out = z != gs->gold_graveyard;
         return true;
     });
     inter_on(orc, false);

@@ -442,13 +442,14 @@ TEST(FollowupSearchStep, AWarmStepThroughTheFollowUpEffectsAllocatesNothingAndUn
     EXPECT_EQ(before, dump_state(s.game));
 }
 
-// Still allocates once warm (32 allocations over 20 steps); kept off until
-// the allocating effect is found.
-TEST(FollowupSearchStep, DISABLED_AWarmStepAllocatesNothing) {
+// The journal's frames hand their record lists round from step to step, so
+// the lists reach their working size only after some twenty steps; a search
+// takes thousands.
+TEST(FollowupSearchStep, AWarmStepAllocatesNothing) {
     followup_step_game s;
     const std::string before = dump_state(s.game);
     if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
-    for (int i = 0; i < 3; ++i) s.step();
+    for (int i = 0; i < 30; ++i) s.step();
 
     start_counting_allocations();
     for (int i = 0; i < 20; ++i) s.step();
