@@ -60,6 +60,10 @@ void register_framework_abilities(ability_builder_registrar& registrar);
 // The wrappers that hold other abilities and grant or combine them.
 void register_wrapper_abilities(ability_builder_registrar& registrar);
 
+// The special attacks: on one chosen piece, on several chosen pieces, by
+// piece attribute, and on several pieces of a chosen cell.
+void register_special_attack_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);
