@@ -136,7 +136,9 @@ action* marksman_board::offered_action(const std::string& text) const {
 std::vector<action_special_attack*> marksman_board::offered_attacks() const {
     std::vector<action_special_attack*> attacks;
     for (action* a : g.legal_actions) {
-        if (a->type_id == action_special_attack::class_type_id) attacks.push_back(static_cast<action_special_attack*>(a));
+        if (a->type_id == action_special_attack::class_type_id) {
+            attacks.push_back(static_cast<action_special_attack*>(a));
+        }
     }
     return attacks;
 }

@@ -119,7 +119,8 @@ TEST(SpecialAttackLoading, TheActivatedFormsAreCopiedForAnotherPiece) {
         EXPECT_EQ(source->desc_long, copy->desc_long);
     }
     const auto* volley = static_cast<special_attack_multiple*>(read.p->activated_abilities[3]);
-    const auto* copied = static_cast<special_attack_multiple*>(clone_ability(&t.game, read.p->activated_abilities[3], thief));
+    const auto* copied =
+        static_cast<special_attack_multiple*>(clone_ability(&t.game, read.p->activated_abilities[3], thief));
     EXPECT_EQ(volley->power_calculation, copied->power_calculation);
     EXPECT_EQ(volley->piece_conditions, copied->piece_conditions);
 

@@ -23,9 +23,8 @@ struct SpecialAttackSearch : marksman_board {
 
     SpecialAttackSearch() {
         // The search reports to no recorder.
-        for (int id : {static_cast<int>(EVENT_ID_ABILITY_RESOLVED), static_cast<int>(EVENT_ID_ATTACK_DICE_CALCULATED), 2008}) {
-            g.remove_event_listener(id, &events.listener);
-        }
+        const int recorded[] = {EVENT_ID_ABILITY_RESOLVED, EVENT_ID_ATTACK_DICE_CALCULATED, 2008};
+        for (int id : recorded) g.remove_event_listener(id, &events.listener);
         retort()->player = &t.silver;
         retort()->bind(&g, g.all_pieces);
         g.init_depth_pools(4);

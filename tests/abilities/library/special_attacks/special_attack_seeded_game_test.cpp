@@ -75,8 +75,8 @@ played_game play_with_marksman(int seed) {
     random_chooser gold(82);
     silver.install(game, game->silver_player);
     gold.install(game, game->gold_player);
-    played.listen({EVENT_ID_INFO, EVENT_ID_ABILITY_ACTIVATED, EVENT_ID_ABILITY_TRIGGERED, EVENT_ID_ATTACK_DICE_CALCULATED,
-                   EVENT_ID_GAME_OVER});
+    played.listen({EVENT_ID_INFO, EVENT_ID_ABILITY_ACTIVATED, EVENT_ID_ABILITY_TRIGGERED,
+                   EVENT_ID_ATTACK_DICE_CALCULATED, EVENT_ID_GAME_OVER});
     game->run_game();
     played_game result;
     played.record(result.outcome);
