@@ -64,6 +64,13 @@ void register_wrapper_abilities(ability_builder_registrar& registrar);
 // piece attribute, and on several pieces of a chosen cell.
 void register_special_attack_abilities(ability_builder_registrar& registrar);
 
+// The static rule modifiers: spawn phases, warband limits, dice, claims,
+// initiative, ability costs, zone entry and disruption cells.
+void register_rule_modifier_abilities(ability_builder_registrar& registrar);
+
+// Disrupting a chosen piece, activated and triggered.
+void register_disruption_choice_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);
