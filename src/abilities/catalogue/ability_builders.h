@@ -60,6 +60,12 @@ void register_framework_abilities(ability_builder_registrar& registrar);
 // The wrappers that hold other abilities and grant or combine them.
 void register_wrapper_abilities(ability_builder_registrar& registrar);
 
+// The static and activated abilities that change power, defense and life.
+void register_attribute_abilities(ability_builder_registrar& registrar);
+
+// The abilities that banish or destroy a chosen piece.
+void register_removal_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);
