@@ -123,14 +123,16 @@ TEST(AttributeAbilities, TheActivatedFormLastsUntilItsEventEvenOffTheBoard) {
     EXPECT_EQ(ready, dump_state(board.g));
 }
 
-// Not yet warm: a step still allocates once; to be traced.
-TEST(AttributeAbilities, DISABLED_AWarmSearchStepThroughTheActivatedFormAllocatesNothing) {
+TEST(AttributeAbilities, AWarmSearchStepThroughTheActivatedFormAllocatesNothing) {
     attribute_board board;
     piece* drum = board.seat("war_drum.qpd");
     board.seat("grub_mother.qpd");
     board.seat("giant_maker.qpd");
     activated_ability* drumbeat = drum->activated_abilities[0];
     board.b.silver.is_searching = true;
+    // The board's own report list would grow with every step.
+    board.g.remove_event_listener(EVENT_ID_ABILITY_RESOLVED, &board.report_listener);
+    board.g.commit_frame(nullptr);
     const std::string before = dump_state(board.g);
     std::string seen;
     bool look = true;

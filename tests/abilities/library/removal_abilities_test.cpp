@@ -114,12 +114,14 @@ TEST(RemovalAbilities, InACombatDestroyingMarksEveryMatchingPieceAndOffersNothin
     EXPECT_EQ(ready, dump_state(board.g));
 }
 
-// Not yet warm: a step still allocates; to be traced.
-TEST(RemovalAbilities, DISABLED_AWarmSearchStepThroughTheChoicesAllocatesNothing) {
+TEST(RemovalAbilities, AWarmSearchStepThroughTheChoicesAllocatesNothing) {
     removal_board board;
     piece* warden = board.seat("exile_warden.qpd", &board.b.silver);
     piece* headsman = board.seat("headsman.qpd", &board.b.silver);
     board.b.silver.is_searching = true;
+    // The board's own report list would grow with every step.
+    board.g.remove_event_listener(EVENT_ID_ABILITY_RESOLVED, &board.report_listener);
+    board.g.commit_frame(nullptr);
     const std::string before = dump_state(board.g);
     auto starter = [&](activated_ability* used) {
         return [&board, used](game_state& game) {
