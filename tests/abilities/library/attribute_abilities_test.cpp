@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "abilities/catalogue/ability_cloning.h"
+#include "abilities/catalogue/ability_types.h"
+#include "foundation/enumerations.h"
 #include "abilities/framework/activated_ability.h"
+#include "abilities/library/attributes/attribute_modify.h"
+#include "abilities/library/attributes/attribute_modify_activated.h"
 #include "abilities/framework/static_ability.h"
 #include "actions/action_activate_ability.h"
 #include "game/activation_payer.h"
@@ -121,6 +126,28 @@ TEST(AttributeAbilities, TheActivatedFormLastsUntilItsEventEvenOffTheBoard) {
 
     board.g.undo_to_frame(frame);
     EXPECT_EQ(ready, dump_state(board.g));
+}
+
+TEST(AttributeAbilities, CopiesKeepTheValuesAndCountingIsNotCopied) {
+    attribute_board board;
+    piece* giant = board.seat("giant_maker.qpd");
+    piece* drum = board.seat("war_drum.qpd");
+    piece* mother = board.seat("grub_mother.qpd");
+    testing::internal::CaptureStdout();
+    auto* modify = dynamic_cast<attribute_modify*>(clone_ability(&board.g, giant->static_abilities[0], board.b.seer));
+    auto* timed = dynamic_cast<attribute_modify_activated*>(
+        clone_ability(&board.g, drum->activated_abilities[0], board.b.seer));
+    EXPECT_EQ(nullptr, clone_ability(&board.g, mother->static_abilities[0], board.b.seer));
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(nullptr, modify);
+    ASSERT_NE(nullptr, timed);
+    EXPECT_TRUE(modify->replacement);
+    EXPECT_TRUE(modify->stackable);
+    EXPECT_EQ(ABILITY_TYPE_MIGHT, modify->ability_category_type);
+    EXPECT_EQ(std::vector<int>{PIECE_ATTRIBUTE_POWER}, modify->attribute_types);
+    EXPECT_EQ(EVENT_ID_PHASE_EXIT, timed->expire_id);
+    EXPECT_EQ((std::vector<int>{PIECE_ATTRIBUTE_POWER, PIECE_ATTRIBUTE_LIFE}), timed->attribute_types);
+    EXPECT_EQ(board.b.seer, timed->owner);
 }
 
 TEST(AttributeAbilities, AWarmSearchStepThroughTheActivatedFormAllocatesNothing) {

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "abilities/catalogue/ability_cloning.h"
+#include "abilities/catalogue/ability_types.h"
 #include "abilities/framework/activated_ability.h"
+#include "abilities/library/removal/banish_single_activated.h"
+#include "abilities/library/removal/destroy_piece.h"
 #include "abilities/framework/triggered_ability.h"
 #include "actions/action_activate_ability.h"
 #include "game/activation_payer.h"
@@ -17,6 +21,7 @@
 #include "game/zone.h"
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
+#include "journal/hooks/hook_test_support.h"
 #include "support/allocation_counter.h"
 #include "support/event_recorder.h"
 #include "support/piece_action_board.h"
@@ -112,6 +117,68 @@ TEST(RemovalAbilities, InACombatDestroyingMarksEveryMatchingPieceAndOffersNothin
     EXPECT_TRUE(board.reports.empty());
     board.g.undo_to_frame(frame);
     EXPECT_EQ(ready, dump_state(board.g));
+}
+
+TEST(RemovalAbilities, TheOpponentChoosesAndMayPassWhileTheOwnersControllerIsCredited) {
+    removal_board board;
+    piece* headsman = board.seat("reluctant_headsman.qpd", &board.b.silver);
+    event_recorder destroyed(board.g, {EVENT_ID_PIECE_DESTROYED});
+    board.g.commit_frame(nullptr);
+    board.start_combat();  // no marking: the choice is offered all the same
+    board.activate(headsman->activated_abilities[0]);
+    board.play({});
+    ASSERT_EQ((std::vector<std::string>{"Destroy Brute", "Pass on Reluctant Headsman's \"may\" ability 'Sentence'"}),
+              board.offered());
+    for (action* offer : board.g.legal_actions) EXPECT_EQ(&board.b.gold, offer->player);
+    board.play({"Destroy Brute"});
+    EXPECT_EQ(std::vector<std::string>{"Brute destroyed by Silver"}, destroyed.texts());
+    EXPECT_EQ(std::vector<std::string>{"10340 Brute"}, board.reports);
+}
+
+TEST(RemovalAbilities, APieceThatMayNotBeDestroyedIsLeftOutYetStillCountsAsATarget) {
+    removal_board board;
+    piece* headsman = board.seat("reluctant_headsman.qpd", &board.b.silver);
+    hook_keeper hooks;
+    removal_board* self = &board;
+    hooks.add(board.g.can_be_destroyed_checks, HOOK_LAYER_RESTRICT, [self](bool* out, game_state*, piece* p) {
+        if (p != self->b.brute) return false;
+        *out = false;
+        return true;
+    });
+    activated_ability* sentence = headsman->activated_abilities[0];
+    EXPECT_TRUE(sentence->has_valid_target(&board.g));
+    board.activate(sentence);
+    board.play({});
+    // Nothing to offer: no pass either, and no report.
+    EXPECT_TRUE(board.offered().empty());
+    EXPECT_TRUE(board.reports.empty());
+    board.b.move(board.b.brute, "ZONE_GOLD_GRAVEYARD");
+    board.b.brute->name = "Former Brute";
+    EXPECT_FALSE(sentence->has_valid_target(&board.g));
+}
+
+TEST(RemovalAbilities, TheActivatedFormsAreCopiedWithTheirValuesTheTriggeredOneIsNot) {
+    removal_board board;
+    piece* warden = board.seat("exile_warden.qpd", &board.b.silver);
+    piece* headsman = board.seat("reluctant_headsman.qpd", &board.b.silver);
+    piece* caller = board.seat("tide_caller.qpd", &board.b.silver);
+    testing::internal::CaptureStdout();
+    auto* banish = dynamic_cast<banish_single_activated*>(
+        clone_ability(&board.g, warden->activated_abilities[0], board.b.brute));
+    auto* destroy =
+        dynamic_cast<destroy_piece*>(clone_ability(&board.g, headsman->activated_abilities[0], board.b.brute));
+    EXPECT_EQ(nullptr, clone_ability(&board.g, caller->triggered_abilities[0], board.b.brute));
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(nullptr, banish);
+    ASSERT_NE(nullptr, destroy);
+    EXPECT_EQ(board.b.brute, banish->owner);
+    EXPECT_TRUE(banish->is_may_ability);
+    EXPECT_EQ(ABILITY_TYPE_BANISH_SINGLE_ACTIVATED, banish->ability_category_type);
+    EXPECT_EQ(1u, banish->piece_conditions.size());
+    EXPECT_TRUE(destroy->opponent_controls);
+    EXPECT_FALSE(destroy->mark_in_combat);
+    EXPECT_TRUE(destroy->is_may_ability);
+    EXPECT_EQ("Sentence", destroy->desc);
 }
 
 TEST(RemovalAbilities, AWarmSearchStepThroughTheChoicesAllocatesNothing) {
