@@ -71,6 +71,12 @@ void register_rule_modifier_abilities(ability_builder_registrar& registrar);
 // Disrupting a chosen piece, activated and triggered.
 void register_disruption_choice_abilities(ability_builder_registrar& registrar);
 
+// The static and activated abilities that change power, defense and life.
+void register_attribute_abilities(ability_builder_registrar& registrar);
+
+// The abilities that banish or destroy a chosen piece.
+void register_removal_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

@@ -12,4 +12,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_special_attack_abilities(registrar);
     register_rule_modifier_abilities(registrar);
     register_disruption_choice_abilities(registrar);
+    register_attribute_abilities(registrar);
+    register_removal_abilities(registrar);
 }
