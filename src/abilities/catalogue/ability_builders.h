@@ -60,6 +60,9 @@ void register_framework_abilities(ability_builder_registrar& registrar);
 // The wrappers that hold other abilities and grant or combine them.
 void register_wrapper_abilities(ability_builder_registrar& registrar);
 
+// The abilities that move one piece or several pieces.
+void register_move_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

@@ -9,4 +9,5 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     //     register_<family>_abilities(registrar);
     register_wrapper_abilities(registrar);
     register_framework_abilities(registrar);
+    register_move_abilities(registrar);
 }
