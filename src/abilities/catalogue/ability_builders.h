@@ -77,6 +77,9 @@ void register_attribute_abilities(ability_builder_registrar& registrar);
 // The abilities that banish or destroy a chosen piece.
 void register_removal_abilities(ability_builder_registrar& registrar);
 
+// The abilities that move one piece or several pieces.
+void register_move_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

@@ -14,4 +14,5 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_disruption_choice_abilities(registrar);
     register_attribute_abilities(registrar);
     register_removal_abilities(registrar);
+    register_move_abilities(registrar);
 }

@@ -14,6 +14,7 @@
 
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/framework/activated_ability.h"
+#include "abilities/loader/ability_load_store.h"
 #include "foundation/enumerations.h"
 #include "foundation/name_tables.h"
 #include "game/piece.h"
