@@ -9,4 +9,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     //     register_<family>_abilities(registrar);
     register_wrapper_abilities(registrar);
     register_framework_abilities(registrar);
+    register_permission_abilities(registrar);
+    register_disruption_abilities(registrar);
 }
