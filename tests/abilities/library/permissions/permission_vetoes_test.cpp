@@ -28,6 +28,7 @@
 #include "support/ability_piece_game.h"
 #include "support/allocation_counter.h"
 #include "support/event_recorder.h"
+#include "support/program_run.h"
 #include "support/random_chooser.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
@@ -121,6 +122,25 @@ TEST(PermissionVetoes, EachLoadsAsItsClassAndListsItsHookWhileOnTheBoard) {
     EXPECT_EQ(silence->activation_types, silence_copy->activation_types);
     EXPECT_EQ(other, silence_copy->owner);
     EXPECT_TRUE(silence_copy->is_copy);
+}
+
+// The program's full piece listing shows every veto and immunity with its
+// long label.
+TEST(PermissionVetoes, TheListingPrintsEachVetoAndImmunityWithItsLongLabel) {
+    program_result result = run_program({"-d", "ability_pieces", "-P"}, OSKELMOOR_TEST_DATA);
+    EXPECT_EQ(0, result.exit_code) << result.out;
+    for (const char* expected :
+         {"\nStillness Warden\n2\n1 1|2\nStillness - No miniature can move.\n",
+          "\nBulwark Warden\n2\n1 1|2\nBulwark - Allied miniatures cannot be destroyed.\n",
+          "\nVeil Warden\n2\n1 1|2\nVeil - Allied miniatures cannot be targeted by enemy abilities.\n",
+          "\nSilence Warden\n2\n1 1|2\nSilence - Enemy miniatures cannot use shield abilities.\n",
+          "\nSkirmish Warden\n2\n1 1|2\nSkirmish - This miniature may shift while engaged.\n",
+          "\nReaper Warden\n2\n1 1|2\nReaper - This miniature may make a deathblow in any action phase.\n",
+          "\nSteadfast Warden\n2\n1 1|2\nSteadfast - Allied miniatures in this cell cannot be disrupted.\n",
+          "\nStone Warden\n2\n1 1|2\nStone - This miniature cannot be disrupted.\n",
+          "\nRally Banner\n2\n1 1|2\nRally - When a combat starts, allied creatures cannot be disrupted until it "
+          "ends.\n"})
+        EXPECT_NE(std::string::npos, result.out.find(expected)) << expected;
 }
 
 // While Stillness Warden stands on the board nobody is offered a shift,
