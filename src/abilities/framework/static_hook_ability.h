@@ -51,10 +51,6 @@ public:
     // Journaled removal of its first registration.
     void unapply(game_state* game) override { remove_hook(game, game->*list_, layer_, &hook_callback); }
 
-    // The list and layer the rule lives in.
-    hook_list<Hook>& listed_in(game_state* game) const { return game->*list_; }
-    int layer() const { return layer_; }
-
 protected:
     // The asked piece passes every piece condition.
     bool selects(game_state* game, piece* subject) {
