@@ -48,7 +48,7 @@ action_attack::~action_attack() {}
 
 void action_attack::init(int attack_type_, int damage_source_flags_, ::player* chooser, ::player* attacking_player_,
                          zone* cell_, zone* target_cell_, int num_attack_dice_, const std::vector<piece*>& attackers_,
-                         std::vector<piece*> defenders_) {
+                         const std::vector<piece*>& defenders_) {
     attack_type = attack_type_;
     damage_source_flags = damage_source_flags_;
     player = chooser;
@@ -58,7 +58,7 @@ void action_attack::init(int attack_type_, int damage_source_flags_, ::player* c
     target_cell = target_cell_;
     num_attack_dice = num_attack_dice_;
     attackers = attackers_;
-    defenders.swap(defenders_);
+    defenders = defenders_;
     state = STATE_START;
     parent = nullptr;
     damage_left = 0;

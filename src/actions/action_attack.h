@@ -127,10 +127,11 @@ protected:
     std::vector<action*> alternatives;
 
     // Stores the arguments and readies the attack for state 1; direct
-    // writes, for a new or pooled object.
+    // writes, for a new or pooled object. Both lists are copied into the
+    // attack's own, whose storage a pooled attack keeps from use to use.
     void init(int attack_type, int damage_source_flags, ::player* chooser, ::player* attacking_player, zone* cell,
               zone* target_cell, int num_attack_dice, const std::vector<piece*>& attackers,
-              std::vector<piece*> defenders);
+              const std::vector<piece*>& defenders);
 
     // The count of a deathblow or special attack: the damage of the faces
     // as rolled, passed through the dice-damage rules after the face rules

@@ -22,7 +22,10 @@ const std::string& zone_name(const zone* z) {
 
 }  // namespace
 
-action_special_attack::action_special_attack() : declared(false) { type_id = class_type_id; }
+action_special_attack::action_special_attack()
+    : declared(false), declared_info(this, std::vector<piece*>(), ATTACK_TYPE_SPECIAL) {
+    type_id = class_type_id;
+}
 
 void action_special_attack::init(const std::string& label, ability* source, ::player* chooser,
                                  ::player* attacking, zone* cell_, zone* target_cell_, int num_attack_dice_,
@@ -42,6 +45,16 @@ void action_special_attack::init(const std::string& label, ability* source, ::pl
         text.assign(label);
     }
     declared = false;
+}
+
+void action_special_attack::init_single(const std::string& label, ability* source, ::player* chooser,
+                                        ::player* attacking, zone* cell_, zone* target_cell_,
+                                        int num_attack_dice_, piece* attacker, piece* defender) {
+    single_attacker.clear();
+    if (attacker != nullptr) single_attacker.push_back(attacker);
+    single_defender.clear();
+    single_defender.push_back(defender);
+    init(label, source, chooser, attacking, cell_, target_cell_, num_attack_dice_, single_attacker, single_defender);
 }
 
 bool action_special_attack::equals(const action& other) const {
@@ -82,8 +95,8 @@ bool action_special_attack::step_start(game_state* game, bool* state_changed, in
     if (!declared) {
         // Abilities that hear of the attackers resolve before the dice are
         // counted: the attack stays in this state and runs again after them.
-        event_info_declared_attackers info(this, attackers, ATTACK_TYPE_SPECIAL);
-        event_entity::notify_event(EVENT_ID_DECLARED_ATTACKERS, game, &info);
+        declared_info.attackers = attackers;
+        event_entity::notify_event(EVENT_ID_DECLARED_ATTACKERS, game, &declared_info);
         game->journal_set_bool(&declared, true);
         return true;
     }

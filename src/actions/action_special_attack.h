@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actions/action_attack.h"
+#include "journal/events/event_info_declared_attackers.h"
 
 class ability;
 
@@ -32,6 +33,11 @@ public:
     void init(const std::string& label, ability* source, ::player* chooser, ::player* attacking_player,
               zone* cell, zone* target_cell, int num_attack_dice, const std::vector<piece*>& attackers,
               const std::vector<piece*>& defenders);
+    // The same for an attack on one defender by one piece, or, with a null
+    // attacker, by the player alone. The one-piece lists are kept with the
+    // attack, so that a pooled attack made this way allocates nothing.
+    void init_single(const std::string& label, ability* source, ::player* chooser, ::player* attacking_player,
+                     zone* cell, zone* target_cell, int num_attack_dice, piece* attacker, piece* defender);
 
     // Same class, same text, every defender with a namesake among the
     // other's defenders, and the action equality. One way only.
@@ -58,6 +64,13 @@ public:
                                           action_group_list& out) override;
 
 private:
+    // The data of the declared-attackers notification, refilled at each
+    // use with its storage kept, so that a pooled attack declares its
+    // attackers without allocating.
+    event_info_declared_attackers declared_info;
+    // The one-piece lists of init_single.
+    std::vector<piece*> single_attacker;
+    std::vector<piece*> single_defender;
     // Scratch: the dice-count text, rebuilt at each use with its storage
     // kept.
     std::string count_text;

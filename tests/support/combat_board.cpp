@@ -31,6 +31,14 @@ void combat_board::type_dice(std::function<std::string()> next_roll) {
     };
 }
 
+void combat_board::type_dice_by_count(std::function<std::string(int count)> roll_of) {
+    g.typed_dice = true;
+    dice_typed_ = true;
+    ui_input_dice_roll_hook = [roll_of](game_state*, std::string, const std::vector<std::string>&, int count) {
+        return roll_of(count);
+    };
+}
+
 action_regular_attack* combat_board::silver_strike(piece* attacker) {
     action_regular_attack* attack = g.take_pooled<action_regular_attack>();
     attack->init(&t.silver, &t.silver, c3, c3, 3, {attacker}, {});

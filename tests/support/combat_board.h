@@ -35,6 +35,8 @@ struct combat_board : ::testing::Test {
     // People type the faces of their rolls, and next_roll answers every
     // roll asked; the answer is taken away again with the fixture.
     void type_dice(std::function<std::string()> next_roll);
+    // The same, the answer made for the number of dice asked.
+    void type_dice_by_count(std::function<std::string(int count)> roll_of);
     // A strike by Silver's attacker in C3 with three dice, started as the
     // running strike.
     action_regular_attack* silver_strike(piece* attacker);

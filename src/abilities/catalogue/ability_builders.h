@@ -60,6 +60,23 @@ void register_framework_abilities(ability_builder_registrar& registrar);
 // The wrappers that hold other abilities and grant or combine them.
 void register_wrapper_abilities(ability_builder_registrar& registrar);
 
+// The special attacks: on one chosen piece, on several chosen pieces, by
+// piece attribute, and on several pieces of a chosen cell.
+void register_special_attack_abilities(ability_builder_registrar& registrar);
+
+// The static rule modifiers: spawn phases, warband limits, dice, claims,
+// initiative, ability costs, zone entry and disruption cells.
+void register_rule_modifier_abilities(ability_builder_registrar& registrar);
+
+// Disrupting a chosen piece, activated and triggered.
+void register_disruption_choice_abilities(ability_builder_registrar& registrar);
+
+// The static and activated abilities that change power, defense and life.
+void register_attribute_abilities(ability_builder_registrar& registrar);
+
+// The abilities that banish or destroy a chosen piece.
+void register_removal_abilities(ability_builder_registrar& registrar);
+
 // The static vetoes that forbid or allow moving, shifting while engaged,
 // being destroyed, being targeted, using abilities, or deathblows.
 void register_permission_abilities(ability_builder_registrar& registrar);

@@ -9,6 +9,11 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     //     register_<family>_abilities(registrar);
     register_wrapper_abilities(registrar);
     register_framework_abilities(registrar);
+    register_special_attack_abilities(registrar);
+    register_rule_modifier_abilities(registrar);
+    register_disruption_choice_abilities(registrar);
+    register_attribute_abilities(registrar);
+    register_removal_abilities(registrar);
     register_permission_abilities(registrar);
     register_disruption_abilities(registrar);
 }

@@ -86,7 +86,7 @@ std::vector<ability*> every_listed_ability(const piece& p)
     return all;
 }
 
-std::vector<int> types_of(const condition_list& list)
+std::vector<int> loaded_condition_types(const condition_list& list)
 {
     std::vector<int> types;
     for (const condition* c : list)
@@ -249,7 +249,7 @@ TEST(ElementCases10343To10631, NestedAbilitiesAreCompletedButNotListed)
     ASSERT_EQ(ABILITY_TYPE_FEWER_ATTACK_DICE_AND_ACTIVATED_ABILITY, fewer->type_id);
     const ability* haunt = kept_record(fewer)->nested(1);
     EXPECT_EQ(hall.p.get(), haunt->owner);
-    EXPECT_EQ((std::vector<int>{CONDITION_TYPE_IN_COMBAT}), types_of(haunt->conditions));
+    EXPECT_EQ((std::vector<int>{CONDITION_TYPE_IN_COMBAT}), loaded_condition_types(haunt->conditions));
     EXPECT_EQ(ACTIVATED_ABILITY_ACTIVATION_COST_NO_BLADE, static_cast<const activated_ability*>(haunt)->activation_cost);
 
     // The granted ability may be of any kind.
@@ -266,7 +266,7 @@ TEST(ElementCases10343To10631, NestedAbilitiesAreCompletedButNotListed)
     const activated_ability* battle =
         static_cast<const activated_ability*>(kept_record(garden.p->triggered_abilities[1])->nested(0));
     EXPECT_EQ((std::vector<int>{CONDITION_TYPE_PIECE_IN_PLAY, CONDITION_TYPE_PIECE_IS_CREATURE}),
-              types_of(battle->activation_conditions));
+              loaded_condition_types(battle->activation_conditions));
     EXPECT_EQ(ACTIVATED_ABILITY_ACTIVATION_COST_1_SPAWN_POINT, battle->activation_cost);
 }
 

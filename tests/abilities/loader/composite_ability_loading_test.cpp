@@ -26,6 +26,7 @@
 #include "foundation/name_tables.h"
 #include "game/piece.h"
 #include "game/piece_definitions.h"
+#include "journal/events/event_ids.h"
 #include "support/program_run.h"
 #include "support/recording_abilities.h"
 

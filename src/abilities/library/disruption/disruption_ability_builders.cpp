@@ -4,9 +4,9 @@
 
 #include "abilities/catalogue/ability_builders.h"
 #include "abilities/catalogue/ability_types.h"
-#include "abilities/catalogue/expiry_event_refusal.h"
 #include "abilities/library/disruption/cant_be_disrupted.h"
 #include "abilities/library/disruption/cant_be_disrupted_triggered.h"
+#include "abilities/library/expiry_event_check.h"
 
 namespace disruption_builders {
 

@@ -63,7 +63,7 @@ long registrations(game_state& game, int event_id, event_listener* listener) {
 }
 
 TEST(DisruptionImmunity, TheImmunitiesLoadAsTheirClassesAndAnEndlessProtectionIsRefused) {
-    ability_piece_game g("Steadfast Warden % ZONE_C3\nStone Warden\nRally Banner\nBroken Warden\n",
+    ability_piece_game g("Steadfast Warden % ZONE_C3\nStone Warden\nRallying Standard\nBroken Warden\n",
                          "Guard Footman % ZONE_E5\n");
     ASSERT_TRUE(g.ready) << g.message;
     game_state& game = *g.game;
@@ -89,7 +89,7 @@ TEST(DisruptionImmunity, TheImmunitiesLoadAsTheirClassesAndAnEndlessProtectionIs
     auto* stone =
         dynamic_cast<cant_be_disrupted*>(g.find("Stone Warden", "ZONE_SILVER_RESERVES")->static_abilities.at(0));
     auto* rally = dynamic_cast<cant_be_disrupted_triggered*>(
-        g.find("Rally Banner", "ZONE_SILVER_RESERVES")->triggered_abilities.at(0));
+        g.find("Rallying Standard", "ZONE_SILVER_RESERVES")->triggered_abilities.at(0));
     ASSERT_TRUE(steadfast && stone && rally);
 
     EXPECT_TRUE(steadfast->do_effect_if_disrupted_or_destroyed);
@@ -156,7 +156,8 @@ TEST(DisruptionImmunity, TheStandingVetoCoversTheSelectedPiecesWhileItsPieceIsOn
 // ally). An enemy's disruption protects nobody but is noted as
 // the context zone. The end of the turn ends every protection.
 struct follow_up_game {
-    ability_piece_game g{"Steadfast Warden % ZONE_C3\nGuard Footman % ZONE_B2\nGuard Footman\nRally Banner % ZONE_A1\n",
+    ability_piece_game g{"Steadfast Warden % ZONE_C3\nGuard Footman % ZONE_B2\nGuard Footman\n"
+                         "Rallying Standard % ZONE_A1\n",
                          "Guard Footman % ZONE_D4\nStillness Warden\n"};
     game_state& game = *g.game;
     piece* warden = g.find("Steadfast Warden", "ZONE_C3");
@@ -238,15 +239,15 @@ TEST(DisruptionImmunity, EachDisruptionOrDestructionOfAnAllyProtectsTheAlliedCre
     EXPECT_EQ(before, dump_state(game));
 }
 
-// Rally Banner hears the strike's combat start and protects Silver's
+// Rallying Standard hears the strike's combat start and protects Silver's
 // creatures at once, within the event: its resolution is never offered,
 // and the protection ends with the combat. Taking the strike back leaves
 // the game as it was.
 TEST(DisruptionImmunity, TheTriggeredFormActsWithinItsEventAndIsNeverOffered) {
-    ability_piece_game g("Rally Banner % ZONE_B2\nGuard Footman % ZONE_C3\n", "Guard Footman % ZONE_C3\n", 4);
+    ability_piece_game g("Rallying Standard % ZONE_B2\nGuard Footman % ZONE_C3\n", "Guard Footman % ZONE_C3\n", 4);
     ASSERT_TRUE(g.ready) << g.message;
     game_state& game = *g.game;
-    piece* banner = g.find("Rally Banner", "ZONE_B2");
+    ASSERT_NE(nullptr, g.find("Rallying Standard", "ZONE_B2"));
     piece* footman = nullptr;
     for (piece* p : g.at("ZONE_C3")->pieces)
         if (p->owner == game.silver_player) footman = p;
@@ -277,7 +278,7 @@ TEST(DisruptionImmunity, TheTriggeredFormActsWithinItsEventAndIsNeverOffered) {
             protected_in_combat = protected_in_combat || !may_disrupt(game, footman);
         }
         for (const std::string& text : g.build())
-            if (text.find("Rally") != std::string::npos) offered_rally = true;
+            if (text.find("ability 'Rally'") != std::string::npos) offered_rally = true;
         g.take_last();
     }
     EXPECT_TRUE(protected_in_combat);
@@ -294,8 +295,8 @@ TEST(DisruptionImmunity, TheTriggeredFormActsWithinItsEventAndIsNeverOffered) {
 // A whole seeded game of the immunities, with random choices on both
 // sides, plays the same way twice.
 std::vector<std::string> play_immunities(int seed) {
-    ability_piece_game g("Steadfast Warden % ZONE_C3\nRally Banner\nGuard Footman % ZONE_C3\nGuard Footman\n",
-                         "Stone Warden % ZONE_C3\nGuard Footman % ZONE_D3\nRally Banner % ZONE_D4\n", seed);
+    ability_piece_game g("Steadfast Warden % ZONE_C3\nRallying Standard\nGuard Footman % ZONE_C3\nGuard Footman\n",
+                         "Stone Warden % ZONE_C3\nGuard Footman % ZONE_D3\nRallying Standard % ZONE_D4\n", seed);
     if (!g.ready) return {g.message};
     random_chooser silver(seed + 1), gold(seed + 2);
     silver.avoid_undo = gold.avoid_undo = true;

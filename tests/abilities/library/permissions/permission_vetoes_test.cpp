@@ -138,7 +138,7 @@ TEST(PermissionVetoes, TheListingPrintsEachVetoAndImmunityWithItsLongLabel) {
           "\nReaper Warden\n2\n1 1|2\nReaper - This miniature may make a deathblow in any action phase.\n",
           "\nSteadfast Warden\n2\n1 1|2\nSteadfast - Allied miniatures in this cell cannot be disrupted.\n",
           "\nStone Warden\n2\n1 1|2\nStone - This miniature cannot be disrupted.\n",
-          "\nRally Banner\n2\n1 1|2\nRally - When a combat starts, allied creatures cannot be disrupted until it "
+          "\nRallying Standard\n2\n1 1|2\nRally - When a combat starts, allied creatures cannot be disrupted until it "
           "ends.\n"})
         EXPECT_NE(std::string::npos, result.out.find(expected)) << expected;
 }

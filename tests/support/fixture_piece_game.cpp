@@ -1,0 +1,38 @@
+#include "support/fixture_piece_game.h"
+
+#include <gtest/gtest.h>
+
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "game/zone.h"
+
+fixture_piece_game::fixture_piece_game(const std::string& directory, const std::string& silver_warband,
+                                       const std::string& gold_warband, int seed)
+    : pieces(directory), silver_file(silver_warband, ".txt"), gold_file(gold_warband, ".txt"), ready(false) {
+    game.reset(new game_state(true));
+    game->silver_warband_file = silver_file.path();
+    game->gold_warband_file = gold_file.path();
+    game->seed_random(seed);
+    ready = game->setup_game(1, 1, 1, 2, 10, 1, 4, 4, false, 0, message);
+}
+
+fixture_piece_game::~fixture_piece_game() {}
+
+piece* fixture_piece_game::find(const std::string& name, int nth) const {
+    for (piece* p : game->all_pieces) {
+        if (p->name != name) continue;
+        if (nth-- == 0) return p;
+    }
+    ADD_FAILURE() << "no piece " << name;
+    return nullptr;
+}
+
+zone* fixture_piece_game::at(const std::string& name) const {
+    zone* z = game->get_zone_by_name(name.compare(0, 5, "ZONE_") == 0 ? name : "ZONE_" + name);
+    if (z == nullptr) ADD_FAILURE() << "no zone " << name;
+    return z;
+}
+
+void fixture_piece_game::move(piece* p, const std::string& zone_name) {
+    game->move_piece(p, p->zone, at(zone_name), false, "Test");
+}
