@@ -80,6 +80,13 @@ void register_removal_abilities(ability_builder_registrar& registrar);
 // The abilities that move one piece or several pieces.
 void register_move_abilities(ability_builder_registrar& registrar);
 
+// The static vetoes that forbid or allow moving, shifting while engaged,
+// being destroyed, being targeted, using abilities, or deathblows.
+void register_permission_abilities(ability_builder_registrar& registrar);
+
+// The abilities that keep pieces from being disrupted.
+void register_disruption_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

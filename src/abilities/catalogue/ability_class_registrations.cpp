@@ -15,4 +15,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_attribute_abilities(registrar);
     register_removal_abilities(registrar);
     register_move_abilities(registrar);
+    register_permission_abilities(registrar);
+    register_disruption_abilities(registrar);
 }

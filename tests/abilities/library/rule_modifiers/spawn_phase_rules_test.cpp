@@ -16,6 +16,7 @@
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "journal/hooks/permission_hook_runners.h"
+#include "players/player.h"
 #include "support/event_recorder.h"
 #include "support/fixture_piece_game.h"
 #include "support/state_dump.h"

@@ -19,6 +19,7 @@
 #include "game/zone.h"
 #include "journal/hooks/list_hook_runners.h"
 #include "journal/hooks/permission_hook_runners.h"
+#include "players/player.h"
 #include "support/fixture_piece_game.h"
 #include "support/state_dump.h"
 
