@@ -64,6 +64,13 @@ void register_wrapper_abilities(ability_builder_registrar& registrar);
 // piece attribute, and on several pieces of a chosen cell.
 void register_special_attack_abilities(ability_builder_registrar& registrar);
 
+// The venom abilities: venom on one chosen piece, Venom Cloud, and venom on
+// several chosen pieces.
+void register_venom_abilities(ability_builder_registrar& registrar);
+
+// Wail and Wish.
+void register_wail_wish_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

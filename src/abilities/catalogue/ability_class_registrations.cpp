@@ -10,4 +10,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_wrapper_abilities(registrar);
     register_framework_abilities(registrar);
     register_special_attack_abilities(registrar);
+    register_venom_abilities(registrar);
+    register_wail_wish_abilities(registrar);
 }
