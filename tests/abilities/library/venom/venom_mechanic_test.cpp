@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "game/piece.h"
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
+#include "journal/journal_frame.h"
+#include "journal/state_change_vector_event_listener.h"
 #include "support/state_dump.h"
 #include "venom_board.h"
 
@@ -48,6 +52,16 @@ TEST_F(VenomBinding, TheFirstVenomAbilityBoundMarksTheGameAndRegistersOneListene
     cloud()->bind(&g, g.all_pieces);
     spray()->bind(&g, g.all_pieces);
     g.commit_frame(nullptr);
+    // The registrations come in this order.
+    std::vector<int> registered_ids;
+    for (const state_change* change : g.frames.back()->changes) {
+        if (change->type != STATE_CHANGE_EVENT_LISTENER_LIST) continue;
+        const auto* record = static_cast<const state_change_vector_event_listener*>(change);
+        for (int id : ids) {
+            if (record->target == g.listeners.at(id)) registered_ids.push_back(id);
+        }
+    }
+    EXPECT_EQ(std::vector<int>(std::begin(ids), std::end(ids)), registered_ids);
     EXPECT_EQ(1, g.ability_values.at(venom_mechanic::venom_counter_group));
     event_listener* registered = nullptr;
     for (std::size_t i = 0; i < 3; ++i) {
