@@ -87,6 +87,13 @@ void register_permission_abilities(ability_builder_registrar& registrar);
 // The abilities that keep pieces from being disrupted.
 void register_disruption_abilities(ability_builder_registrar& registrar);
 
+// The venom abilities: venom on one chosen piece, Venom Cloud, and venom on
+// several chosen pieces.
+void register_venom_abilities(ability_builder_registrar& registrar);
+
+// Wail and Wish.
+void register_wail_wish_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);
