@@ -61,7 +61,8 @@ void register_framework_abilities(ability_builder_registrar& registrar);
 void register_wrapper_abilities(ability_builder_registrar& registrar);
 
 // The special attacks: on one chosen piece, on several chosen pieces, by
-// piece attribute, and on several pieces of a chosen cell.
+// piece attribute, on several pieces of a chosen cell, and the keyword
+// attacks Spur, Strikeback, Splat and the two Warpstrikes.
 void register_special_attack_abilities(ability_builder_registrar& registrar);
 
 // The static rule modifiers: spawn phases, warband limits, dice, claims,
