@@ -17,4 +17,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_move_abilities(registrar);
     register_permission_abilities(registrar);
     register_disruption_abilities(registrar);
+    register_gambit_abilities(registrar);
+    register_combat_rider_abilities(registrar);
 }
