@@ -95,6 +95,13 @@ void register_venom_abilities(ability_builder_registrar& registrar);
 // Wail and Wish.
 void register_wail_wish_abilities(ability_builder_registrar& registrar);
 
+// The gambits: a victory point for the opponent buys a benefit.
+void register_gambit_abilities(ability_builder_registrar& registrar);
+
+// Disarm, exile and ferocity: a chosen local enemy is held back for the
+// rest of the combat.
+void register_combat_rider_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);
