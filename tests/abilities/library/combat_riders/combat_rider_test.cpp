@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
+#include "journal/hooks/hook_list.h"
+#include "journal/hooks/list_hook_runners.h"
 #include "journal/hooks/permission_hook_runners.h"
 #include "players/player.h"
 #include "support/event_recorder.h"
@@ -145,6 +148,37 @@ TEST_F(CombatRiders, ExileLetsTheOwnersControllerDisruptTheChosenEnemyIntoOccupi
     EXPECT_FALSE(widened->allow_own_cell);
     EXPECT_FALSE(widened->occupied_only);
     EXPECT_EQ(1u, resolved.heard.size());
+}
+
+TEST_F(CombatRiders, NoRiderOffersAnEnemyThatCannotBeTargetedByIt) {
+    piece* brute = f.find("Gambit Brute");
+    bool_piece_ability_hook shield = [brute](bool* allowed, game_state*, piece* p, ability*) {
+        if (p != brute) return false;
+        *allowed = false;
+        return true;
+    };
+    g->can_be_targeted_checks.layers[HOOK_LAYER_RESTRICT].push_back(&shield);
+    EXPECT_EQ((std::vector<std::string>{choice(disarm, "Gambit Shade")}), offers(disarm));
+    EXPECT_EQ((std::vector<std::string>{choice(exile, "Gambit Giant"), choice(exile, "Gambit Shade")}), offers(exile));
+    EXPECT_EQ((std::vector<std::string>{choice(ferocity, "Gambit Giant"), choice(ferocity, "Gambit Shade")}),
+              offers(ferocity));
+    g->can_be_targeted_checks.layers[HOOK_LAYER_RESTRICT].pop_back();
+}
+
+// The occupied cells are added only for the owner's controller: when the
+// exiled enemy's own side disrupts it, its destinations stay the usual ones.
+TEST_F(CombatRiders, ExileAddsNothingWhenAnotherPlayerDisruptsTheEnemy) {
+    piece* pawn = f.find("Gambit Pawn");
+    g->move_piece(pawn, pawn->zone, f.at("A1"), false, "Test");
+    choose(exile, "Gambit Giant");
+    piece* giant = f.find("Gambit Giant");
+    zone_list by_owner;
+    zone_list by_other;
+    run_disrupt_cells_modifiers(g->disrupt_cells_modifiers, g, g->silver_player, giant, by_owner);
+    run_disrupt_cells_modifiers(g->disrupt_cells_modifiers, g, g->gold_player, giant, by_other);
+    EXPECT_NE(by_owner.end(), std::find(by_owner.begin(), by_owner.end(), f.at("A1")));
+    EXPECT_EQ(by_other.end(), std::find(by_other.begin(), by_other.end(), f.at("A1")));
+    EXPECT_EQ(by_other.end(), std::find(by_other.begin(), by_other.end(), f.at("C3")));
 }
 
 TEST_F(CombatRiders, ASecondFerocityOnOneEnemyInOneCombatCreatesNothing) {

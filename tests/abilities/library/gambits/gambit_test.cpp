@@ -23,7 +23,9 @@
 #include "journal/hooks/hook_types.h"
 #include "players/player.h"
 #include "players/spawn_pool.h"
+#include "journal/events/event_info_ability_resolved.h"
 #include "support/allocation_counter.h"
+#include "support/event_recorder.h"
 #include "support/fixture_piece_game.h"
 #include "support/program_run.h"
 #include "support/state_dump.h"
@@ -40,6 +42,8 @@ struct Gambits : ::testing::Test {
                          "Gambit Brute % ZONE_C4\nGambit Giant % ZONE_D4\nGambit Pawn % ZONE_C4\n"
                          "Gambit Shade % ZONE_E5\n"};
     game_state* g = f.game.get();
+    // Listens only where a test asks it to.
+    event_recorder resolved;
     std::string before;
     int frame = 0;
 
@@ -51,7 +55,9 @@ struct Gambits : ::testing::Test {
         before = dump_state(*g);
     }
     void TearDown() override {
-        if (rewind()) EXPECT_EQ(before, dump_state(*g));
+        if (rewind()) {
+            EXPECT_EQ(before, dump_state(*g));
+        }
     }
     // Takes the running use back; false when there is none.
     bool rewind() {
@@ -112,8 +118,7 @@ struct Gambits : ::testing::Test {
         return label(desc) + ": " + g->gold_player->name + " gains 1 victory point(s)";
     }
     std::string pass(const std::string& desc) {
-        return "Pass on " + f.find(desc.find("Haste") == 0 ? "Gambit Herald" : "Gambit Keeper")->display_name +
-               "'s \"may\" ability '" + desc + "'";
+        return "Pass on " + named(desc)->owner->display_name + "'s \"may\" ability '" + desc + "'";
     }
     std::string shown(const std::string& name, int nth = 0) { return f.find(name, nth)->display_name; }
     std::size_t award_listeners() {
@@ -126,7 +131,7 @@ TEST_F(Gambits, TheFilesLoadEveryGambitUnderItsName) {
     std::vector<std::string> names;
     for (ability* a : abilities()) names.push_back(a->desc);
     EXPECT_EQ((std::vector<std::string>{"Battle Gambit", "Energy Gambit 2", "Whisper Gambit 3", "Haunt Gambit 2",
-                                        "Herald's Summons", "Haste Gambit 2", "Herald's Call"}),
+                                        "Haste Gambit 1", "Herald's Summons", "Haste Gambit 2", "Herald's Call"}),
               names);
 }
 
@@ -268,12 +273,89 @@ TEST_F(Gambits, SingleMoveGambitsOfferPiecesInGameOrderAndZonesInZoneOrder) {
     EXPECT_EQ(1, g->victory_points[1]);
 }
 
-TEST_F(Gambits, TheTriggeredSingleMoveOffersOnlyPawnsToMatchingCells) {
+// The destination conditions are asked with the gambit's piece as the
+// reference and the candidate as the subject: the Herald's Call takes a pawn
+// into the Herald's cell (b2) or next to it, from wherever the pawn stands.
+TEST_F(Gambits, TheTriggeredSingleMoveMeasuresDestinationsFromItsOwnPiece) {
     const std::string s = "Herald's Call";
     const gambit_use run = use(s, {accept(s)});
     ASSERT_EQ(2u, run.choices.size());
-    for (const std::string& text : run.choices[1]) EXPECT_NE(std::string::npos, text.find("Gambit Pawn")) << text;
+    std::vector<std::string> expected;
+    for (piece* pawn : {f.find("Gambit Pawn", 0), f.find("Gambit Pawn", 1), f.find("Gambit Pawn", 2)}) {
+        // The order of the game's zone list.
+        for (const char* cell : {"A2", "B1", "B2", "B3", "C2"})
+            expected.push_back(label(s) + ": Move " + pawn->display_name + " to [" + f.at(cell)->name + "]");
+    }
+    EXPECT_EQ(expected, run.choices[1]);
     EXPECT_EQ(1, g->victory_points[1]);
+}
+
+TEST_F(Gambits, ASingleMoveWithNoAdmissiblePairSpendsThePointAndMovesNothing) {
+    can_enter_zone_hook shut = [](bool* allowed, game_state*, zone*, piece*, player*, bool, bool) {
+        *allowed = false;
+        return true;
+    };
+    g->can_enter_zone_checks.layers[HOOK_LAYER_RESTRICT].push_back(&shut);
+    const std::size_t listeners = award_listeners();
+    const std::string s = "Herald's Call";
+    const gambit_use run = use(s, {accept(s)});
+    EXPECT_EQ(1u, run.choices.size());
+    EXPECT_EQ(1, g->victory_points[1]);
+    EXPECT_EQ(f.at("B3"), f.find("Gambit Pawn")->zone);
+    EXPECT_EQ(f.at("C4"), f.find("Gambit Pawn", 2)->zone);
+    EXPECT_EQ(listeners, award_listeners());
+    g->can_enter_zone_checks.layers[HOOK_LAYER_RESTRICT].pop_back();
+}
+
+// A queued triggered ability is labelled as its resolution, and the effects
+// it offers carry that label as their source's text, as every effect does;
+// the gambits' own texts (the pass, the stop choices) name it by its desc.
+TEST_F(Gambits, ATriggeredGambitsEffectsCarryItsResolutionLabel) {
+    const std::string h = "Haste Gambit 2";
+    const std::string resolution = "Resolve " + shown("Gambit Herald") + "'s ability 'Haste Gambit 2'";
+    EXPECT_EQ(resolution, label(h));
+    const gambit_use run = use(h, {accept(h), "Done moving pieces for " + h});
+    ASSERT_EQ(2u, run.choices.size());
+    EXPECT_EQ((std::vector<std::string>{resolution + ": " + g->gold_player->name + " gains 1 victory point(s)",
+                                        "Pass on " + shown("Gambit Herald") + "'s \"may\" ability '" + h + "'"}),
+              run.choices[0]);
+    EXPECT_EQ(resolution + ": Move " + shown("Gambit Keeper") + " to [" + f.at("C2")->name + "]",
+              run.choices[1].front());
+}
+
+// With amount 1 every step ends its piece's moving, so the next choice is
+// again among the allies that have not moved, without a stop for one piece.
+TEST_F(Gambits, HasteGambitOneTakesOneStepPerAllyAndFinishesWhenNoneIsLeft) {
+    const std::string h = "Haste Gambit 1";
+    piece* herald = f.find("Gambit Herald");
+    piece* pawn = f.find("Gambit Pawn");
+    auto step = [&](piece* p, const std::string& cell) {
+        return label(h) + ": Move " + p->display_name + " to [" + f.at(cell)->name + "]";
+    };
+    const gambit_use run = use(h, {accept(h), step(pawn, "A3"), step(herald, "A2")});
+    ASSERT_EQ(3u, run.choices.size());
+    EXPECT_EQ(step(herald, "C2"), run.choices[1].front());
+    EXPECT_EQ("Done moving pieces for " + h, run.choices[1].back());
+    // The cells next to b2 in the cell's adjacency order.
+    EXPECT_EQ((std::vector<std::string>{step(herald, "C2"), step(herald, "B3"), step(herald, "B1"),
+                                        step(herald, "A2"), "Done moving pieces for " + h}),
+              run.choices[2]);
+    EXPECT_EQ(f.at("A3"), pawn->zone);
+    EXPECT_EQ(f.at("A2"), herald->zone);
+    EXPECT_EQ(f.at("C3"), f.find("Gambit Keeper")->zone);
+}
+
+TEST_F(Gambits, AWhisperGambitPassedReportsItsResolutionWithoutTargets) {
+    resolved.listen(*g, {EVENT_ID_ABILITY_RESOLVED});
+    settle();
+    const std::string w = "Whisper Gambit 3";
+    use(w, {pass(w)});
+    ASSERT_EQ(1u, resolved.heard.size());
+    const auto* info = static_cast<const event_info_ability_resolved*>(resolved.heard[0].data);
+    EXPECT_EQ(named(w), info->source);
+    EXPECT_EQ(named(w)->type_id, info->ability_type_id);
+    EXPECT_TRUE(info->targets.empty());
+    EXPECT_EQ(0, g->victory_points[1]);
 }
 
 // Every gambit taken through its accepted path as a search step, undone
