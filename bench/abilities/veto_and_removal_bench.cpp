@@ -116,6 +116,7 @@ struct veto_bench_game {
     // Protections filed and pieces removed, counted before each undo.
     long protections = 0;
     long removed = 0;
+    long refused = 0;
 
     veto_bench_game() : game(true) {
         seat_players(game, silver, gold);
@@ -201,6 +202,8 @@ struct veto_bench_game {
         ask_all();
         game.move_piece(&warden, warden.zone, game.get_zone_by_name("ZONE_B3"), true, nullptr);
         ask_all();
+        refused += run_can_move_checks(game.can_move_checks, &game, &gold, &brute) ? 0 : 1;
+        refused += run_power_modifiers(game.power_modifiers, &game, &footman) == 5 ? 1 : 0;
         game.move_piece(&warden, warden.zone, silver.graveyard, false, nullptr);
         ask_all();
         benchmark::DoNotOptimize(answers);
@@ -249,6 +252,9 @@ void BM_PermissionVetoAndAttributeStep(benchmark::State& state) {
     veto_bench_game b;
     measure_warm_steps(state, 30, [&] { b.veto_step(); }, "allocs",
                        "a warm veto and attribute step allocated memory");
+    // Two when the enemy was kept from moving and the ally's power replaced
+    // while the warden stood on the board (the warm-up steps count too).
+    state.counters["in_force"] = benchmark::Counter(static_cast<double>(b.refused), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PermissionVetoAndAttributeStep);
 
