@@ -37,13 +37,7 @@ struct VenomSearch : venom_board {
     // last alternative taken by turns; with counts, the allocations of each
     // use are added to its count.
     void step(std::vector<long>* counts = nullptr) {
-        const bool last = (steps++ % 2) == 1;
-        for (std::size_t i = 0; i < owner->activated_abilities.size(); ++i) {
-            activated_ability* a = owner->activated_abilities[i];
-            if (counts != nullptr) start_counting_allocations();
-            search_step(g, [this, a](game_state&) { return activate(a); }, last);
-            if (counts != nullptr) (*counts)[i] += stop_counting_allocations();
-        }
+        search_each_ability((steps++ % 2) == 1, counts);
     }
 };
 

@@ -34,13 +34,7 @@ struct WailWishSearch : banshee_board {
     }
 
     void step(std::vector<long>* counts = nullptr) {
-        const bool last = (steps++ % 2) == 1;
-        for (std::size_t i = 0; i < owner->activated_abilities.size(); ++i) {
-            activated_ability* a = owner->activated_abilities[i];
-            if (counts != nullptr) start_counting_allocations();
-            search_step(g, [this, a](game_state&) { return activate(a); }, last);
-            if (counts != nullptr) (*counts)[i] += stop_counting_allocations();
-        }
+        search_each_ability((steps++ % 2) == 1, counts);
     }
 };
 
