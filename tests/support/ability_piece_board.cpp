@@ -13,6 +13,7 @@
 #include "journal/events/event_info_ability_resolved.h"
 #include "support/piece_file_read.h"
 #include "support/search_step.h"
+#include "support/state_dump.h"
 
 namespace {
 
@@ -62,6 +63,23 @@ void ability_piece_board::start(const std::string& cell, const std::vector<piece
     }
     events.listen(g, recorded_ids);
     g.commit_frame(nullptr);
+}
+
+void ability_piece_board::expect_ability_searches_undone_and_allocation_free() {
+    const std::size_t count = owner->activated_abilities.size();
+    int steps = 0;
+    auto step = [this, &steps](std::vector<long>* counts) { search_each_ability((steps++ % 2) == 1, counts); };
+    const std::string before = dump_state(g);
+    for (int i = 0; i < 4; ++i) {
+        step(nullptr);
+        EXPECT_EQ(before, dump_state(g)) << i;
+    }
+    if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
+    for (int i = 0; i < 300; ++i) step(nullptr);
+    std::vector<long> counts(count, 0);
+    for (int i = 0; i < 10; ++i) step(&counts);
+    EXPECT_EQ(std::vector<long>(count, 0), counts);
+    EXPECT_EQ(before, dump_state(g));
 }
 
 activated_ability* ability_piece_board::activated_at(std::size_t position) const {

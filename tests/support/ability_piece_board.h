@@ -54,6 +54,11 @@ struct ability_piece_board : combat_board {
     // first or the last alternative of each offer taken, then undone. With
     // counts, the allocations of each use are added to its count.
     void search_each_ability(bool take_last, std::vector<long>* counts = nullptr);
+    // Search steps through each ability, the first and the last alternative
+    // taken by turns, leave the game as it was, and once warm allocate
+    // nothing (skipped where allocations cannot be counted): the test fails
+    // where one does not.
+    void expect_ability_searches_undone_and_allocation_free();
     // Plays on while a single action is offered; answers the texts of the
     // next offer of several actions (empty when nothing is offered).
     std::vector<std::string> next_offer();
