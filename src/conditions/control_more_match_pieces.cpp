@@ -1,6 +1,7 @@
 #include "conditions/control_more_match_pieces.h"
 
 #include "abilities/framework/ability.h"
+#include "conditions/side_and_phase_checks.h"
 #include "foundation/condition_types.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -15,13 +16,7 @@ control_more_match_pieces::control_more_match_pieces(const condition_list& piece
 control_more_match_pieces::~control_more_match_pieces() {}
 
 bool control_more_match_pieces::test_situation(game_state* game, ability* source) {
-    player* own = source != nullptr && source->owner != nullptr ? source->owner->controller : nullptr;
-    if (own == nullptr) return false;
     int mine = 0;
     int theirs = 0;
-    for (piece* p : game->all_pieces) {
-        if (!piece_conditions_met(piece_conditions, game, source, p)) continue;
-        ++(p->controller == own ? mine : theirs);
-    }
-    return mine > theirs;
+    return count_match_pieces_by_side(piece_conditions, game, source, &mine, &theirs) && mine > theirs;
 }

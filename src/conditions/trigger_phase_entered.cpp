@@ -1,6 +1,7 @@
 #include "conditions/trigger_phase_entered.h"
 
 #include "abilities/framework/ability.h"
+#include "conditions/side_and_phase_checks.h"
 #include "foundation/condition_types.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -14,13 +15,5 @@ trigger_phase_entered::trigger_phase_entered(const std::vector<int>& phase_ids_,
 trigger_phase_entered::~trigger_phase_entered() {}
 
 bool trigger_phase_entered::test_trigger(game_state* game, ability* source, void*, bool*) {
-    // The phase is read from the game, not from the event's data.
-    const int current = game->phases->phase_id_at(game->phases->current_index());
-    for (int id : phase_ids) {
-        if (id != current) continue;
-        if (!only_if_active_player) return true;
-        if (source != nullptr && source->owner != nullptr && game->get_acting_player() == source->owner->controller)
-            return true;
-    }
-    return false;
+    return current_phase_listed(phase_ids, only_if_active_player, game, source);
 }

@@ -54,11 +54,7 @@ struct SpecialAttackTest : combat_board {
         return a;
     }
 
-    std::vector<int> ids() const {
-        std::vector<int> out;
-        for (const event_recorder::entry& e : events.heard) out.push_back(e.id);
-        return out;
-    }
+    std::vector<int> ids() const { return events.ids(); }
 };
 
 TEST_F(SpecialAttackTest, InitSetsTheSourceBitsAndTheText) {

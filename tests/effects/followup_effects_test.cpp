@@ -23,6 +23,7 @@
 #include "journal/events/listener_registration.h"
 #include "players/spawn_pool.h"
 #include "support/allocation_counter.h"
+#include "support/search_step.h"
 #include "support/test_abilities.h"
 
 namespace {
@@ -339,17 +340,7 @@ struct followup_step_game {
         maker.player = &g.silver;
         g.silver.spawn_pool = game.spawn_pools[0];
         g.gold.spawn_pool = game.spawn_pools[1];
-        game.commit_frame(nullptr);
-        game.init_depth_pools(2);
-        game.search_depth = 1;
-        g.silver.is_searching = true;
-    }
-
-    template <typename X>
-    X* filed(X* e, int until) {
-        e->apply(&game);
-        game.add_effect_until(until, e);
-        return e;
+        begin_searching(game, g.silver);
     }
     // Plays the first action of every pending offer until none is left.
     void play_out() {
@@ -377,7 +368,7 @@ struct followup_step_game {
 
         auto* venom = game.take_pooled<effect_modify_venom_clear_event>();
         venom->init(silver, &maker, EVENT_ID_TURN_ENDED);
-        filed(venom, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, venom, EVENT_ID_TURN_ENDED);
         seen.venom_event = game.venom_clear_event;
 
         auto* exchange = game.take_pooled<effect_exchange_pieces>();
@@ -387,7 +378,7 @@ struct followup_step_game {
 
         auto* banish = game.take_pooled<effect_remove_from_game_if_target_destroyed>();
         banish->init(silver, &maker, &game, imp);
-        filed(banish, EVENT_ID_COMBAT_ENDED);
+        apply_and_file(game, banish, EVENT_ID_COMBAT_ENDED);
         destroy(imp);
         seen.imp_zone = imp->zone;
 
@@ -407,10 +398,10 @@ struct followup_step_game {
 
         auto* sacrifice = game.take_pooled<effect_sacrifice_piece_on_trigger>();
         sacrifice->init(silver, &maker, orc, EVENT_ID_COMBAT_ENDED);
-        filed(sacrifice, EVENT_ID_COMBAT_ENDED);
+        apply_and_file(game, sacrifice, EVENT_ID_COMBAT_ENDED);
         auto* removal = game.take_pooled<effect_remove_piece_from_game_on_trigger>();
         removal->init(silver, &maker, elf, EVENT_ID_TURN_ENDED);
-        filed(removal, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, removal, EVENT_ID_TURN_ENDED);
         end(EVENT_ID_COMBAT_ENDED);
         seen.orc_zone = orc->zone;
         end(EVENT_ID_TURN_ENDED);
@@ -451,9 +442,7 @@ TEST(FollowupSearchStep, AWarmStepAllocatesNothing) {
     if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
     for (int i = 0; i < 30; ++i) s.step();
 
-    start_counting_allocations();
-    for (int i = 0; i < 20; ++i) s.step();
-    EXPECT_EQ(0, stop_counting_allocations());
+    EXPECT_EQ(0, allocations_of(20, [&s] { s.step(); }));
     EXPECT_EQ(before, dump_state(s.game));
     EXPECT_TRUE(s.game.depth_objects[2]->empty());
 }

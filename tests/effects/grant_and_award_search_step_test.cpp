@@ -23,6 +23,7 @@
 #include "support/runner_game.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "support/allocation_counter.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
 #include "turns/phase_conquest.h"
@@ -70,17 +71,7 @@ struct award_step_game {
         might.bind(&game, game.all_pieces);
         windfall.bind(&game, game.all_pieces);
         statics.reserve(8);
-        game.commit_frame(nullptr);
-        game.init_depth_pools(2);
-        game.search_depth = 1;
-        g.silver.is_searching = true;
-    }
-
-    template <typename X>
-    X* filed(X* e, int until) {
-        e->apply(&game);
-        game.add_effect_until(until, e);
-        return e;
+        begin_searching(game, g.silver);
     }
 
     void step() {
@@ -88,22 +79,22 @@ struct award_step_game {
         player* silver = &g.silver;
         auto* grant_activated = take<effect_gain_activated_abilities>();
         grant_activated->init(silver, &maker, &call, keeper, false);
-        filed(grant_activated, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, grant_activated, EVENT_ID_TURN_ENDED);
         auto* grant_static = take<effect_gain_static_abilities>();
         grant_static->init(silver, &maker, &might, keeper, false);
-        filed(grant_static, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, grant_static, EVENT_ID_TURN_ENDED);
         auto* grant_triggered = take<effect_gain_triggered_abilities>();
         grant_triggered->init(silver, &maker, &windfall, keeper, false);
-        filed(grant_triggered, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, grant_triggered, EVENT_ID_TURN_ENDED);
         auto* aspects = take<effect_gain_aspects>();
         aspects->init(silver, &maker, valor, keeper);
-        filed(aspects, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, aspects, EVENT_ID_TURN_ENDED);
         auto* claim_bonus = take<effect_gain_conquest_if_claimed>();
         claim_bonus->init(silver, &maker, keeper, silver, 2);
-        filed(claim_bonus, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, claim_bonus, EVENT_ID_TURN_ENDED);
         auto* no_claims = take<effect_players_do_not_score_conquest_for_claiming>();
         no_claims->init(silver, &maker);
-        filed(no_claims, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, no_claims, EVENT_ID_TURN_ENDED);
 
         statics.clear();
         run_static_abilities_modifiers(game.static_abilities_modifiers, &game, keeper, statics);
@@ -116,13 +107,13 @@ struct award_step_game {
 
         auto* reward = take<effect_gain_cur_cost_conquest_if_destroyed>();
         reward->init(silver, &maker, &game, warden, silver);
-        filed(reward, EVENT_ID_COMBAT_ENDED);
+        apply_and_file(game, reward, EVENT_ID_COMBAT_ENDED);
         auto* energize = take<effect_gain_spawn_for_each_destroyed>();
         energize->init(silver, &maker, &game, silver, listed);
-        filed(energize, EVENT_ID_COMBAT_ENDED);
+        apply_and_file(game, energize, EVENT_ID_COMBAT_ENDED);
         auto* glory = take<effect_score_conquest_for_destroyed_this_combat>();
         glory->init(silver, &maker, 2, silver);
-        filed(glory, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, glory, EVENT_ID_TURN_ENDED);
         action_destroy* destroy = take<action_destroy>();
         destroy->init(&g.gold, warden, &g.gold);
         game.perform_action(destroy);
@@ -132,9 +123,7 @@ struct award_step_game {
         event_entity::notify_event(EVENT_ID_COMBAT_ENDED, &game, nullptr);
         event_entity::notify_event(EVENT_ID_TURN_ENDED, &game, nullptr);
         seen.bonus_spawn_points = game.bonus_spawn_points[0];
-        game.undo_to_frame(game.commit_frame(nullptr));
-        game.release_temporaries();
-        --game.search_depth;
+        undo_one_frame_step(game);
     }
 
     template <typename X>
@@ -157,9 +146,7 @@ TEST(GrantAndAwardSearchStep, AWarmStepThroughEveryGrantAndAwardAllocatesNothing
     if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
     for (int i = 0; i < 3; ++i) s.step();
 
-    start_counting_allocations();
-    for (int i = 0; i < 20; ++i) s.step();
-    EXPECT_EQ(0, stop_counting_allocations());
+    EXPECT_EQ(0, allocations_of(20, [&s] { s.step(); }));
     EXPECT_EQ(before, dump_state(s.game));
     EXPECT_TRUE(s.game.depth_objects[2]->empty());
 }

@@ -29,6 +29,7 @@
 #include "support/runner_game.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "support/allocation_counter.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
 #include "turns/phase_conquest.h"
@@ -81,17 +82,7 @@ struct lasting_step_game {
         c3->conquest_value[0] = 3;
         game.cells_by_eval_score[1] = {g.cell("A1")};
         cells.reserve(32);
-        game.commit_frame(nullptr);
-        game.init_depth_pools(2);
-        game.search_depth = 1;
-        g.silver.is_searching = true;
-    }
-
-    template <typename X>
-    X* filed(X* e, int until) {
-        e->apply(&game);
-        game.add_effect_until(until, e);
-        return e;
+        begin_searching(game, g.silver);
     }
 
     void step() {
@@ -117,46 +108,44 @@ struct lasting_step_game {
         event_entity::notify_event(EVENT_ID_PHASE_EXIT, &game, nullptr);
         event_entity::notify_event(EVENT_ID_COMBAT_ENDED, &game, nullptr);
         event_entity::notify_event(EVENT_ID_TURN_ENDED, &game, nullptr);
-        game.undo_to_frame(game.commit_frame(nullptr));
-        game.release_temporaries();
-        --game.search_depth;
+        undo_one_frame_step(game);
     }
 
     // Every effect, each initialised, applied and filed.
     void step_effects(player* silver) {
         auto* modify = take<effect_attribute_modify>();
         modify->init(silver, &maker, keeper, power, 2);
-        filed(modify, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, modify, EVENT_ID_TURN_ENDED);
         auto* follow = take<effect_attribute_modify_follow>();
         follow->init(silver, &maker, keeper, no_conditions, defense, 1);
-        filed(follow, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, follow, EVENT_ID_TURN_ENDED);
         auto* creature = take<effect_become_creature>();
         creature->init(silver, &maker, tower, &three, &two, &four);
-        filed(creature, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, creature, EVENT_ID_TURN_ENDED);
         auto* matching = take<effect_cant_spawn_match_piece>();
         matching->init(silver, &maker, no_conditions, ban_text);
-        filed(matching, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, matching, EVENT_ID_TURN_ENDED);
         auto* named = take<effect_cant_spawn_miniatures_with_name>();
         named->init(silver, &maker, lurker_name);
-        filed(named, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, named, EVENT_ID_TURN_ENDED);
         auto* bar = take<effect_cant_strike_in_cell>();
         bar->init(silver, &maker, c3, &g.gold);
-        filed(bar, EVENT_ID_PHASE_EXIT);
+        apply_and_file(game, bar, EVENT_ID_PHASE_EXIT);
         auto* take_reserve = take<effect_change_controller>();
         take_reserve->init(silver, &maker, lurker, silver, false);
-        filed(take_reserve, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, take_reserve, EVENT_ID_TURN_ENDED);
         auto* take_board = take<effect_change_controller>();
         take_board->init(silver, &maker, thrall, silver, false);
-        filed(take_board, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, take_board, EVENT_ID_TURN_ENDED);
         auto* claim = take<effect_conquest_for_cell_if_claimed>();
         claim->init(silver, &maker, silver, 5, c3, true);
-        filed(claim, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, claim, EVENT_ID_TURN_ENDED);
         auto* ferocity = take<effect_destroy_if_target_disrupted>();
         ferocity->init(silver, &maker, brute, true);
-        filed(ferocity, EVENT_ID_COMBAT_ENDED);
+        apply_and_file(game, ferocity, EVENT_ID_COMBAT_ENDED);
         auto* exile = take<effect_disrupt_to_occupied_cells>();
         exile->init(silver, &maker, silver, brute, false, false);
-        filed(exile, EVENT_ID_COMBAT_ENDED);
+        apply_and_file(game, exile, EVENT_ID_COMBAT_ENDED);
     }
 
     template <typename X>
@@ -182,9 +171,7 @@ TEST(LastingEffectsSearchStep, AWarmStepThroughEveryEffectAllocatesNothingAndUnd
     if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
     for (int i = 0; i < 3; ++i) s.step();
 
-    start_counting_allocations();
-    for (int i = 0; i < 20; ++i) s.step();
-    EXPECT_EQ(0, stop_counting_allocations());
+    EXPECT_EQ(0, allocations_of(20, [&s] { s.step(); }));
     EXPECT_EQ(before, dump_state(s.game));
     EXPECT_TRUE(s.game.depth_objects[2]->empty());
 }

@@ -13,6 +13,7 @@
 #include "game/piece.h"
 #include "support/runner_game.h"
 #include "support/allocation_counter.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
 
@@ -47,10 +48,7 @@ struct one_shot_step_game {
         // have been fought over.
         for (piece* p : targets) game.clear_damage(p);
         damage.reserve(targets.size());
-        game.commit_frame(nullptr);
-        game.init_depth_pools(2);
-        game.search_depth = 1;
-        g.silver.is_searching = true;
+        begin_searching(game, g.silver);
     }
 
     void step() {
@@ -68,9 +66,7 @@ struct one_shot_step_game {
         gold_victory_points = game.victory_points[1];
         damage.clear();
         for (piece* p : targets) damage.push_back(game.get_damage(p));
-        game.undo_to_frame(game.commit_frame(nullptr));
-        game.release_temporaries();
-        --game.search_depth;
+        undo_one_frame_step(game);
     }
 };
 
@@ -84,9 +80,7 @@ TEST(OneShotSearchStep, AWarmStepWithAVictoryPointCostAndADamageChoiceAllocatesN
     if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
     for (int i = 0; i < 3; ++i) s.step();
 
-    start_counting_allocations();
-    for (int i = 0; i < 20; ++i) s.step();
-    EXPECT_EQ(0, stop_counting_allocations());
+    EXPECT_EQ(0, allocations_of(20, [&s] { s.step(); }));
     EXPECT_EQ(before, dump_state(s.game));
     EXPECT_TRUE(s.game.depth_objects[2]->empty());
 }

@@ -32,6 +32,7 @@
 #include "support/runner_game.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "support/allocation_counter.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
 
@@ -82,17 +83,7 @@ struct restriction_step_game {
         game.first_player = &g.silver;
         game.second_player = &g.gold;
         g.set_phase(PHASE_ID_ACTION1_P1);
-        game.commit_frame(nullptr);
-        game.init_depth_pools(2);
-        game.search_depth = 1;
-        g.silver.is_searching = true;
-    }
-
-    template <typename X>
-    X* filed(X* e, int until) {
-        e->apply(&game);
-        game.add_effect_until(until, e);
-        return e;
+        begin_searching(game, g.silver);
     }
 
     void step() {
@@ -102,46 +93,46 @@ struct restriction_step_game {
         zone* c4 = g.cell("C4");
         auto* cant_attack = game.take_pooled<effect_piece_cant_attack>();
         cant_attack->init(silver, &maker, brute);
-        filed(cant_attack, EVENT_ID_COMBAT_ENDED);
+        apply_and_file(game, cant_attack, EVENT_ID_COMBAT_ENDED);
         auto* cant_shift = game.take_pooled<effect_piece_cant_shift>();
         cant_shift->init(silver, &maker, orc);
-        filed(cant_shift, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, cant_shift, EVENT_ID_TURN_ENDED);
         auto* frozen = game.take_pooled<effect_no_move_when_shifting_in_cell>();
         frozen->init(silver, &maker, c4);
-        filed(frozen, EVENT_ID_PHASE_EXIT);
+        apply_and_file(game, frozen, EVENT_ID_PHASE_EXIT);
         auto* cant_move = game.take_pooled<effect_piece_cant_move>();
         cant_move->init(silver, &maker, orc);
-        filed(cant_move, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, cant_move, EVENT_ID_TURN_ENDED);
         auto* no_damage = game.take_pooled<effect_no_assigning_damage>();
         no_damage->init(silver, &maker, piece_conditions, zone_conditions);
-        filed(no_damage, EVENT_ID_COMBAT_ENDED);
+        apply_and_file(game, no_damage, EVENT_ID_COMBAT_ENDED);
         auto* no_damage_in_cell = game.take_pooled<effect_no_assigning_damage_in_cell>();
         no_damage_in_cell->init(silver, &maker, c4);
-        filed(no_damage_in_cell, EVENT_ID_PHASE_EXIT);
+        apply_and_file(game, no_damage_in_cell, EVENT_ID_PHASE_EXIT);
         auto* destroyed = game.take_pooled<effect_pieces_cannot_be_destroyed>();
         destroyed->init(silver, &maker, &game, indestructible);
-        filed(destroyed, EVENT_ID_COMBAT_ENDED);
+        apply_and_file(game, destroyed, EVENT_ID_COMBAT_ENDED);
         auto* disrupted = game.take_pooled<effect_pieces_cannot_be_disrupted>();
         disrupted->init(silver, &maker, &game, undisruptable);
-        filed(disrupted, EVENT_ID_COMBAT_ENDED);
+        apply_and_file(game, disrupted, EVENT_ID_COMBAT_ENDED);
         auto* deathblow = game.take_pooled<effect_piece_gets_deathblow>();
         deathblow->init(silver, &maker, orc, false);
-        filed(deathblow, EVENT_ID_PHASE_EXIT);
+        apply_and_file(game, deathblow, EVENT_ID_PHASE_EXIT);
         auto* trample = game.take_pooled<effect_trample>();
         trample->init(silver, &maker, brute, g.cell("D3"));
-        filed(trample, EVENT_ID_COMBAT_ENDED);
+        apply_and_file(game, trample, EVENT_ID_COMBAT_ENDED);
         auto* set_power = game.take_pooled<effect_set_power>();
         set_power->init(silver, &maker, orc, 5);
-        filed(set_power, EVENT_ID_COMBAT_ENDED);
+        apply_and_file(game, set_power, EVENT_ID_COMBAT_ENDED);
         auto* spawn_for = game.take_pooled<effect_spawn_for_destroyed_modify>();
         spawn_for->init(silver, &maker, orc, 2);
-        filed(spawn_for, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, spawn_for, EVENT_ID_TURN_ENDED);
         auto* cost = game.take_pooled<effect_spawn_cost_modify_piece_match>();
         cost->init(silver, &maker, &g.gold, &plus_one, piece_conditions);
-        filed(cost, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, cost, EVENT_ID_TURN_ENDED);
         auto* allies = game.take_pooled<effect_local_adjacent_allies_power_modify>();
         allies->init(silver, &maker, brute, 2);
-        filed(allies, EVENT_ID_TURN_ENDED);
+        apply_and_file(game, allies, EVENT_ID_TURN_ENDED);
 
         seen.shift = run_can_shift_checks(game.can_shift_checks, &game, &g.gold, orc);
         seen.move = run_can_move_checks(game.can_move_checks, &game, &g.gold, orc);
@@ -163,9 +154,7 @@ struct restriction_step_game {
         event_entity::notify_event(EVENT_ID_COMBAT_ENDED, &game, nullptr);
         event_entity::notify_event(EVENT_ID_PHASE_EXIT, &game, nullptr);
         event_entity::notify_event(EVENT_ID_TURN_ENDED, &game, nullptr);
-        game.undo_to_frame(game.commit_frame(nullptr));
-        game.release_temporaries();
-        --game.search_depth;
+        undo_one_frame_step(game);
     }
 };
 
@@ -190,9 +179,7 @@ TEST(RestrictionAndValueSearchStep, AWarmStepThroughEveryEffectAllocatesNothingA
     if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
     for (int i = 0; i < 3; ++i) s.step();
 
-    start_counting_allocations();
-    for (int i = 0; i < 20; ++i) s.step();
-    EXPECT_EQ(0, stop_counting_allocations());
+    EXPECT_EQ(0, allocations_of(20, [&s] { s.step(); }));
     EXPECT_EQ(before, dump_state(s.game));
     EXPECT_TRUE(s.game.depth_objects[2]->empty());
 }

@@ -13,8 +13,14 @@
 #include "support/event_recorder.h"
 
 class action;
+class action_special_attack;
 class activated_ability;
 class piece;
+
+// An event heard as a line: the id, the text when there is one and, for an
+// ability report, the reported ability's type id and the display names of
+// its targets, joined by commas.
+std::string ability_report_line(int id, const std::string& text, void* data);
 
 struct ability_piece_board : combat_board {
     std::unique_ptr<piece> loaded;
@@ -43,6 +49,16 @@ struct ability_piece_board : combat_board {
     // Activates the ability for Silver without paying (for a blade ability,
     // the attack pays nothing); answers the frame.
     int activate(activated_ability* ability);
+    // One search step through each of the loaded piece's activated
+    // abilities in turn: activated as above and played to its end, the
+    // first or the last alternative of each offer taken, then undone. With
+    // counts, the allocations of each use are added to its count.
+    void search_each_ability(bool take_last, std::vector<long>* counts = nullptr);
+    // Search steps through each ability, the first and the last alternative
+    // taken by turns, leave the game as it was, and once warm allocate
+    // nothing (skipped where allocations cannot be counted): the test fails
+    // where one does not.
+    void expect_ability_searches_undone_and_allocation_free();
     // Plays on while a single action is offered; answers the texts of the
     // next offer of several actions (empty when nothing is offered).
     std::vector<std::string> next_offer();
@@ -51,4 +67,8 @@ struct ability_piece_board : combat_board {
     int take(const std::string& text);
     // The offered action with the text, or null.
     action* offered_action(const std::string& text) const;
+    // The offered special attacks, in order.
+    std::vector<action_special_attack*> offered_attacks() const;
+    // The ids of the events recorded, in order.
+    std::vector<int> heard_ids() const;
 };

@@ -8,13 +8,7 @@
 #include "turns/phase_sequence.h"
 
 ability_piece_game::ability_piece_game(const std::string& silver_warband, const std::string& gold_warband, int seed)
-    : pieces(std::string(OSKELMOOR_TEST_DATA) + "/ability_pieces"),
-      silver_file(silver_warband, ".txt"),
-      gold_file(gold_warband, ".txt"),
-      game(new game_state(true)) {
-    game->silver_warband_file = silver_file.path();
-    game->gold_warband_file = gold_file.path();
-    game->seed_random(seed);
+    : warband_text_game(std::string(OSKELMOOR_TEST_DATA) + "/ability_pieces", silver_warband, gold_warband, seed) {
     testing::internal::CaptureStdout();
     ready = game->setup_game(1, 1, 1, 3, 200, 8, 4, 4, false, 0, message);
     printed = testing::internal::GetCapturedStdout();

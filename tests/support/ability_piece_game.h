@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "game/game_state.h"
-#include "support/piece_directory_scope.h"
-#include "support/temp_file.h"
+#include "support/warband_text_game.h"
 
 class action;
 class piece;
@@ -17,15 +16,9 @@ class zone;
 // texts as the program sets one up: computer players, no worker threads.
 // The test drives it one decision at a time, as the game loop does: build
 // the legal actions, then take one of them.
-struct ability_piece_game {
-    piece_directory_scope pieces;
-    temp_file silver_file;
-    temp_file gold_file;
-    std::unique_ptr<game_state> game;
-    // What setup printed and answered.
+struct ability_piece_game : warband_text_game {
+    // What setup printed.
     std::string printed;
-    std::string message;
-    bool ready = false;
 
     // Warband texts as in a warband file ("Name % ZONE_C3\nName\n").
     ability_piece_game(const std::string& silver_warband, const std::string& gold_warband, int seed = 1);

@@ -32,6 +32,12 @@ struct event_recorder {
         for (int id : ids) game.add_event_listener(id, &listener);
     }
 
+    // The ids heard, in order.
+    std::vector<int> ids() const {
+        std::vector<int> out;
+        for (const entry& e : heard) out.push_back(e.id);
+        return out;
+    }
     // The texts heard, in order.
     std::vector<std::string> texts() const {
         std::vector<std::string> out;

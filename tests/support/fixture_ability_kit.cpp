@@ -5,13 +5,9 @@
 #include "abilities/catalogue/ability_cloning.h"
 #include "abilities/framework/activated_ability.h"
 #include "game/piece.h"
-#include "game/piece_definitions.h"
+#include "support/piece_file_read.h"
 
-fixture_ability_kit::fixture_ability_kit(const std::string& file) {
-    testing::internal::CaptureStdout();
-    source.reset(parse_piece_file(std::string(OSKELMOOR_TEST_DATA) + "/ability_pieces/" + file));
-    testing::internal::GetCapturedStdout();
-}
+fixture_ability_kit::fixture_ability_kit(const std::string& file) : source(read_ability_piece_quietly(file)) {}
 
 fixture_ability_kit::~fixture_ability_kit() {}
 

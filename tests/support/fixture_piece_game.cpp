@@ -8,11 +8,7 @@
 
 fixture_piece_game::fixture_piece_game(const std::string& directory, const std::string& silver_warband,
                                        const std::string& gold_warband, int seed)
-    : pieces(directory), silver_file(silver_warband, ".txt"), gold_file(gold_warband, ".txt"), ready(false) {
-    game.reset(new game_state(true));
-    game->silver_warband_file = silver_file.path();
-    game->gold_warband_file = gold_file.path();
-    game->seed_random(seed);
+    : warband_text_game(directory, silver_warband, gold_warband, seed) {
     ready = game->setup_game(1, 1, 1, 2, 10, 1, 4, 4, false, 0, message);
 }
 

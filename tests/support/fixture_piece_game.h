@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "support/piece_directory_scope.h"
-#include "support/temp_file.h"
+#include "support/warband_text_game.h"
 
 class game_state;
 class piece;
@@ -15,15 +14,7 @@ class zone;
 // starting zone): the pieces and their abilities are read by the real
 // loader and bound by the warband loading. Both sides are computer players;
 // the game is seeded before setup and nothing has been played yet.
-struct fixture_piece_game {
-    piece_directory_scope pieces;
-    temp_file silver_file;
-    temp_file gold_file;
-    std::unique_ptr<game_state> game;
-    // The setup's verdict, and whether the game can start.
-    std::string message;
-    bool ready;
-
+struct fixture_piece_game : warband_text_game {
     fixture_piece_game(const std::string& directory, const std::string& silver_warband,
                        const std::string& gold_warband, int seed = 1);
     ~fixture_piece_game();

@@ -1,7 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "actions/action.h"
+#include "actions/action_activate_ability.h"
+#include "game/activation_payer.h"
 #include "game/game_state.h"
+#include "players/player.h"
+#include "support/allocation_counter.h"
+
+class activated_ability;
 
 // One search step as a computer player's search makes it, over and over in
 // a warm-allocation test: at a depth of its own, start(game) sets the step
@@ -30,4 +38,66 @@ int search_step(game_state& game, Start start, bool take_last, int guard = 60) {
     game.release_temporaries();
     --game.search_depth;
     return played;
+}
+
+// Two search steps from the same start, the first taking the first action
+// of every offer and the second the last; answers the actions played.
+template <typename Start>
+int search_step_both_ways(game_state& game, Start start, int guard = 60) {
+    const int first_taken = search_step(game, start, false, guard);
+    return first_taken + search_step(game, start, true, guard);
+}
+
+// Sets the game up as a computer player's search finds it: the position
+// committed, pools for two depths, the search at depth 1 and the player
+// searching.
+inline void begin_searching(game_state& game, player& searcher) {
+    game.commit_frame(nullptr);
+    game.init_depth_pools(2);
+    game.search_depth = 1;
+    searcher.is_searching = true;
+}
+
+// A long search leaves every pooled action group with room for the longest
+// offer; gives them that room at once, so that a warm step need not grow
+// one.
+inline void give_action_groups_room(game_state& game) {
+    const std::vector<action*> room(32, nullptr);
+    for (int i = 0; i < 100; ++i) game.make_action_group(room);
+    game.release_temporaries();
+}
+
+// Activates the ability for the player without paying (for a blade
+// ability, the attack pays nothing), as the start of a step; answers the
+// frame.
+inline int activate_unpaid(game_state& game, player* side, activated_ability* ability) {
+    action_activate_ability* activation = game.take_pooled<action_activate_ability>();
+    activation->init(side, side, ability, 0, false, activation_payer());
+    return game.execute_action(activation);
+}
+
+// Ends a step that began one depth deeper and made its changes in one
+// frame: commits that frame and undoes it, gives the depth's temporaries
+// back and goes up a depth again.
+inline void undo_one_frame_step(game_state& game) {
+    game.undo_to_frame(game.commit_frame(nullptr));
+    game.release_temporaries();
+    --game.search_depth;
+}
+
+// Applies a lasting effect and files it to end with the event, as the
+// ability that makes it does; answers the effect.
+template <typename Effect>
+Effect* apply_and_file(game_state& game, Effect* effect, int until_event) {
+    effect->apply(&game);
+    game.add_effect_until(until_event, effect);
+    return effect;
+}
+
+// The allocations made by count calls of step.
+template <typename Step>
+long allocations_of(int count, Step step) {
+    start_counting_allocations();
+    for (int i = 0; i < count; ++i) step();
+    return stop_counting_allocations();
 }

@@ -38,7 +38,3 @@ piece* seat_piece_file(test_game& t, const std::string& path, player* side, cons
     }
     return p;
 }
-
-std::string ability_piece_path(const std::string& relative) {
-    return std::string(OSKELMOOR_TEST_DATA) + "/ability_pieces/" + relative;
-}

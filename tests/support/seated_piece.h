@@ -8,12 +8,11 @@
 
 #include <string>
 
+#include "support/piece_file_read.h"
+
 class piece;
 class player;
 struct test_game;
 
 piece* seat_piece_file(test_game& t, const std::string& path, player* side, const std::string& zone_name,
                        std::string* printed = nullptr);
-
-// The path of a file under the test data's ability_pieces directory.
-std::string ability_piece_path(const std::string& relative);

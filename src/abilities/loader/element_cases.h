@@ -14,7 +14,9 @@ class ability_element_reader;
 // Adding a case: write its reading function in the file of the range that
 // holds its id (in an anonymous namespace, named after the type, e.g.
 // read_ambush: the batched build compiles several files as one) and add a
-// row {ABILITY_TYPE_..., read_...} to that file's table.
+// row {ABILITY_TYPE_..., read_...} to that file's table. A type whose
+// elements are read and passed exactly as a shared reading function of
+// shared_element_reads.h reads them names that function in its row instead.
 
 typedef void (*element_case_reader)(ability_element_reader& reader);
 

@@ -8,6 +8,7 @@
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/loader/ability_element_reader.h"
 #include "abilities/loader/element_cases.h"
+#include "abilities/loader/shared_element_reads.h"
 
 namespace {
 
@@ -122,13 +123,6 @@ void read_activated_ability_if_action_during_combat(ability_element_reader& r) {
                       "activated_ability", "desc", "desc_long"});
 }
 
-// Triggered; the class gives its own name and rules text.
-void read_bloodtax(ability_element_reader& r) {
-    r.conditions("trigger_conditions");
-    r.named("trigger_id", name_kind::event);
-    r.construct_with({"trigger_id", "trigger_conditions"});
-}
-
 // Static; reads nothing: the class gives its own name and rules text.
 void read_bodyguard(ability_element_reader& r) { r.construct_with({}); }
 
@@ -155,13 +149,6 @@ void read_bloodthirsty_lineage(ability_element_reader& r) {
     r.lineage();
     r.text("desc");
     r.construct_with({"lineage", "desc"});
-}
-
-// Activated; the class gives its own name and rules text.
-void read_blackmail(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
 }
 
 // Activated.
@@ -204,18 +191,6 @@ void read_bonus_spawn_for_destroyed_modify(ability_element_reader& r) {
     r.construct_with({"piece_conditions", "calculation", "replacement", "desc", "desc_long"});
 }
 
-// Activated; the activation type and cost are read last and passed last.
-void read_bonus_spawn_for_destroyed_modify_activated(ability_element_reader& r) {
-    r.conditions("piece_conditions");
-    r.text("desc");
-    r.text("desc_long");
-    r.calc("calculation");
-    r.named("expire_id", name_kind::event);
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"piece_conditions", "calculation", "expire_id", "desc", "desc_long", "act_type", "act_cost"});
-}
-
 const element_case cases_10037_to_10122[] = {
     {ABILITY_TYPE_ACTIVATE_BLADE_ABILITY_TRIGGERED, read_activate_blade_ability_triggered},
     {ABILITY_TYPE_ADD_BLADES_TO_COMBAT_TRIGGERED, read_add_blades_to_combat_triggered},
@@ -225,16 +200,16 @@ const element_case cases_10037_to_10122[] = {
     {ABILITY_TYPE_ACTION_MULTIPLE_ACTIVATED, read_action_multiple_activated},
     {ABILITY_TYPE_ACTION_MULTIPLE_TRIGGERED, read_action_multiple_triggered},
     {ABILITY_TYPE_ACTIVATED_ABILITY_IF_ACTION_DURING_COMBAT, read_activated_ability_if_action_during_combat},
-    {ABILITY_TYPE_BLOODTAX, read_bloodtax},
+    {ABILITY_TYPE_BLOODTAX, shared_element_reads::trigger},
     {ABILITY_TYPE_BODYGUARD, read_bodyguard},
     {ABILITY_TYPE_BEACON, read_beacon},
     {ABILITY_TYPE_BLOODTHIRSTY, read_bloodthirsty},
     {ABILITY_TYPE_BLOODTHIRSTY_LINEAGE, read_bloodthirsty_lineage},
-    {ABILITY_TYPE_BLACKMAIL, read_blackmail},
+    {ABILITY_TYPE_BLACKMAIL, shared_element_reads::activation},
     {ABILITY_TYPE_BANISH_SINGLE_ACTIVATED, read_banish_single_activated},
     {ABILITY_TYPE_BANISH_SINGLE_TRIGGERED, read_banish_single_triggered},
     {ABILITY_TYPE_BONUS_SPAWN_FOR_DESTROYED_MODIFY, read_bonus_spawn_for_destroyed_modify},
-    {ABILITY_TYPE_BONUS_SPAWN_FOR_DESTROYED_MODIFY_ACTIVATED, read_bonus_spawn_for_destroyed_modify_activated},
+    {ABILITY_TYPE_BONUS_SPAWN_FOR_DESTROYED_MODIFY_ACTIVATED, shared_element_reads::conditions_calculation_expiry_activation},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/loader/ability_element_reader.h"
 #include "abilities/loader/element_cases.h"
+#include "abilities/loader/shared_element_reads.h"
 
 namespace {
 
@@ -24,42 +25,8 @@ void read_become_creature(ability_element_reader& r) {
                       "expire_id", "act_type", "act_cost", "desc", "desc_long"});
 }
 
-// Activated.
-void read_bonus_spawn_if_selected_destroyed_activated(ability_element_reader& r) {
-    r.conditions("piece_conditions");
-    r.text("desc");
-    r.text("desc_long");
-    r.calc("calculation");
-    r.named("expire_id", name_kind::event);
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"piece_conditions", "calculation", "expire_id", "desc", "desc_long", "act_type", "act_cost"});
-}
-
-// Activated; the class makes its name and rules text from the amount.
-void read_colonize(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.integer("amount");
-    r.construct_with({"amount", "act_type", "act_cost"});
-}
-
 // Static; reads nothing: the class gives its own name and rules text.
 void read_copy_enemies(ability_element_reader& r) { r.construct_with({}); }
-
-// Activated; the class gives its own name and rules text.
-void read_crit_berzerk(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
-}
-
-// Triggered when a piece enters a cell (fixed by the class); the class
-// makes its name and rules text from the amount.
-void read_charge(ability_element_reader& r) {
-    r.integer("amount");
-    r.construct_with({"amount"});
-}
 
 // Triggered when a phase begins (fixed by the class); reads nothing.
 void read_chaos_drive(ability_element_reader& r) { r.construct_with({}); }
@@ -167,14 +134,6 @@ void read_cant_move_when_shifting_triggered(ability_element_reader& r) {
     r.construct_with({"cell_conditions", "expire_id", "trigger_id", "trigger_conditions", "desc", "desc_long"});
 }
 
-// Static.
-void read_contributes_towards_pair_or_triple(ability_element_reader& r) {
-    r.text("desc");
-    r.text("desc_long");
-    r.conditions("piece_conditions");
-    r.construct_with({"piece_conditions", "desc", "desc_long"});
-}
-
 // Activated.
 void read_conditional_spawn_points_match_piece_activated(ability_element_reader& r) {
     r.activation_type();
@@ -191,11 +150,11 @@ void read_conditional_spawn_points_match_piece_activated(ability_element_reader&
 
 const element_case cases_10123_to_10228[] = {
     {ABILITY_TYPE_BECOME_CREATURE, read_become_creature},
-    {ABILITY_TYPE_BONUS_SPAWN_IF_SELECTED_DESTROYED_ACTIVATED, read_bonus_spawn_if_selected_destroyed_activated},
-    {ABILITY_TYPE_COLONIZE, read_colonize},
+    {ABILITY_TYPE_BONUS_SPAWN_IF_SELECTED_DESTROYED_ACTIVATED, shared_element_reads::conditions_calculation_expiry_activation},
+    {ABILITY_TYPE_COLONIZE, shared_element_reads::activation_and_amount},
     {ABILITY_TYPE_COPY_ENEMIES, read_copy_enemies},
-    {ABILITY_TYPE_CRIT_BERZERK, read_crit_berzerk},
-    {ABILITY_TYPE_CHARGE, read_charge},
+    {ABILITY_TYPE_CRIT_BERZERK, shared_element_reads::activation},
+    {ABILITY_TYPE_CHARGE, shared_element_reads::amount},
     {ABILITY_TYPE_CHAOS_DRIVE, read_chaos_drive},
     {ABILITY_TYPE_CHECK_LEGAL_ATTACKER, read_check_legal_attacker},
     {ABILITY_TYPE_CANT_USE_ABILITY, read_cant_use_ability},
@@ -206,7 +165,7 @@ const element_case cases_10123_to_10228[] = {
     {ABILITY_TYPE_CANT_BE_DISRUPTED_TRIGGERED, read_cant_be_disrupted_triggered},
     {ABILITY_TYPE_CANT_MOVE_WHEN_SHIFTING_ACTIVATED, read_cant_move_when_shifting_activated},
     {ABILITY_TYPE_CANT_MOVE_WHEN_SHIFTING_TRIGGERED, read_cant_move_when_shifting_triggered},
-    {ABILITY_TYPE_CONTRIBUTES_TOWARDS_PAIR_OR_TRIPLE, read_contributes_towards_pair_or_triple},
+    {ABILITY_TYPE_CONTRIBUTES_TOWARDS_PAIR_OR_TRIPLE, shared_element_reads::texts_and_piece_conditions},
     {ABILITY_TYPE_CONDITIONAL_SPAWN_POINTS_MATCH_PIECE_ACTIVATED, read_conditional_spawn_points_match_piece_activated},
 };
 

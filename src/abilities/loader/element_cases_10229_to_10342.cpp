@@ -6,6 +6,7 @@
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/loader/ability_element_reader.h"
 #include "abilities/loader/element_cases.h"
+#include "abilities/loader/shared_element_reads.h"
 
 namespace {
 
@@ -21,14 +22,6 @@ void read_conditional_spawn_points_match_piece(ability_element_reader& r) {
     r.flag("spawning_only");
     r.construct_with({"spawn_point_calculation", "piece_conditions", "one_shot", "spawning_only", "trigger_id",
                       "trigger_conditions", "desc", "desc_long"});
-}
-
-// Static.
-void read_cant_move(ability_element_reader& r) {
-    r.conditions("piece_conditions");
-    r.text("desc");
-    r.text("desc_long");
-    r.construct_with({"piece_conditions", "desc", "desc_long"});
 }
 
 // Static.
@@ -76,57 +69,12 @@ void read_choose_first_action_phase_player_triggered(ability_element_reader& r) 
 }
 
 // Static.
-void read_controller_chooses_disrupt_cell(ability_element_reader& r) {
-    r.conditions("piece_conditions");
-    r.text("desc");
-    r.text("desc_long");
-    r.construct_with({"piece_conditions", "desc", "desc_long"});
-}
-
-// Static.
 void read_cant_gain_victory_points(ability_element_reader& r) {
     r.conditions("piece_conditions");
     r.text("desc");
     r.text("desc_long");
     r.flag("opponent_cant_gain");
     r.construct_with({"piece_conditions", "opponent_cant_gain", "desc", "desc_long"});
-}
-
-// Static.
-void read_can_move_when_shifting_if_engaged(ability_element_reader& r) {
-    r.text("desc");
-    r.text("desc_long");
-    r.conditions("piece_conditions");
-    r.construct_with({"piece_conditions", "desc", "desc_long"});
-}
-
-// Activated; the class gives its own name and rules text.
-void read_cant_spawn_match_piece_name(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
-}
-
-// Static.
-void read_cant_be_destroyed(ability_element_reader& r) {
-    r.conditions("piece_conditions");
-    r.text("desc");
-    r.text("desc_long");
-    r.construct_with({"piece_conditions", "desc", "desc_long"});
-}
-
-// Activated; the class gives its own name and rules text.
-void read_daze(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
-}
-
-// Activated; the class gives its own name and rules text.
-void read_deathboon(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
 }
 
 // Triggered; reads nothing: the class gives its own name, rules text and
@@ -143,13 +91,6 @@ void read_dicestrike(ability_element_reader& r) {
     r.construct_with({"dice", "damage", "blades", "desc", "desc_long"});
 }
 
-// Activated; the class gives its own name and rules text.
-void read_double_stakes(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
-}
-
 // Triggered; reads nothing: the class gives its own name, rules text and
 // trigger, and makes its piece unique.
 void read_oskellord(ability_element_reader& r) { r.construct_with({}); }
@@ -162,13 +103,6 @@ void read_deathblast(ability_element_reader& r) {
     r.construct_with({"amount_calculation", "desc", "desc_long"});
 }
 
-// Triggered; the class makes its name and rules text from the amount and
-// fixes its own trigger.
-void read_disarm(ability_element_reader& r) {
-    r.integer("amount");
-    r.construct_with({"amount"});
-}
-
 // Activated. The class needs its piece condition: without a usable one
 // the ability is skipped.
 void read_deathswarm(ability_element_reader& r) {
@@ -179,13 +113,6 @@ void read_deathswarm(ability_element_reader& r) {
     r.text("desc_long");
     r.needed_condition("piece_condition");
     r.construct_with({"amount", "piece_condition", "act_type", "act_cost", "desc", "desc_long"});
-}
-
-// Activated; the class gives its own name and rules text.
-void read_death_cycle(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
 }
 
 // Activated; one target unless num_targets says otherwise.
@@ -214,14 +141,6 @@ void read_deal_damage_triggered(ability_element_reader& r) {
     r.named("trigger_id", name_kind::event);
     r.construct_with({"trigger_id", "trigger_conditions", "amount_calculation", "ability_category_type",
                       "piece_conditions", "num_targets", "desc", "desc_long"});
-}
-
-// Static.
-void read_deathblow_any_action_phase(ability_element_reader& r) {
-    r.conditions("piece_conditions");
-    r.text("desc");
-    r.text("desc_long");
-    r.construct_with({"piece_conditions", "desc", "desc_long"});
 }
 
 // Activated; the activation type and cost are passed last, after the
@@ -266,29 +185,29 @@ void read_deal_damage_dice_modify(ability_element_reader& r) {
 
 const element_case cases_10229_to_10342[] = {
     {ABILITY_TYPE_CONDITIONAL_SPAWN_POINTS_MATCH_PIECE, read_conditional_spawn_points_match_piece},
-    {ABILITY_TYPE_CANT_MOVE, read_cant_move},
+    {ABILITY_TYPE_CANT_MOVE, shared_element_reads::piece_conditions_and_texts},
     {ABILITY_TYPE_CANT_SPAWN_UNLESS_CONDITIONS, read_cant_spawn_unless_conditions},
     {ABILITY_TYPE_CANT_SPAWN_MATCH_ATTRIBUTE_X, read_cant_spawn_match_attribute_x},
     {ABILITY_TYPE_CHOOSE_FIRST_ACTION_PHASE_PLAYER_ACTIVATED, read_choose_first_action_phase_player_activated},
     {ABILITY_TYPE_CHOOSE_FIRST_ACTION_PHASE_PLAYER_TRIGGERED, read_choose_first_action_phase_player_triggered},
-    {ABILITY_TYPE_CONTROLLER_CHOOSES_DISRUPT_CELL, read_controller_chooses_disrupt_cell},
+    {ABILITY_TYPE_CONTROLLER_CHOOSES_DISRUPT_CELL, shared_element_reads::piece_conditions_and_texts},
     {ABILITY_TYPE_CANT_GAIN_VICTORY_POINTS, read_cant_gain_victory_points},
-    {ABILITY_TYPE_CAN_MOVE_WHEN_SHIFTING_IF_ENGAGED, read_can_move_when_shifting_if_engaged},
-    {ABILITY_TYPE_CANT_SPAWN_MATCH_PIECE_NAME, read_cant_spawn_match_piece_name},
-    {ABILITY_TYPE_CANT_BE_DESTROYED, read_cant_be_destroyed},
-    {ABILITY_TYPE_DAZE, read_daze},
-    {ABILITY_TYPE_DEATHBOON, read_deathboon},
+    {ABILITY_TYPE_CAN_MOVE_WHEN_SHIFTING_IF_ENGAGED, shared_element_reads::texts_and_piece_conditions},
+    {ABILITY_TYPE_CANT_SPAWN_MATCH_PIECE_NAME, shared_element_reads::activation},
+    {ABILITY_TYPE_CANT_BE_DESTROYED, shared_element_reads::piece_conditions_and_texts},
+    {ABILITY_TYPE_DAZE, shared_element_reads::activation},
+    {ABILITY_TYPE_DEATHBOON, shared_element_reads::activation},
     {ABILITY_TYPE_DETONATE, read_detonate},
     {ABILITY_TYPE_DICESTRIKE, read_dicestrike},
-    {ABILITY_TYPE_DOUBLE_STAKES, read_double_stakes},
+    {ABILITY_TYPE_DOUBLE_STAKES, shared_element_reads::activation},
     {ABILITY_TYPE_OSKELLORD, read_oskellord},
     {ABILITY_TYPE_DEATHBLAST, read_deathblast},
-    {ABILITY_TYPE_DISARM, read_disarm},
+    {ABILITY_TYPE_DISARM, shared_element_reads::amount},
     {ABILITY_TYPE_DEATHSWARM, read_deathswarm},
-    {ABILITY_TYPE_DEATH_CYCLE, read_death_cycle},
+    {ABILITY_TYPE_DEATH_CYCLE, shared_element_reads::activation},
     {ABILITY_TYPE_DEAL_DAMAGE_ACTIVATED, read_deal_damage_activated},
     {ABILITY_TYPE_DEAL_DAMAGE_TRIGGERED, read_deal_damage_triggered},
-    {ABILITY_TYPE_DEATHBLOW_ANY_ACTION_PHASE, read_deathblow_any_action_phase},
+    {ABILITY_TYPE_DEATHBLOW_ANY_ACTION_PHASE, shared_element_reads::piece_conditions_and_texts},
     {ABILITY_TYPE_DESTROY_PIECE, read_destroy_piece},
     {ABILITY_TYPE_DISRUPTION_CELLS_MODIFY, read_disruption_cells_modify},
     {ABILITY_TYPE_DEAL_DAMAGE_DICE_MODIFY, read_deal_damage_dice_modify},

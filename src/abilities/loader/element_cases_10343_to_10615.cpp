@@ -11,82 +11,9 @@
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/loader/ability_element_reader.h"
 #include "abilities/loader/element_cases.h"
+#include "abilities/loader/shared_element_reads.h"
 
 namespace {
-
-// Activated keyword abilities that read nothing but their activation.
-void read_energize_carnage(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
-}
-
-void read_exile(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
-}
-
-void read_ferocity(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
-}
-
-void read_fluctuate(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
-}
-
-void read_frightwave(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
-}
-
-void read_thornwarren_ability(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
-}
-
-// Activated keyword abilities whose name carries the amount.
-void read_fracture(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.integer("amount");
-    r.construct_with({"amount", "act_type", "act_cost"});
-}
-
-void read_glory_lethal(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.integer("amount");
-    r.construct_with({"amount", "act_type", "act_cost"});
-}
-
-void read_gambit_energy(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.integer("amount");
-    r.construct_with({"amount", "act_type", "act_cost"});
-}
-
-void read_gambit_haunt(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.integer("amount");
-    r.construct_with({"amount", "act_type", "act_cost"});
-}
-
-// Without amount the program ends after the activation is read.
-void read_gambit_whisper(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.integer("amount");
-    r.construct_with({"amount", "act_type", "act_cost"});
-}
 
 // Keyword abilities that read nothing from their element: energy feed is
 // static, the other three triggered on an event their class fixes.
@@ -191,15 +118,6 @@ void read_gloom(ability_element_reader& r) {
     r.construct_with({"trigger_id", "trigger_conditions", "desc", "desc_long"});
 }
 
-// Triggered: the one gambit that reads its trigger from the element; it
-// still reads no texts.
-void read_gambit_haste(ability_element_reader& r) {
-    r.conditions("trigger_conditions");
-    r.named("trigger_id", name_kind::event);
-    r.integer("amount");
-    r.construct_with({"amount", "trigger_id", "trigger_conditions"});
-}
-
 // Static; the lineage comes before the texts.
 void read_grant_lineage(ability_element_reader& r) {
     r.lineage();
@@ -223,28 +141,28 @@ void read_grant_ability(ability_element_reader& r) {
 const element_case cases_10343_to_10615[] = {
     {ABILITY_TYPE_DISRUPT_PIECE, read_disrupt_piece},
     {ABILITY_TYPE_DISRUPT_PIECE_TRIGGERED, read_disrupt_piece_triggered},
-    {ABILITY_TYPE_ENERGIZE_CARNAGE, read_energize_carnage},
+    {ABILITY_TYPE_ENERGIZE_CARNAGE, shared_element_reads::activation},
     {ABILITY_TYPE_ENERGY_FEED, read_energy_feed},
-    {ABILITY_TYPE_EXILE, read_exile},
+    {ABILITY_TYPE_EXILE, shared_element_reads::activation},
     {ABILITY_TYPE_EXCHANGE_PIECES_ACTIVATED, read_exchange_pieces_activated},
     {ABILITY_TYPE_EXCHANGE_PIECES_TRIGGERED, read_exchange_pieces_triggered},
     {ABILITY_TYPE_EXCHANGE_PIECES_CHOOSE_CELLS_ACTIVATED, read_exchange_pieces_choose_cells_activated},
     {ABILITY_TYPE_FADE, read_fade},
-    {ABILITY_TYPE_FRACTURE, read_fracture},
+    {ABILITY_TYPE_FRACTURE, shared_element_reads::activation_and_amount},
     {ABILITY_TYPE_BASIN_OF_ECHOES_ABILITY, read_basin_of_echoes_ability},
-    {ABILITY_TYPE_FEROCITY, read_ferocity},
-    {ABILITY_TYPE_FLUCTUATE, read_fluctuate},
-    {ABILITY_TYPE_FRIGHTWAVE, read_frightwave},
+    {ABILITY_TYPE_FEROCITY, shared_element_reads::activation},
+    {ABILITY_TYPE_FLUCTUATE, shared_element_reads::activation},
+    {ABILITY_TYPE_FRIGHTWAVE, shared_element_reads::activation},
     {ABILITY_TYPE_FEWER_ATTACK_DICE_AND_ACTIVATED_ABILITY, read_fewer_attack_dice_and_activated_ability},
-    {ABILITY_TYPE_GLORY_LETHAL, read_glory_lethal},
+    {ABILITY_TYPE_GLORY_LETHAL, shared_element_reads::activation_and_amount},
     {ABILITY_TYPE_GLORY_BLOODY, read_glory_bloody},
     {ABILITY_TYPE_GLOOM, read_gloom},
     {ABILITY_TYPE_GRAND_MELEE, read_grand_melee},
-    {ABILITY_TYPE_GAMBIT_ENERGY, read_gambit_energy},
-    {ABILITY_TYPE_GAMBIT_HASTE, read_gambit_haste},
-    {ABILITY_TYPE_GAMBIT_HAUNT, read_gambit_haunt},
-    {ABILITY_TYPE_GAMBIT_WHISPER, read_gambit_whisper},
-    {ABILITY_TYPE_THORNWARREN_ABILITY, read_thornwarren_ability},
+    {ABILITY_TYPE_GAMBIT_ENERGY, shared_element_reads::activation_and_amount},
+    {ABILITY_TYPE_GAMBIT_HASTE, shared_element_reads::trigger_and_amount},
+    {ABILITY_TYPE_GAMBIT_HAUNT, shared_element_reads::activation_and_amount},
+    {ABILITY_TYPE_GAMBIT_WHISPER, shared_element_reads::activation_and_amount},
+    {ABILITY_TYPE_THORNWARREN_ABILITY, shared_element_reads::activation},
     {ABILITY_TYPE_GRANT_LINEAGE, read_grant_lineage},
     {ABILITY_TYPE_GRANT_ABILITY, read_grant_ability},
 };

@@ -11,6 +11,7 @@
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/loader/ability_element_reader.h"
 #include "abilities/loader/element_cases.h"
+#include "abilities/loader/shared_element_reads.h"
 
 namespace {
 
@@ -170,13 +171,6 @@ void read_gets_spawn_phase(ability_element_reader& r) {
         {"piece_conditions", "player_conditions", "post_replacement", "skips_phase", "desc", "desc_long"});
 }
 
-// Activated keyword ability: nothing but its activation.
-void read_gambit_battle(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
-}
-
 // Static: aspect_piece_conditions picks the pieces that gain the listed
 // aspects; this type reads no piece_conditions.
 void read_gain_aspects_fixed(ability_element_reader& r) {
@@ -201,7 +195,7 @@ const element_case cases_10616_to_10631[] = {
     {ABILITY_TYPE_GAMBIT_MOVE_SINGLE_ACTIVATED, read_gambit_move_single_activated},
     {ABILITY_TYPE_GAMBIT_MOVE_SINGLE_TRIGGERED, read_gambit_move_single_triggered},
     {ABILITY_TYPE_GETS_SPAWN_PHASE, read_gets_spawn_phase},
-    {ABILITY_TYPE_GAMBIT_BATTLE, read_gambit_battle},
+    {ABILITY_TYPE_GAMBIT_BATTLE, shared_element_reads::activation},
     {ABILITY_TYPE_GAIN_ASPECTS_FIXED, read_gain_aspects_fixed},
 };
 

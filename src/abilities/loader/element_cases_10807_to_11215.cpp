@@ -6,17 +6,10 @@
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/loader/ability_element_reader.h"
 #include "abilities/loader/element_cases.h"
+#include "abilities/loader/shared_element_reads.h"
 #include "abilities/loader/keyword_element_cases.h"
 
 namespace {
-
-// Triggered keyword; name and rules text are built from the amount.
-void read_insubordination_energy(ability_element_reader& r) {
-    r.conditions("trigger_conditions");
-    r.named("trigger_id", name_kind::event);
-    r.integer("amount");
-    r.construct_with({"amount", "trigger_id", "trigger_conditions"});
-}
 
 // Activated. The class cannot lead without the single piece condition (no
 // list), so an element without a usable one is skipped after reading.
@@ -81,23 +74,6 @@ void read_limit_can_enter_zone(ability_element_reader& r) {
     r.construct_with({"piece_conditions", "src_zone_conditions", "dest_zone_conditions", "desc", "desc_long"});
 }
 
-// Activated keyword; name and rules text are built from the amount.
-void read_mindstrike(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.integer("amount");
-    r.construct_with({"amount", "act_type", "act_cost"});
-}
-
-// Triggered on the class's own event (a piece entered play); no trigger
-// element is read.
-void read_move_after_spawning(ability_element_reader& r) {
-    r.text("desc");
-    r.text("desc_long");
-    r.conditions("piece_conditions");
-    r.construct_with({"piece_conditions", "desc", "desc_long"});
-}
-
 // Activated. The destination conditions are read before the piece
 // conditions but handed over after them; the two control flags are
 // optional.
@@ -137,7 +113,7 @@ const element_case cases_10807_to_11215[] = {
     {ABILITY_TYPE_INSUBORDINATION_ENTRY, read_keyword_on_trigger},
     {ABILITY_TYPE_INSUBORDINATION_ASSEMBLY, read_keyword_on_trigger},
     {ABILITY_TYPE_INSUBORDINATION_REINFORCEMENT, read_keyword_on_trigger},
-    {ABILITY_TYPE_INSUBORDINATION_ENERGY, read_insubordination_energy},
+    {ABILITY_TYPE_INSUBORDINATION_ENERGY, shared_element_reads::trigger_and_amount},
     {ABILITY_TYPE_INTER, read_keyword_activation},
     {ABILITY_TYPE_LEAD, read_lead},
     {ABILITY_TYPE_LEGENDARY, read_legendary},
@@ -146,9 +122,9 @@ const element_case cases_10807_to_11215[] = {
     {ABILITY_TYPE_LIMIT_CAN_SHIFT_AND_OR_ATTACK, read_limit_can_shift_and_or_attack},
     {ABILITY_TYPE_LIMIT_CAN_ENTER_ZONE, read_limit_can_enter_zone},
     {ABILITY_TYPE_MIMIC, read_keyword_without_elements},
-    {ABILITY_TYPE_MINDSTRIKE, read_mindstrike},
+    {ABILITY_TYPE_MINDSTRIKE, shared_element_reads::activation_and_amount},
     {ABILITY_TYPE_MINDTHIEF, read_keyword_activation},
-    {ABILITY_TYPE_MOVE_AFTER_SPAWNING, read_move_after_spawning},
+    {ABILITY_TYPE_MOVE_AFTER_SPAWNING, shared_element_reads::texts_and_piece_conditions},
     {ABILITY_TYPE_MOVE_SINGLE_ACTIVATED, read_move_single_activated},
     {ABILITY_TYPE_MOVE_SINGLE_TRIGGERED, read_move_single_triggered},
 };

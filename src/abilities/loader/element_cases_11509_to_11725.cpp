@@ -7,16 +7,10 @@
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/loader/ability_element_reader.h"
 #include "abilities/loader/element_cases.h"
+#include "abilities/loader/shared_element_reads.h"
 #include "abilities/loader/keyword_element_cases.h"
 
 namespace {
-
-// Triggered keyword with a number from which the class builds its name and
-// rules text (parting shot, ripe).
-void read_keyword_amount(ability_element_reader& r) {
-    r.integer("amount");
-    r.construct_with({"amount"});
-}
 
 // Triggered; the action kind is required here.
 void read_pay_spawn_points_or_action(ability_element_reader& r) {
@@ -109,12 +103,12 @@ void read_remove_from_play_replaces_destruction(ability_element_reader& r) {
 }
 
 const element_case cases_11509_to_11725[] = {
-    {ABILITY_TYPE_PARTING_SHOT, read_keyword_amount},
+    {ABILITY_TYPE_PARTING_SHOT, shared_element_reads::amount},
     {ABILITY_TYPE_PROVOKE, read_keyword_activation},
     {ABILITY_TYPE_PHANTOM, read_keyword_without_elements},
     {ABILITY_TYPE_PAY_SPAWN_POINTS_OR_ACTION, read_pay_spawn_points_or_action},
     {ABILITY_TYPE_PUT_MULTIPLE_INTO_PLAY_TRIGGERED, read_put_multiple_into_play_triggered},
-    {ABILITY_TYPE_RIPE, read_keyword_amount},
+    {ABILITY_TYPE_RIPE, shared_element_reads::amount},
     {ABILITY_TYPE_RECKLESS_HUNGER, read_reckless_hunger},
     {ABILITY_TYPE_RAMPAGE, read_keyword_without_elements},
     {ABILITY_TYPE_REGENERATE, read_keyword_without_elements},

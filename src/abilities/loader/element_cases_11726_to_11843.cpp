@@ -8,6 +8,7 @@
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/loader/ability_element_reader.h"
 #include "abilities/loader/element_cases.h"
+#include "abilities/loader/shared_element_reads.h"
 
 namespace {
 
@@ -41,37 +42,9 @@ void read_synergy_conquest(ability_element_reader& r) {
     r.construct_with({"spawn", "conquest"});
 }
 
-// Activated.
-void read_spur_activated(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
-}
-
-// Triggered.
-void read_spur_triggered(ability_element_reader& r) {
-    r.conditions("trigger_conditions");
-    r.named("trigger_id", name_kind::event);
-    r.construct_with({"trigger_id", "trigger_conditions"});
-}
-
-// Activated.
-void read_spark(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.integer("amount");
-    r.construct_with({"amount", "act_type", "act_cost"});
-}
-
 // The classes of these build everything from the owner alone, fixing their
 // own trigger event and condition.
 void read_owner_only_11726_to_11843(ability_element_reader& r) { r.construct_with({}); }
-
-// Triggered keyword abilities on their own event, with their X.
-void read_amount_only_11726_to_11843(ability_element_reader& r) {
-    r.integer("amount");
-    r.construct_with({"amount"});
-}
 
 // Triggered, on its own event.
 void read_shapechange(ability_element_reader& r) {
@@ -243,15 +216,15 @@ const element_case cases_11726_to_11843[] = {
      read_remove_from_play_replaces_destruction_activated},
     {ABILITY_TYPE_SYNERGY_X, read_synergy_x},
     {ABILITY_TYPE_SYNERGY_CONQUEST, read_synergy_conquest},
-    {ABILITY_TYPE_SPUR_ACTIVATED, read_spur_activated},
-    {ABILITY_TYPE_SPUR_TRIGGERED, read_spur_triggered},
-    {ABILITY_TYPE_SPARK, read_spark},
+    {ABILITY_TYPE_SPUR_ACTIVATED, shared_element_reads::activation},
+    {ABILITY_TYPE_SPUR_TRIGGERED, shared_element_reads::trigger},
+    {ABILITY_TYPE_SPARK, shared_element_reads::activation_and_amount},
     {ABILITY_TYPE_MISTLOCK_SANCTUM_ABILITY, read_owner_only_11726_to_11843},
-    {ABILITY_TYPE_SACRIFICIAL_STRIKE, read_amount_only_11726_to_11843},
-    {ABILITY_TYPE_SHACKLE, read_amount_only_11726_to_11843},
-    {ABILITY_TYPE_SPLAT, read_amount_only_11726_to_11843},
+    {ABILITY_TYPE_SACRIFICIAL_STRIKE, shared_element_reads::amount},
+    {ABILITY_TYPE_SHACKLE, shared_element_reads::amount},
+    {ABILITY_TYPE_SPLAT, shared_element_reads::amount},
     {ABILITY_TYPE_SHAPECHANGE, read_shapechange},
-    {ABILITY_TYPE_STRIKEBACK, read_amount_only_11726_to_11843},
+    {ABILITY_TYPE_STRIKEBACK, shared_element_reads::amount},
     {ABILITY_TYPE_SPLINTER, read_owner_only_11726_to_11843},
     {ABILITY_TYPE_SPECIAL_ATTACK_MULTIPLE, read_special_attack_multiple},
     {ABILITY_TYPE_SPECIAL_ATTACK_SINGLE_ACTIVATED, read_special_attack_single_activated},

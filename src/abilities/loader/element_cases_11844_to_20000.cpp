@@ -8,6 +8,7 @@
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/loader/ability_element_reader.h"
 #include "abilities/loader/element_cases.h"
+#include "abilities/loader/shared_element_reads.h"
 #include "foundation/enumerations.h"
 
 namespace {
@@ -31,13 +32,6 @@ void read_special_attack_multiple_chosen_cell(ability_element_reader& r) {
 // The classes of these build everything from the owner alone (a static
 // location ability; a triggered ability that fixes its own event).
 void read_owner_only_11844_to_20000(ability_element_reader& r) { r.construct_with({}); }
-
-// Activated keyword abilities with a fixed name and rules text.
-void read_activation_only_11844_to_20000(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.construct_with({"act_type", "act_cost"});
-}
 
 // Activated.
 void read_toss(ability_element_reader& r) {
@@ -117,14 +111,6 @@ void read_venom(ability_element_reader& r) {
     r.activation_cost();
     r.construct_with(
         {"num_calculation", "piece_conditions", "counter_name", "act_type", "act_cost", "desc", "desc_long"});
-}
-
-// Activated.
-void read_venom_cloud(ability_element_reader& r) {
-    r.activation_type();
-    r.activation_cost();
-    r.integer("amount");
-    r.construct_with({"amount", "act_type", "act_cost"});
 }
 
 // Activated.
@@ -209,23 +195,23 @@ const element_case cases_11844_to_20000[] = {
     {ABILITY_TYPE_SPECIAL_ATTACK_MULTIPLE_CHOSEN_CELL, read_special_attack_multiple_chosen_cell},
     {ABILITY_TYPE_SPIRE_OF_RESTLESS_CINDERS_ABILITY, read_owner_only_11844_to_20000},
     {ABILITY_TYPE_TOSS, read_toss},
-    {ABILITY_TYPE_TRAMPLE, read_activation_only_11844_to_20000},
+    {ABILITY_TYPE_TRAMPLE, shared_element_reads::activation},
     {ABILITY_TYPE_HOLLOW_GATE_ARCH_ABILITY, read_hollow_gate_arch_ability},
-    {ABILITY_TYPE_TURBO, read_activation_only_11844_to_20000},
+    {ABILITY_TYPE_TURBO, shared_element_reads::activation},
     {ABILITY_TYPE_TAKE_NO_DAMAGE, read_take_no_damage},
     {ABILITY_TYPE_TAKE_CONTROL_IF_DISRUPTED, read_take_control_if_disrupted},
     {ABILITY_TYPE_TAKE_CONTROL_OF_PIECE_ACTIVATED, read_take_control_of_piece_activated},
     {ABILITY_TYPE_TAKE_CONTROL_OF_PIECE_TRIGGERED, read_take_control_of_piece_triggered},
-    {ABILITY_TYPE_UNEARTH, read_activation_only_11844_to_20000},
+    {ABILITY_TYPE_UNEARTH, shared_element_reads::activation},
     {ABILITY_TYPE_VENOM, read_venom},
-    {ABILITY_TYPE_VENOM_CLOUD, read_venom_cloud},
+    {ABILITY_TYPE_VENOM_CLOUD, shared_element_reads::activation_and_amount},
     {ABILITY_TYPE_VENOM_MULTIPLE, read_venom_multiple},
     {ABILITY_TYPE_VORTEX, read_vortex},
     {ABILITY_TYPE_WARPSTRIKE_CHAIN_X, read_warpstrike_chain_x},
     {ABILITY_TYPE_WARPSTRIKE_DEADEYE, read_owner_only_11844_to_20000},
-    {ABILITY_TYPE_WAR_CRY, read_activation_only_11844_to_20000},
-    {ABILITY_TYPE_WISH, read_activation_only_11844_to_20000},
-    {ABILITY_TYPE_WAIL, read_activation_only_11844_to_20000},
+    {ABILITY_TYPE_WAR_CRY, shared_element_reads::activation},
+    {ABILITY_TYPE_WISH, shared_element_reads::activation},
+    {ABILITY_TYPE_WAIL, shared_element_reads::activation},
     {ABILITY_TYPE_ZONE_CONQUEST_MODIFY, read_zone_conquest_modify},
     {ABILITY_TYPE_ACTIVATED_STATIC_ABILITY, read_activated_static_ability},
     {ABILITY_TYPE_ACTIVATED_TRIGGERED_ABILITY, read_activated_triggered_ability},

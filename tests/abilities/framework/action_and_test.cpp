@@ -20,7 +20,6 @@
 #include "abilities/framework/action_and_put_all_matching.h"
 #include "abilities/framework/action_and_victory_points.h"
 #include "abilities/framework/action_multiple_activated.h"
-#include "actions/action_activate_ability.h"
 #include "actions/action_regular_attack.h"
 #include "conditions/piece_in_play.h"
 #include "conditions/piece_is_ally.h"
@@ -31,7 +30,6 @@
 #include "calculations/discrete_value.h"
 #include "journal/events/event_ids.h"
 #include "foundation/enumerations.h"
-#include "game/activation_payer.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_info_ability_resolved.h"
@@ -337,35 +335,20 @@ TEST(ActionAndInASearch, AWarmUseAllocatesNothingAndUndoesExactly) {
         if (c.in_combat) t.start_combat();
         std::unique_ptr<activated_ability> used(c.make(t));
         player* silver = &t.b.silver;
-        t.g.commit_frame(nullptr);
-        t.g.init_depth_pools(2);
-        t.g.search_depth = 1;
-        silver->is_searching = true;
-        // A long search leaves every pooled group with room for the longest
-        // offer; give them that room at once.
-        const std::vector<action*> room(32, nullptr);
-        for (int i = 0; i < 100; ++i) t.g.make_action_group(room);
-        t.g.release_temporaries();
+        begin_searching(t.g, *silver);
+        give_action_groups_room(t.g);
         const std::string before = dump_state(t.g);
 
-        auto use_once = [&](game_state& game) {
-            action_activate_ability* activation = game.take_pooled<action_activate_ability>();
-            activation->init(silver, silver, used.get(), 0, false, activation_payer());
-            return game.execute_action(activation);
-        };
+        auto use_once = [&](game_state& game) { return activate_unpaid(game, silver, used.get()); };
         int played = 0;
-        auto round = [&] {
-            for (bool take_last : {false, true}) played += search_step(t.g, use_once, take_last, 100);
-        };
+        auto round = [&] { played += search_step_both_ways(t.g, use_once, 100); };
         for (int warm = 0; warm < 20; ++warm) round();
         EXPECT_EQ(before, dump_state(t.g));
         // Each use offered something to choose and reported.
         EXPECT_GE(played, 20 * 2 * 2);
         EXPECT_GE(reported, 20 * 2);
         if (!allocation_counting_available()) continue;
-        start_counting_allocations();
-        for (int n = 0; n < 10; ++n) round();
-        EXPECT_EQ(0, stop_counting_allocations());
+        EXPECT_EQ(0, allocations_of(10, round));
         EXPECT_EQ(before, dump_state(t.g));
     }
     if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";

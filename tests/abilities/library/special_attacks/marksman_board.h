@@ -14,12 +14,10 @@
 // ability reports (EVENT_ID_ABILITY_RESOLVED), the dice counts of attacks
 // and the ends of attacks are recorded. The position is committed.
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "support/combat_board.h"
-#include "support/event_recorder.h"
+#include "support/ability_piece_board.h"
 
 class action;
 class action_special_attack;
@@ -34,9 +32,8 @@ class special_attack_single_triggered;
 // The fixture file of the special attacks.
 std::string marksman_file();
 
-struct marksman_board : combat_board {
-    std::unique_ptr<piece> loaded;
-    piece* marksman;
+struct marksman_board : ability_piece_board {
+    piece* marksman = owner;
     piece* squire = t.add_piece(&t.silver, "Squire", "ZONE_C3");
     piece* scout = t.add_piece(&t.silver, "Scout", "ZONE_C4");
     piece* recruit = t.add_piece(&t.silver, "Recruit", "ZONE_SILVER_RESERVES");
@@ -50,7 +47,6 @@ struct marksman_board : combat_board {
     piece* fox = t.add_piece(&t.gold, "Fox", "ZONE_E5");
     piece* gnu = t.add_piece(&t.gold, "Gnu", "ZONE_E5");
     piece* lurker = t.add_piece(&t.gold, "Lurker", "ZONE_GOLD_RESERVES");
-    event_recorder events;
     // The faces each typed die shows.
     char face = 'M';
 
@@ -65,21 +61,7 @@ struct marksman_board : combat_board {
     special_attack_multiple_chosen_cell* barrage();
     special_attack_single_triggered* retort();
 
-    // Activates the ability for Silver without paying; answers the frame.
-    int activate(activated_ability* ability);
-    // Plays on while a single action is offered; answers the texts of the
-    // next offer of several actions (empty when nothing is offered).
-    std::vector<std::string> next_offer();
     // Plays on while a single action other than a new special attack is
     // offered; answers the special attacks of the offer it stops at.
     std::vector<action_special_attack*> next_attacks();
-    // Executes the offered action with the text (the test fails when none
-    // has it); answers the frame.
-    int take(const std::string& text);
-    // The offered action with the text, or null.
-    action* offered_action(const std::string& text) const;
-    // The offered special attacks, in order.
-    std::vector<action_special_attack*> offered_attacks() const;
-    // The ids of the events recorded, in order.
-    std::vector<int> heard_ids() const;
 };

@@ -15,12 +15,10 @@
 // triggers, the dice counts of attacks and the ends of attacks are
 // recorded. The position is committed.
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "support/combat_board.h"
-#include "support/event_recorder.h"
+#include "support/ability_piece_board.h"
 
 class action;
 class action_special_attack;
@@ -37,9 +35,8 @@ class warpstrike_deadeye;
 // The fixture file of the keyword attacks.
 std::string skirmisher_file();
 
-struct skirmisher_board : combat_board {
-    std::unique_ptr<piece> loaded;
-    piece* skirmisher;
+struct skirmisher_board : ability_piece_board {
+    piece* skirmisher = owner;
     piece* squire = t.add_piece(&t.silver, "Squire", "ZONE_C3");
     piece* scout = t.add_piece(&t.silver, "Scout", "ZONE_D4");
     piece* brute = t.add_piece(&t.gold, "Brute", "ZONE_C3");
@@ -50,7 +47,6 @@ struct skirmisher_board : combat_board {
     piece* dog = t.add_piece(&t.gold, "Dog", "ZONE_D2");
     piece* eel = t.add_piece(&t.gold, "Eel", "ZONE_E5");
     piece* lurker = t.add_piece(&t.gold, "Lurker", "ZONE_GOLD_RESERVES");
-    event_recorder events;
     // The face each typed die shows.
     char face = 'M';
 
@@ -66,18 +62,6 @@ struct skirmisher_board : combat_board {
 
     // Binds the triggered ability for Silver, committed with the position.
     void bind(triggered_ability* ability);
-    // Activates the ability for Silver without paying; answers the frame.
-    int activate(activated_ability* ability);
-    // Plays on while a single action is offered; answers the texts of the
-    // next offer of several actions (empty when nothing is offered).
-    std::vector<std::string> next_offer();
-    // Executes the offered action with the text (the test fails when none
-    // has it); answers the frame.
-    int take(const std::string& text);
-    // The offered special attacks, in order.
-    std::vector<action_special_attack*> offered_attacks() const;
-    // The ids of the events recorded, in order.
-    std::vector<int> heard_ids() const;
     // The texts of the dice counts recorded, in order.
     std::vector<std::string> dice_counts() const;
 };

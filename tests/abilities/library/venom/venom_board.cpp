@@ -7,7 +7,6 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_ids.h"
-#include "journal/events/event_info_ability_resolved.h"
 
 venom_board::venom_board(bool bind) : ability_piece_board("venom/viper.qpd") {
     squire->spawn_cost = 2;
@@ -16,15 +15,7 @@ venom_board::venom_board(bool bind) : ability_piece_board("venom/viper.qpd") {
     sentry->spawn_cost = 2;
     lurker->spawn_cost = 1;
     hearing = [this](int id, game_state*, const std::string& text, void* data) {
-        std::string line = std::to_string(id);
-        if (!text.empty()) line += " " + text;
-        if (id == EVENT_ID_ABILITY_RESOLVED) {
-            const event_info_ability_resolved* info = static_cast<const event_info_ability_resolved*>(data);
-            line += " " + std::to_string(info->ability_type_id);
-            for (std::size_t i = 0; i < info->targets.size(); ++i)
-                line += (i == 0 ? " " : ",") + info->targets[i]->display_name;
-        }
-        heard.push_back(line);
+        heard.push_back(ability_report_line(id, text, data));
     };
     for (int id : {EVENT_ID_INFO, EVENT_ID_COUNTER_ASSIGNED, EVENT_ID_ABILITY_RESOLVED})
         g.add_event_listener(id, &hearing);

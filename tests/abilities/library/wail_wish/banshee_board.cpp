@@ -6,7 +6,6 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_ids.h"
-#include "journal/events/event_info_ability_resolved.h"
 
 namespace {
 
@@ -33,15 +32,7 @@ banshee_board::banshee_board() : ability_piece_board("wail_wish/banshee.qpd") {
     poke = blade(scout, "Poke", combat, ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE);
     bash = blade(brute, "Bash", combat, ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE);
     hearing = [this](int id, game_state*, const std::string& text, void* data) {
-        std::string line = std::to_string(id);
-        if (!text.empty()) line += " " + text;
-        if (id == EVENT_ID_ABILITY_RESOLVED) {
-            const event_info_ability_resolved* info = static_cast<const event_info_ability_resolved*>(data);
-            line += " " + std::to_string(info->ability_type_id);
-            for (std::size_t i = 0; i < info->targets.size(); ++i)
-                line += (i == 0 ? " " : ",") + info->targets[i]->display_name;
-        }
-        heard.push_back(line);
+        heard.push_back(ability_report_line(id, text, data));
     };
     for (int id : {int(EVENT_ID_INFO), banshee_d6_rolled_event, int(EVENT_ID_ABILITY_RESOLVED)})
         g.add_event_listener(id, &hearing);
