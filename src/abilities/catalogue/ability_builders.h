@@ -102,6 +102,10 @@ void register_gambit_abilities(ability_builder_registrar& registrar);
 // rest of the combat.
 void register_combat_rider_abilities(ability_builder_registrar& registrar);
 
+// The rules of named location pieces: Mistlock Sanctum, Spire of Restless
+// Cinders and Hollow Gate Arch.
+void register_location_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

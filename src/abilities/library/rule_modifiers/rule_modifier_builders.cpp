@@ -18,6 +18,8 @@
 #include "abilities/library/rule_modifiers/modify_initiative_roll.h"
 #include "abilities/library/rule_modifiers/modify_num_attack_dice.h"
 #include "abilities/library/rule_modifiers/modify_spawn_ability_cost.h"
+#include "abilities/library/rule_modifiers/take_no_damage.h"
+#include "abilities/library/rule_modifiers/zone_conquest_modify.h"
 
 namespace rule_modifier_builders {
 
@@ -69,6 +71,14 @@ ability* build_modify_attack_dice_values_activated(const ability_record& r, piec
                                                    r.text(4), r.text(5));
 }
 
+ability* build_zone_conquest_modify(const ability_record& r, piece* owner, std::string&) {
+    return new zone_conquest_modify(owner, r.integer(0), r.conditions(1), r.conditions(2), r.text(3), r.text(4));
+}
+
+ability* build_take_no_damage(const ability_record& r, piece* owner, std::string&) {
+    return new take_no_damage(owner, r.conditions(0), r.integers(1), r.text(2), r.text(3));
+}
+
 }  // namespace rule_modifier_builders
 
 void register_rule_modifier_abilities(ability_builder_registrar& registrar) {
@@ -85,4 +95,6 @@ void register_rule_modifier_abilities(ability_builder_registrar& registrar) {
     registrar.add(ABILITY_TYPE_MODIFY_INITIATIVE_ROLL, build_modify_initiative_roll);
     registrar.add(ABILITY_TYPE_MODIFY_ATTACK_DICE_VALUES, build_modify_attack_dice_values);
     registrar.add(ABILITY_TYPE_MODIFY_ATTACK_DICE_VALUES_ACTIVATED, build_modify_attack_dice_values_activated);
+    registrar.add(ABILITY_TYPE_ZONE_CONQUEST_MODIFY, build_zone_conquest_modify);
+    registrar.add(ABILITY_TYPE_TAKE_NO_DAMAGE, build_take_no_damage);
 }
