@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "abilities/catalogue/ability_cloning.h"
 #include "abilities/framework/action_and.h"
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/triggered_ability.h"
@@ -219,6 +220,29 @@ TEST(MoveIfDestroyed, NoMatchReportsNoTargetAndTooDearAPieceIsNotOffered) {
     t.activate(t.avenge());
     EXPECT_TRUE(t.play({}).empty());
     EXPECT_EQ((std::vector<std::string>{std::to_string(ABILITY_TYPE_MOVE_IF_SELECTED_DESTROYED)}), t.reports);
+}
+
+// The move after a watched destruction is copied for another piece with
+// the same conditions and bound; the other three are not copied.
+TEST(MoveIfDestroyed, ACopySharesItsConditionsAndCalculation) {
+    watch_board t;
+    const move_if_selected_destroyed* source = dynamic_cast<move_if_selected_destroyed*>(t.avenge());
+    ASSERT_NE(nullptr, source);
+    const move_if_selected_destroyed* copy =
+        dynamic_cast<move_if_selected_destroyed*>(clone_ability(&t.g, t.avenge(), t.b.scout));
+    ASSERT_NE(nullptr, copy);
+    EXPECT_EQ(t.b.scout, copy->owner);
+    EXPECT_EQ("Avenge", copy->desc);
+    EXPECT_EQ(source->destroy_piece_conditions, copy->destroy_piece_conditions);
+    EXPECT_EQ(source->move_piece_conditions, copy->move_piece_conditions);
+    EXPECT_EQ(source->src_zone_conditions, copy->src_zone_conditions);
+    EXPECT_EQ(source->dest_zone_conditions, copy->dest_zone_conditions);
+    EXPECT_EQ(source->cost_calculation, copy->cost_calculation);
+    EXPECT_TRUE(copy->is_may_ability);
+    testing::internal::CaptureStdout();
+    for (triggered_ability* other : t.loaded.triggered) EXPECT_EQ(nullptr, clone_ability(&t.g, other, t.b.scout));
+    EXPECT_EQ(nullptr, clone_ability(&t.g, t.loaded.activated.front(), t.b.scout));
+    testing::internal::GetCapturedStdout();
 }
 
 }  // namespace
