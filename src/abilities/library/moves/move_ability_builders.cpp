@@ -1,14 +1,18 @@
 // The builders of the move family: each makes its class from the argument
-// record the loader read, in the constructor's order. Copying a single move
-// or an activated multiple move for another piece goes through the same
-// builders with the source's record.
+// record the loader read, in the constructor's order. Copying a single move,
+// an activated multiple move or a move after a watched destruction for
+// another piece goes through the same builders with the source's record.
 
 #include <string>
 
 #include "abilities/catalogue/ability_builders.h"
 #include "abilities/library/moves/move_after_spawning.h"
+#include "abilities/library/moves/move_if_selected_destroyed.h"
+#include "abilities/library/moves/move_match_pieces_to_zone_activated.h"
 #include "abilities/library/moves/move_multiple_activated.h"
 #include "abilities/library/moves/move_multiple_triggered.h"
+#include "abilities/library/moves/move_or_action.h"
+#include "abilities/library/moves/move_replaces_disruption.h"
 #include "abilities/library/moves/move_single_activated.h"
 #include "abilities/library/moves/move_single_and_action_triggered.h"
 #include "abilities/library/moves/multiple_actions_and_move_single_x_activated.h"
@@ -68,6 +72,25 @@ ability* build_multiple_actions_and_move_single_x_activated(const ability_record
                                                             r.text(10));
 }
 
+ability* build_move_or_action(const ability_record& r, piece* owner, std::string&) {
+    return new move_or_action(owner, r.integer(0), r.integer(1), r.integer(2), r.conditions(3), r.conditions(4),
+                              r.conditions(5), r.flag(6), r.text(7), r.text(8));
+}
+
+ability* build_move_match_pieces_to_zone_activated(const ability_record& r, piece* owner, std::string&) {
+    return new move_match_pieces_to_zone_activated(owner, r.integer(0), r.integer(1), r.conditions(2),
+                                                   r.conditions(3), r.integer(4), r.flag(5), r.text(6), r.text(7));
+}
+
+ability* build_move_replaces_disruption(const ability_record& r, piece* owner, std::string&) {
+    return new move_replaces_disruption(owner, r.conditions(0), r.conditions(1), r.flag(2), r.text(3), r.text(4));
+}
+
+ability* build_move_if_selected_destroyed(const ability_record& r, piece* owner, std::string&) {
+    return new move_if_selected_destroyed(owner, r.conditions(0), r.conditions(1), r.conditions(2), r.conditions(3),
+                                          r.calc(4), r.flag(5), r.text(6), r.text(7), r.integer(8), r.integer(9));
+}
+
 }  // namespace move_builders
 
 void register_move_abilities(ability_builder_registrar& registrar) {
@@ -82,4 +105,9 @@ void register_move_abilities(ability_builder_registrar& registrar) {
     registrar.add(ABILITY_TYPE_MOVE_SINGLE_AND_ACTION_TRIGGERED, move_builders::build_move_single_and_action_triggered);
     registrar.add(ABILITY_TYPE_MULTIPLE_ACTIONS_AND_MOVE_SINGLE_X_ACTIVATED,
                   move_builders::build_multiple_actions_and_move_single_x_activated);
+    registrar.add(ABILITY_TYPE_MOVE_OR_ACTION, move_builders::build_move_or_action);
+    registrar.add(ABILITY_TYPE_MOVE_MATCH_PIECES_TO_ZONE_ACTIVATED,
+                  move_builders::build_move_match_pieces_to_zone_activated);
+    registrar.add(ABILITY_TYPE_MOVE_REPLACES_DISRUPTION, move_builders::build_move_replaces_disruption);
+    registrar.add(ABILITY_TYPE_MOVE_IF_SELECTED_DESTROYED, move_builders::build_move_if_selected_destroyed);
 }
