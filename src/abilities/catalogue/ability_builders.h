@@ -87,6 +87,13 @@ void register_permission_abilities(ability_builder_registrar& registrar);
 // The abilities that keep pieces from being disrupted.
 void register_disruption_abilities(ability_builder_registrar& registrar);
 
+// The abilities that grant spawn points, restrict spawning, spawn at a
+// discount, or change the rewards for destroyed pieces.
+void register_spawn_point_abilities(ability_builder_registrar& registrar);
+
+// The abilities that change the conquest scored for claiming cells.
+void register_conquest_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);
