@@ -25,11 +25,11 @@ TEST(AbilityListing, EveryPieceIsListedAfterTheNoticesOfItsAbilities)
               "(10014) has no ability class, ability skipped\n" +
               f + "activated_abilities/activated_ability[9]: nested activated_ability missing or unusable, ability "
                   "skipped\n",
-          // The composites and the attribute modifiers load as their own
-          // classes and print their labels.
+          // The composites, the attribute modifiers and the claim bonuses
+          // load as their own classes and print their labels.
           f + "activated_abilities/activated_ability[9]: nested activated_ability missing or unusable, ability "
-              "skipped\nRecord Keeper\n2\n1 2|3\nSwell - Power and life grow.\nShield Wall - Allies gain "
-              "defense.\n(X):Feed - Sacrifice an ally to deal 6 more damage.\n"
+              "skipped\nRecord Keeper\n2\n1 2|3\nClaim - Claimed cells are worth 2 more.\nSwell - Power and life "
+              "grow.\nShield Wall - Allies gain defense.\n(3):Stake - A claim is worth 4 more.\n(X):Feed - Sacrifice an ally to deal 6 more damage.\n"
               "(1):Veil - Banish an ally: no damage this combat.\n(2):Toll - Disrupt an enemy, gain 3.\n"
               "(5):Gather - Remove an ally, move all enemies.\n(6):Echo - Use a comes-into-play ability again.\n"
               "(7):Tribute - Destroy an enemy, gain a victory point.\n(8):Offering - Sacrifice an ally, gain 9 "
