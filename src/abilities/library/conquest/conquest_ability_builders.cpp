@@ -38,4 +38,5 @@ void register_conquest_abilities(ability_builder_registrar& registrar) {
     registrar.add(ABILITY_TYPE_ADDITIONAL_CONQUEST_IF_CLAIMED_ACTIVATED,
                   build_additional_conquest_if_claimed_activated);
     registrar.add(ABILITY_TYPE_COLONIZE, build_colonize);
+    registrar.add(ABILITY_TYPE_BLOODTAX, build_bloodtax);
 }

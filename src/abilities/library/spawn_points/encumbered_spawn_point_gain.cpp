@@ -24,7 +24,7 @@ encumbered_spawn_point_gain::~encumbered_spawn_point_gain() {}
 bool encumbered_spawn_point_gain::resolve(game_state* game, ability* self) {
     spawn_points_effect->amount = calculation_value(spawn_point_calculation, game, self, calculation_extra::none());
     spawn_points_effect->set_player(game, self->player);
-    spawn_points_effect->update_description();
+    spawn_points_effect->update_description(game);
     self->pending_actions.push_back(spawn_points_effect.get());
     return false;
 }

@@ -100,4 +100,8 @@ void register_spawn_point_abilities(ability_builder_registrar& registrar) {
     registrar.add(ABILITY_TYPE_CANT_SPAWN_MATCH_PIECE_NAME, build_cant_spawn_match_piece_name);
     registrar.add(ABILITY_TYPE_BONUS_SPAWN_IF_SELECTED_DESTROYED_ACTIVATED,
                   build_bonus_spawn_if_selected_destroyed_activated);
+    registrar.add(ABILITY_TYPE_ADD_SPAWN_POINTS_ACTIVATED, build_add_spawn_points_activated);
+    registrar.add(ABILITY_TYPE_ADD_SPAWN_POINTS_TRIGGERED, build_add_spawn_points_triggered);
+    registrar.add(ABILITY_TYPE_CONDITIONAL_SPAWN_POINTS_MATCH_PIECE, build_conditional_spawn_points_match_piece);
+    registrar.add(ABILITY_TYPE_BEACON, build_beacon);
 }
