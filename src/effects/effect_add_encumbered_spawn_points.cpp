@@ -16,9 +16,13 @@ effect_add_encumbered_spawn_points::effect_add_encumbered_spawn_points(
     update_description();
 }
 
-void effect_add_encumbered_spawn_points::update_description() {
+void effect_add_encumbered_spawn_points::update_description(game_state* game) {
     description.assign("Gain additional ");
-    append_loaded_number(description, amount);
+    if (game != nullptr) {
+        append_number(description, game, amount);
+    } else {
+        append_loaded_number(description, amount);
+    }
     description.append(" encumbered spawn point(s)");
 }
 

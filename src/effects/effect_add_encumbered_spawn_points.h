@@ -27,8 +27,10 @@ public:
                                        const std::vector<spawn_point_condition*>& spawn_point_conditions_,
                                        bool one_shot_, int amount_);
 
-    // Rebuilds the description for the current amount.
-    void update_description();
+    // Rebuilds the description for the current amount; with a game, the
+    // number is written through the game's per-depth text buffers, so that
+    // a warm search re-arming the effect allocates nothing.
+    void update_description(game_state* game = nullptr);
 
     // Appends a batch of amount points with the restriction to the pool of
     // the side the source ability acts for now (journaled); outside a

@@ -63,7 +63,7 @@ void state_change_spawn_pool::undo(game_state*) {
             if (at == list.size()) return;
         }
         list.erase(list.begin() + at);
-        delete element;
+        target->give_back_batch(element);
         element = nullptr;
         break;
     }

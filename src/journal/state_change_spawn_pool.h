@@ -8,9 +8,9 @@ class encumbered_spawn_points;
 class spawn_pool;
 
 // Journal record of a spawn pool's list of encumbered batches: op 1 adds a
-// batch, op 2 removes one, op 3 empties the list. Undoing an add deletes the
-// batch, which nothing else holds by then. Undo restores the list exactly,
-// order included.
+// batch, op 2 removes one, op 3 empties the list. Undoing an add hands the
+// batch back to its pool as a spare, as nothing else holds it by then. Undo
+// restores the list exactly, order included.
 class state_change_spawn_pool : public state_change {
 public:
     int op;

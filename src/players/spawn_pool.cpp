@@ -28,7 +28,15 @@ bool anyone_searching(const game_state* game) {
 
 spawn_pool::spawn_pool(const std::string& name_) : points(0), name(name_) {}
 
-spawn_pool::~spawn_pool() {}
+spawn_pool::~spawn_pool() {
+    for (encumbered_spawn_points* batch : spare_batches_)
+        delete batch;
+}
+
+void spawn_pool::give_back_batch(encumbered_spawn_points* batch) {
+    if (batch != nullptr)
+        spare_batches_.push_back(batch);
+}
 
 void spawn_pool::announce(game_state* game, const char* before, int amount, const char* after) {
     if (anyone_searching(game))
@@ -47,7 +55,17 @@ void spawn_pool::add_points(game_state* game, int n, bool notify) {
 void spawn_pool::add_encumbered_points(game_state* game, int amount,
                                        const std::vector<spawn_point_condition*>& restriction, bool one_shot,
                                        bool notify) {
-    encumbered_spawn_points* batch = new encumbered_spawn_points(amount, restriction, one_shot);
+    encumbered_spawn_points* batch = nullptr;
+    if (spare_batches_.empty()) {
+        batch = new encumbered_spawn_points(amount, restriction, one_shot);
+    } else {
+        batch = spare_batches_.back();
+        spare_batches_.pop_back();
+        // Assigned in place: the restriction list keeps its storage.
+        batch->amount = amount;
+        batch->restriction.assign(restriction.begin(), restriction.end());
+        batch->one_shot = one_shot;
+    }
     game->journal_spawn_pool_entry(STATE_CHANGE_OP_ADD, this, batch);
     if (notify)
         announce(game, "Adding ", amount, " encumbered spawn point(s) to pool ");

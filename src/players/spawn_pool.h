@@ -27,7 +27,7 @@ public:
     std::string name;
     // The encumbered batches in the order they were added (the order of
     // payment). The pool does not own them: undoing the addition of a batch
-    // deletes it.
+    // hands it back to the pool as a spare.
     std::vector<encumbered_spawn_points*> encumbered;
     // Reused by aspect_cost_after_discounts for each piece's current aspects,
     // so that a search asking for costs allocates nothing once warm.
@@ -77,7 +77,15 @@ public:
     // Pays an ability's spawn-point cost.
     void pay_cost(game_state* game, ability* a, int amount);
 
+    // Takes back a batch whose addition was undone: nothing holds it any
+    // more, and the next addition reuses it, so that a search adding
+    // batches allocates nothing once warm.
+    void give_back_batch(encumbered_spawn_points* batch);
+
 private:
+    // The batches given back, owned by the pool.
+    std::vector<encumbered_spawn_points*> spare_batches_;
+
     // Announces an addition as event 603, unless a side is searching.
     void announce(game_state* game, const char* before, int amount, const char* after);
 };

@@ -88,6 +88,13 @@ void register_permission_abilities(ability_builder_registrar& registrar);
 // The abilities that keep pieces from being disrupted.
 void register_disruption_abilities(ability_builder_registrar& registrar);
 
+// The abilities that grant spawn points, restrict spawning, spawn at a
+// discount, or change the rewards for destroyed pieces.
+void register_spawn_point_abilities(ability_builder_registrar& registrar);
+
+// The abilities that change the conquest scored for claiming cells.
+void register_conquest_abilities(ability_builder_registrar& registrar);
+
 // The venom abilities: venom on one chosen piece, Venom Cloud, and venom on
 // several chosen pieces.
 void register_venom_abilities(ability_builder_registrar& registrar);

@@ -17,6 +17,8 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_move_abilities(registrar);
     register_permission_abilities(registrar);
     register_disruption_abilities(registrar);
+    register_spawn_point_abilities(registrar);
+    register_conquest_abilities(registrar);
     register_venom_abilities(registrar);
     register_wail_wish_abilities(registrar);
     register_gambit_abilities(registrar);
