@@ -87,6 +87,14 @@ void register_permission_abilities(ability_builder_registrar& registrar);
 // The abilities that keep pieces from being disrupted.
 void register_disruption_abilities(ability_builder_registrar& registrar);
 
+// The abilities that add damage or blades to the running attack, sacrifice
+// their owner when a combat ends, or deal damage to every matching piece.
+void register_combat_damage_abilities(ability_builder_registrar& registrar);
+
+// The abilities whose trigger makes their owner attack: ambush, charge and
+// deathblast.
+void register_triggered_attack_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

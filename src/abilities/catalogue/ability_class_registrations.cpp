@@ -17,4 +17,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_move_abilities(registrar);
     register_permission_abilities(registrar);
     register_disruption_abilities(registrar);
+    register_combat_damage_abilities(registrar);
+    register_triggered_attack_abilities(registrar);
 }
