@@ -19,21 +19,18 @@ TEST(AbilityListing, EveryPieceIsListedAfterTheNoticesOfItsAbilities)
     EXPECT_EQ("", result.err);
     const std::string f = "ability_pieces/loader/record_keeper.qpd: ";
     for (const std::string& expected :
-         {f + "triggered_abilities/triggered_ability[1]: ABILITY_TYPE_AMBUSH (10007) has no ability class, ability "
-              "skipped\n",
-          f + "activated_abilities/activated_ability[9]/activated_ability: ABILITY_TYPE_ADD_TO_COMBAT_DAMAGE_ACTIVATED "
-              "(10014) has no ability class, ability skipped\n" +
-              f + "activated_abilities/activated_ability[9]: nested activated_ability missing or unusable, ability "
-                  "skipped\n",
-          // The composites and the attribute modifiers load as their own
-          // classes and print their labels.
-          f + "activated_abilities/activated_ability[9]: nested activated_ability missing or unusable, ability "
-              "skipped\nRecord Keeper\n2\n1 2|3\nSwell - Power and life grow.\nShield Wall - Allies gain "
-              "defense.\n(X):Feed - Sacrifice an ally to deal 6 more damage.\n"
+         {// The composites, the attribute modifiers and the combat-damage
+          // abilities load as their own classes and print their labels.
+          f + "activated_abilities/activated_ability[7]: ABILITY_TYPE_ADD_SPAWN_POINTS_ACTIVATED (10024) has no "
+              "ability class, ability skipped\nRecord Keeper\n2\n1 2|3\nSwell - Power and life grow.\nShield Wall - "
+              "Allies gain defense.\n(B):Cleave - Deal 5 more damage.\n(BB):Rally - X more damage.\n"
+              "(Shield):Mark - Damage equal to a target's power.\n(X):Feed - Sacrifice an ally to deal 6 more damage.\n"
               "(1):Veil - Banish an ally: no damage this combat.\n(2):Toll - Disrupt an enemy, gain 3.\n"
+              "(4):Pyre - Destroy an ally, then Cleave.\n"
               "(5):Gather - Remove an ally, move all enemies.\n(6):Echo - Use a comes-into-play ability again.\n"
               "(7):Tribute - Destroy an enemy, gain a victory point.\n(8):Offering - Sacrifice an ally, gain 9 "
-              "conquest.\n(BBB):Command - An ally uses a blade ability.\nUnknown\nUnknown\n\n",
+              "conquest.\n(BBB):Command - An ally uses a blade ability.\nAmbush - Strike at whoever enters.\n"
+              "Fury - One more damage when struck.\nUnknown\nUnknown\n\n",
           std::string("ability_pieces/loader/notices.qpd: static_abilities/static_ability[1]: ABILITY_TYPE_ADVANCE "
                       "(10000) has no ability class, ability skipped\n")})
         EXPECT_NE(std::string::npos, result.out.find(expected)) << expected << "\n---\n" << result.out;
