@@ -2,16 +2,13 @@
 
 #include "actions/action.h"
 
-source_text_cache::source_text_cache() : source_(nullptr) {}
+source_text_cache::source_text_cache() {}
 
 const std::string& source_text_cache::text_of(const action* source) {
-    if (source != source_) {
-        if (source == nullptr) {
-            text_.clear();
-        } else {
-            text_ = source->to_string();
-        }
-        source_ = source;
+    if (source == nullptr) return empty_;
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        if (texts_[i].first == source) return texts_[i].second;
     }
-    return text_;
+    texts_.emplace_back(source, source->to_string());
+    return texts_.back().second;
 }

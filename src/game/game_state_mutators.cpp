@@ -57,15 +57,19 @@ void game_state::change_controller(piece* p, player* new_controller) {
 }
 
 void game_state::forget_piece_state(piece* p) {
-    // Walk copies: each removal changes the list itself.
+    // Each removal takes out the first entry of that ability, which is the
+    // one at i (the earlier entries of the piece are gone already), and
+    // the next entry moves up into its place; nothing is copied, so a warm
+    // search allocates nothing here.
     std::vector<activated_ability*>* lists[2] = {&used_spawn_abilities, &used_abilities};
     for (std::vector<activated_ability*>* list : lists) {
-        bool owned = false;
-        for (std::size_t i = 0; i < list->size() && !owned; ++i) owned = (*list)[i]->owner == p;
-        if (!owned) continue;  // the common case copies nothing
-        std::vector<activated_ability*> walk(*list);
-        for (std::size_t i = 0; i < walk.size(); ++i) {
-            if (walk[i]->owner == p) journal_activated_ability_list(STATE_CHANGE_OP_REMOVE, list, walk[i]);
+        std::size_t i = 0;
+        while (i < list->size()) {
+            if ((*list)[i]->owner == p) {
+                journal_activated_ability_list(STATE_CHANGE_OP_REMOVE, list, (*list)[i]);
+            } else {
+                ++i;
+            }
         }
     }
     journal_set_map_ptr_int(&damage, p, 0, false);

@@ -193,6 +193,25 @@ TEST(PieceDetails, CreatureShowsValuesCostAspectsAbilitiesDamageAndVenom) {
     p->static_abilities.clear();
 }
 
+TEST(PieceDetails, VenomAssignedBelowTheSpawnCostIsShownAndKept) {
+    init_name_tables();
+    console_game g;
+    game_state& game = g.table.game;
+    piece* p = g.add_piece(&g.table.gold, "Brute", "B", "ZONE_C3");
+    p->is_creature = true;
+    p->spawn_cost = 3;
+    venom_mechanic::assign_venom(&game, nullptr, p, 2);
+    EXPECT_TRUE(game.triggered_queue.empty());
+    selected_piece = p;
+
+    WINDOW* window = ui_draw_piece_details(&game, p);
+    ASSERT_NE(nullptr, window);
+    int shown = 0;
+    for (int row = 0; row < LINES; ++row) shown += g.screen.row(row).find("xCurrent venom:  2x") != std::string::npos;
+    EXPECT_EQ(1, shown);
+    delwin(window);
+}
+
 TEST(PieceDetails, LocationShowsNoCombatValuesAndRarityLeavesARowEmpty) {
     init_name_tables();
     console_game g;

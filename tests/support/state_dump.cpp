@@ -150,7 +150,22 @@ std::string dump(const game_state& g, bool by_value) {
     out << "custom_counters";
     for (const auto& group : g.custom_counters) {
         out << " " << group.first << "{";
-        for (const auto& entry : group.second) out << " " << entry.first << "=" << entry.second;
+        if (by_value) {
+            // Keyed by address: a key that is a piece is written by the
+            // piece's number, and the entries in the order of their texts.
+            std::vector<std::string> entries;
+            for (const auto& entry : group.second) {
+                std::string key = std::to_string(entry.first);
+                for (const piece* p : g.all_pieces) {
+                    if (reinterpret_cast<counter_key>(p) == entry.first) key = "piece" + std::to_string(p->index);
+                }
+                entries.push_back(key + "=" + std::to_string(entry.second));
+            }
+            std::sort(entries.begin(), entries.end());
+            for (const std::string& entry : entries) out << " " << entry;
+        } else {
+            for (const auto& entry : group.second) out << " " << entry.first << "=" << entry.second;
+        }
         out << " }";
     }
     out << "\n";

@@ -61,7 +61,8 @@ void register_framework_abilities(ability_builder_registrar& registrar);
 void register_wrapper_abilities(ability_builder_registrar& registrar);
 
 // The special attacks: on one chosen piece, on several chosen pieces, by
-// piece attribute, and on several pieces of a chosen cell.
+// piece attribute, on several pieces of a chosen cell, and the keyword
+// attacks Spur, Strikeback, Splat and the two Warpstrikes.
 void register_special_attack_abilities(ability_builder_registrar& registrar);
 
 // The static rule modifiers: spawn phases, warband limits, dice, claims,
@@ -94,6 +95,20 @@ void register_combat_damage_abilities(ability_builder_registrar& registrar);
 // The abilities whose trigger makes their owner attack: ambush, charge and
 // deathblast.
 void register_triggered_attack_abilities(ability_builder_registrar& registrar);
+
+// The venom abilities: venom on one chosen piece, Venom Cloud, and venom on
+// several chosen pieces.
+void register_venom_abilities(ability_builder_registrar& registrar);
+
+// Wail and Wish.
+void register_wail_wish_abilities(ability_builder_registrar& registrar);
+
+// The gambits: a victory point for the opponent buys a benefit.
+void register_gambit_abilities(ability_builder_registrar& registrar);
+
+// Disarm, exile and ferocity: a chosen local enemy is held back for the
+// rest of the combat.
+void register_combat_rider_abilities(ability_builder_registrar& registrar);
 
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).

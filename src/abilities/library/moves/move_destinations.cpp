@@ -1,6 +1,7 @@
 #include "abilities/library/moves/move_destinations.h"
 
 #include "abilities/framework/ability.h"
+#include "actions/action_pass_on_may.h"
 #include "effects/effect_move_piece.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -32,4 +33,26 @@ bool offer_moves_of_piece(game_state* game, ability* offering, piece* p, const c
         offered = true;
     }
     return offered;
+}
+
+bool offer_unlinked_adjacent_steps(game_state* game, ability* offering, piece* p, player* chooser) {
+    if (p == nullptr || !is_board_cell(p->zone)) return false;
+    if (!run_can_move_checks(game->can_move_checks, game, p->controller, p)) return false;
+    bool offered = false;
+    for (zone* to : p->zone->adjacent) {
+        if (!run_can_enter_zone_checks(game->can_enter_zone_checks, game, to, p, p->controller, false, false)) {
+            continue;
+        }
+        effect_move_piece* step = game->take_pooled<effect_move_piece>();
+        step->init(chooser, offering, p, to);
+        offering->pending_actions.push_back(step);
+        offered = true;
+    }
+    return offered;
+}
+
+void offer_unlinked_pass(game_state* game, ability* offering, player* chooser, player* passing, piece* shown) {
+    action_pass_on_may* pass = game->take_pooled<action_pass_on_may>();
+    pass->init(chooser, passing, shown, offering->desc);
+    offering->pending_actions.push_back(pass);
 }

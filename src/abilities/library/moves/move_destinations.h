@@ -38,3 +38,16 @@ bool move_allowed(game_state* game, ability* moving_by, piece* p, zone* to,
 // anything was offered.
 bool offer_moves_of_piece(game_state* game, ability* offering, piece* p, const condition_list& dest_zone_conditions,
                           player* chooser);
+
+// Offers a one-cell step of a piece standing on a cell: when the can-move
+// list lets it move, one pooled effect_move_piece per cell of its cell's
+// adjacent list (in that order) that the can-enter list lets it into,
+// chosen by the chooser, with the ability as its source. The steps are
+// offered WITHOUT a parent: the ability does not hear which one is taken.
+// Answers whether anything was offered; a piece off the board has no step.
+bool offer_unlinked_adjacent_steps(game_state* game, ability* offering, piece* p, player* chooser);
+
+// Appends, without a parent, the pass of a "may" step to the ability's
+// pending_actions: chosen by the chooser, shown as the passing player
+// declining the shown piece's ability.
+void offer_unlinked_pass(game_state* game, ability* offering, player* chooser, player* passing, piece* shown);

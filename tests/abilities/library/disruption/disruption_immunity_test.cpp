@@ -320,9 +320,8 @@ TEST(DisruptionImmunity, ASeededGameWithTheImmunitiesReplaysIdentically) {
 // A search step through the follow-up or the triggered form: disruptions
 // and a destruction file protections, or a combat start files one, the ends
 // of the combat and the turn expire them, and all is undone. Once warm it
-// allocates nothing and leaves the game as it was. (The two run in steps
-// of their own: a pooled protection handed from one source to another
-// reads its new source's label again.)
+// allocates nothing and leaves the game as it was, also when the two forms
+// take turns and one pooled protection serves both sources.
 struct immunity_step_game : follow_up_game {
     immunity_step_game() {
         game.init_depth_pools(4);
@@ -371,6 +370,11 @@ TEST(DisruptionImmunity, AWarmSearchStepThroughEitherFormAllocatesNothingAndUndo
         start_counting_allocations();
         for (int i = 0; i < 20; ++i) s.step(follow_up);
         EXPECT_EQ(0, stop_counting_allocations()) << follow_up;
+        // Both forms by turns.
+        for (int i = 0; i < 30; ++i) s.step(i % 2 == 0);
+        start_counting_allocations();
+        for (int i = 0; i < 20; ++i) s.step(i % 2 == 0);
+        EXPECT_EQ(0, stop_counting_allocations()) << "by turns";
         EXPECT_EQ(before, dump_state(s.game));
     }
 }

@@ -9,6 +9,8 @@
 
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/triggered_ability.h"
+#include "game/piece.h"
+#include "game/zone.h"
 #include "journal/events/event_ids.h"
 #include "support/event_recorder.h"
 #include "support/file_abilities.h"

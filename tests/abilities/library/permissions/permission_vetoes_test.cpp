@@ -25,6 +25,7 @@
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
 #include "journal/hooks/permission_hook_runners.h"
+#include "players/player.h"
 #include "support/ability_piece_game.h"
 #include "support/allocation_counter.h"
 #include "support/event_recorder.h"

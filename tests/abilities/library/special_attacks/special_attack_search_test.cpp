@@ -9,6 +9,7 @@
 
 #include "abilities/library/special_attacks/special_attack_single_triggered.h"
 #include "game/game_state.h"
+#include "game/piece.h"
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "marksman_board.h"

@@ -1,0 +1,33 @@
+#include "abilities/library/gambits/gambit_move_single_activated.h"
+
+#include "abilities/catalogue/ability_types.h"
+#include "abilities/library/gambits/gambit_offer.h"
+
+gambit_move_single_activated::gambit_move_single_activated(piece* owner_, const condition_list& piece_conditions_,
+                                                           const condition_list& dest_zone_conditions_,
+                                                           int activation_type_, int activation_cost_,
+                                                           const std::string& desc_, const std::string& desc_long_)
+    : activated_ability(ABILITY_TYPE_GAMBIT_MOVE_SINGLE_ACTIVATED, owner_, activation_type_, activation_cost_),
+      gambit_move_single(piece_conditions_, dest_zone_conditions_) {
+    award_listener = [this](int id, game_state* game, const std::string& text, void* data) {
+        on_victory_point_awarded(id, game, text, data);
+    };
+    state = gambit_step::ready;
+    desc = desc_;
+    desc_long = desc_long_;
+}
+
+bool gambit_move_single_activated::resolve(game_state* game) { return resolve_gambit(game, this, &award_listener); }
+
+void gambit_move_single_activated::on_sub_action_done(game_state* game, action* child, bool) {
+    gambit_sub_action_done(game, child, this);
+}
+
+void gambit_move_single_activated::reset(game_state* game) {
+    activated_ability::reset(game);
+    set_gambit_step(game, this, gambit_step::ready);
+}
+
+void gambit_move_single_activated::on_victory_point_awarded(int, game_state* game, const std::string&, void* data) {
+    gambit_award(game, this, data);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "abilities/catalogue/ability_types.h"
+#include "abilities/framework/activated_ability.h"
+#include "abilities/library/moves/move_single_and_action.h"
+
+// The activated move, then act on a piece (move_single_and_action). Piece
+// files cannot name it; it is built directly.
+class move_single_and_action_activated : public activated_ability, public move_single_and_action {
+public:
+    static const int class_type_id = ABILITY_TYPE_MOVE_SINGLE_AND_ACTION_ACTIVATED;
+
+    move_single_and_action_activated(piece* owner, int activation_type, int activation_cost,
+                                     const condition_list& piece_conditions,
+                                     const condition_list& dest_zone_conditions, int action_type,
+                                     const condition_list& action_piece_conditions, int ability_category_type,
+                                     bool is_may_ability, bool opponent_controls, const std::string& desc,
+                                     const std::string& desc_long);
+
+    void on_sub_action_done(game_state* game, action* child, bool child_more) override;
+    bool has_valid_target(game_state* game) override;
+    bool resolve(game_state* game) override;
+    void reset(game_state* game) override;
+};
