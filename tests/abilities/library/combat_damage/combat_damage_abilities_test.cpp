@@ -18,6 +18,7 @@
 #include "abilities/library/combat_damage/add_to_combat_damage_x_target.h"
 #include "abilities/library/combat_damage/bloodthirsty.h"
 #include "abilities/library/combat_damage/crit_berzerk.h"
+#include "abilities/library/combat_damage/deal_damage_activated.h"
 #include "actions/action_regular_attack.h"
 #include "effects/effect_add_to_combat_damage.h"
 #include "foundation/enumerations.h"
@@ -147,7 +148,7 @@ TEST(CombatDamageAbilities, BorrowedStrengthAddsTheChosenPiecesCurrentPower) {
     board.g.power_modifiers.layers[HOOK_LAYER_MODIFY].pop_back();
 }
 
-TEST(CombatDamageAbilities, DISABLED_BerzerkAddsTheOwnersLifeAndTheOwnerIsSacrificedWhenTheCombatEnds) {
+TEST(CombatDamageAbilities, BerzerkAddsTheOwnersLifeAndTheOwnerIsSacrificedWhenTheCombatEnds) {
     combat_damage_board board;
     piece* ravager = board.seat("ravager.qpd");
     int_piece_hook raise_life = [ravager](int* out, game_state*, piece* p) {
@@ -172,26 +173,34 @@ TEST(CombatDamageAbilities, DISABLED_BerzerkAddsTheOwnersLifeAndTheOwnerIsSacrif
     board.g.life_modifiers.layers[HOOK_LAYER_MODIFY].pop_back();
 }
 
-TEST(CombatDamageAbilities, DISABLED_DealingDamageHitsEachMatchingCreatureOnceInTheChosenOrder) {
+TEST(CombatDamageAbilities, DealingDamageHitsEachMatchingCreatureOnceInTheChosenOrder) {
     combat_damage_board board;
     piece* ravager = board.seat("ravager.qpd");
-    board.b.sentry->life = 3;
-    board.b.brute->life = 3;
-    board.b.stalker->life = 3;
+    // One damage disrupts none of them; the location Bastion and the
+    // creatures out of play do not match.
+    for (piece* enemy : {board.b.sentry, board.b.brute, board.b.stalker}) enemy->defense = 2;
     board.g.commit_frame(nullptr);
     const std::string ready = dump_state(board.g);
     const int frame = board.activate(ravager->activated_abilities.at(4));
     const std::vector<std::vector<std::string>> offers =
-        board.play({"Assign 1 damage to Brute", "Assign 1 damage to Stalker"});
-    ASSERT_EQ(2u, offers.size());
-    EXPECT_EQ(3u, offers[0].size());
-    EXPECT_EQ(2u, offers[1].size());
+        board.play({"Scorch: Assign 1 damage to Brute", "Scorch: Assign 1 damage to Stalker"});
+    // The play goes on to the deathblows on the damaged pieces.
+    ASSERT_LE(2u, offers.size());
+    EXPECT_EQ((std::vector<std::string>{"Scorch: Assign 1 damage to Sentry", "Scorch: Assign 1 damage to Brute",
+                                        "Scorch: Assign 1 damage to Stalker"}),
+              offers[0]);
+    EXPECT_EQ((std::vector<std::string>{"Scorch: Assign 1 damage to Sentry", "Scorch: Assign 1 damage to Stalker"}),
+              offers[1]);
+    for (piece* enemy : {board.b.sentry, board.b.brute, board.b.stalker}) {
+        EXPECT_EQ(1, board.g.get_damage(enemy)) << enemy->name;
+    }
     EXPECT_EQ(std::vector<std::string>{"10326"}, board.reports);
+    EXPECT_TRUE(static_cast<deal_damage_activated*>(ravager->activated_abilities.at(4))->targets.empty());
     board.g.undo_to_frame(frame);
     EXPECT_EQ(ready, dump_state(board.g));
 }
 
-TEST(CombatDamageAbilities, DISABLED_BladesAreAddedOnAStrikesDeclarationOnly) {
+TEST(CombatDamageAbilities, BladesAreAddedOnAStrikesDeclarationOnly) {
     combat_damage_board board;
     board.seat("warcaller.qpd", "ZONE_C4");
     action_regular_attack* attack = board.start_combat();
@@ -244,3 +253,5 @@ TEST(CombatDamageAbilities, DetonateSacrificesAnOwnerStillOnTheBoard) {
 }
 
 }  // namespace combat_damage_abilities
+
+

@@ -15,6 +15,7 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "support/log_capture.h"
 #include "support/piece_action_board.h"
 #include "support/seated_piece.h"
 #include "support/state_dump.h"
@@ -22,8 +23,11 @@
 namespace triggered_attack_abilities {
 
 struct triggered_attack_board : piece_action_board {
+    log_capture log;
     triggered_attack_board() {
-        // Every die typed shows a miss, so no attack destroys anything.
+        // Every die typed shows a miss, so no attack destroys anything. Only
+        // the main game asks for typed dice.
+        g.is_primary = true;
         g.typed_dice = true;
         ui_input_dice_roll_hook = [](game_state*, std::string, const std::vector<std::string>&, int count) {
             return std::string(static_cast<std::size_t>(count), 'M');
@@ -90,26 +94,27 @@ TEST(TriggeredAttackAbilities, ChargeIntoACellOfOnlyEnemyLocationsDoesNotTrigger
     EXPECT_TRUE(board.offered().empty());
 }
 
-TEST(TriggeredAttackAbilities, DISABLED_AmbushQueuesTheAttackItselfWithItsDiceFixedAtTheTrigger) {
+TEST(TriggeredAttackAbilities, AmbushQueuesTheAttackItselfWithItsDiceFixedAtTheTrigger) {
     triggered_attack_board board;
     piece* trapper = board.seat("trapper.qpd", "ZONE_C3");
     board.g.commit_frame(nullptr);
-    board.move(board.b.lurker, "C4");
+    // Only a move from one cell to another enters a cell.
+    board.move(board.b.brute, "C4");
     board.g.commit_frame(nullptr);
     const std::vector<action_special_attack*> attacks = board.offered_attacks();
     ASSERT_EQ(1u, attacks.size());
     EXPECT_EQ(3, attacks[0]->num_attack_dice);
     EXPECT_EQ(std::vector<piece*>{trapper}, attacks[0]->attackers);
-    EXPECT_EQ(std::vector<piece*>{board.b.lurker}, attacks[0]->defenders);
+    EXPECT_EQ(std::vector<piece*>{board.b.brute}, attacks[0]->defenders);
     EXPECT_EQ(board.b.at("C4"), attacks[0]->target_cell);
     // A friendly piece entering a cell is no prey.
     board.play({});
-    board.move(board.b.recruit, "C4");
+    board.move(board.b.scout, "D4");
     board.g.commit_frame(nullptr);
     EXPECT_TRUE(board.offered_attacks().empty());
 }
 
-TEST(TriggeredAttackAbilities, DISABLED_DeathblastAttacksEachEnemyCreatureOfItsCellThenDestroysALocation) {
+TEST(TriggeredAttackAbilities, DeathblastAttacksEachEnemyCreatureOfItsCellThenDestroysALocation) {
     triggered_attack_board board;
     piece* cinder = board.seat("cinderling.qpd", "ZONE_D4");
     deathblast* blast = static_cast<deathblast*>(cinder->triggered_abilities.at(0));
@@ -123,10 +128,14 @@ TEST(TriggeredAttackAbilities, DISABLED_DeathblastAttacksEachEnemyCreatureOfItsC
     board.g.commit_frame(nullptr);
     EXPECT_EQ(3u, blast->attack_targets.size());
     EXPECT_EQ(2, blast->attack_power);
-    std::vector<std::vector<std::string>> offers = board.play({"Cinderling: Deathblast: Attack in D4 against Stalker"});
-    ASSERT_FALSE(offers.empty());
-    EXPECT_EQ(3u, offers.back().size());
     // The order is the controller's: two are left after Stalker's attack.
+    std::vector<std::vector<std::string>> offers = board.play({"Cinderling: Deathblast: Attack in D4 against Stalker"});
+    ASSERT_EQ(2u, offers.size());
+    EXPECT_EQ((std::vector<std::string>{"Cinderling: Deathblast: Attack in D4 against Brute",
+                                        "Cinderling: Deathblast: Attack in D4 against Stalker",
+                                        "Cinderling: Deathblast: Attack in D4 against Sentry"}),
+              offers[0]);
+    EXPECT_EQ(2u, offers[1].size());
     offers = board.play({"Cinderling: Deathblast: Attack in D4 against Brute"});
     ASSERT_FALSE(offers.empty());
     EXPECT_EQ(2u, offers.front().size());
