@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@
 #include "journal/events/event_info_declared_attackers.h"
 #include "journal/events/event_info_piece_destroyed.h"
 #include "journal/hooks/hook_list.h"
+#include "support/allocation_counter.h"
+#include "support/event_recorder.h"
 #include "support/piece_action_board.h"
 #include "support/seated_piece.h"
 #include "support/state_dump.h"
@@ -42,6 +45,19 @@ struct combat_damage_board : piece_action_board {
         p->is_creature = true;
         g.commit_frame(nullptr);
         return p;
+    }
+    // Plays what is queued or stacked, the first offered each time, and no
+    // action of the phase; answers how many actions were taken.
+    std::size_t resolve_queued(bool take_last = false) {
+        std::size_t taken = 0;
+        for (int build = 0; build < 60; ++build) {
+            if (g.resolution_stack.empty() && g.triggered_queue.empty()) break;
+            g.build_legal_actions();
+            if (g.legal_actions.empty()) continue;
+            g.execute_action(take_last ? g.legal_actions.back() : g.legal_actions.front());
+            ++taken;
+        }
+        return taken;
     }
     // Declares the attackers of the given kind in the running combat.
     void declare(std::vector<piece*> attackers, int attack_type = ATTACK_TYPE_REGULAR) {
@@ -252,6 +268,160 @@ TEST(CombatDamageAbilities, DetonateSacrificesAnOwnerStillOnTheBoard) {
     EXPECT_EQ(board.b.silver.graveyard, keg->zone);
 }
 
+// The triggered forms: Volley deals its damage like the activated form when
+// a turn begins; Warcry adds to a running attack and does nothing outside
+// one.
+TEST(CombatDamageAbilities, TheTriggeredFormsDealDamageAndAddToARunningAttackOnly) {
+    combat_damage_board board;
+    board.seat("warcaller.qpd", "ZONE_C4");
+    for (piece* enemy : {board.b.sentry, board.b.brute, board.b.stalker}) enemy->defense = 2;
+    board.g.commit_frame(nullptr);
+    const std::string ready = dump_state(board.g);
+    const int frame = board.g.frame_counter + 1;
+    event_entity::notify_event(EVENT_ID_NEW_TURN, &board.g, nullptr);
+    const std::vector<std::vector<std::string>> offers =
+        board.play({"Volley: Assign 1 damage to Stalker", "Volley: Assign 1 damage to Sentry"});
+    ASSERT_LE(2u, offers.size());
+    EXPECT_EQ(3u, offers[0].size());
+    EXPECT_EQ((std::vector<std::string>{"Volley: Assign 1 damage to Sentry", "Volley: Assign 1 damage to Brute"}),
+              offers[1]);
+    for (piece* enemy : {board.b.sentry, board.b.brute, board.b.stalker}) {
+        EXPECT_EQ(1, board.g.get_damage(enemy)) << enemy->name;
+    }
+    EXPECT_EQ(std::vector<std::string>{"10337"}, board.reports);
+    board.g.commit_frame(nullptr);
+    board.g.undo_to_frame(frame);
+    EXPECT_EQ(ready, dump_state(board.g));
+
+    // No attack runs: Warcry offers nothing. (Frame numbers are never used
+    // again, so each undo names the frame its own stretch began with.)
+    const int warcry_frame = board.g.frame_counter + 1;
+    event_entity::notify_event(EVENT_ID_PHASE_EXIT, &board.g, nullptr);
+    EXPECT_EQ(1u, board.resolve_queued());
+    board.g.commit_frame(nullptr);
+    board.g.undo_to_frame(warcry_frame);
+    action_regular_attack* attack = board.start_combat();
+    const int damage_before = attack->damage_left;
+    event_entity::notify_event(EVENT_ID_PHASE_EXIT, &board.g, nullptr);
+    EXPECT_EQ(2u, board.resolve_queued());
+    EXPECT_EQ(damage_before + 2, attack->damage_left);
+}
+
+// Bloodthirsty of the Orvith: spared while its controller has another Orvith
+// piece anywhere, even in the graveyard; otherwise sacrificed, with the
+// rules text naming the lineage.
+TEST(CombatDamageAbilities, BloodthirstyOfALineageIsSparedByAnotherPieceOfThatLineage) {
+    for (bool kin : {false, true}) {
+        combat_damage_board board;
+        piece* zealot = board.seat("orvith_zealot.qpd");
+        EXPECT_NE(std::string::npos, zealot->triggered_abilities.at(0)->desc_long.find("Orvith"));
+        if (kin) board.b.fallen->lineages.push_back(LINEAGE_ORVITH);
+        action_regular_attack* attack = board.start_combat();
+        const std::string ready = dump_state(board.g);
+        const int frame = board.g.frame_counter + 1;
+        board.declare({zealot});
+        attack->end(&board.g);
+        EXPECT_EQ(kin ? board.b.at("C3") : board.b.silver.graveyard, zealot->zone) << kin;
+        bool logged = false;
+        for (const event_recorder::entry& e : board.texts.heard) {
+            logged = logged || e.text == "Bloodthirsty: Orvith Zealot sacrificed from C3";
+        }
+        EXPECT_EQ(!kin, logged);
+        board.g.commit_frame(nullptr);
+        board.g.undo_to_frame(frame);
+        EXPECT_EQ(ready, dump_state(board.g));
+    }
+}
+
+// Each use as a search step: undone exactly (listeners, flags, effect
+// filings, steps), and once warm without allocating.
+TEST(CombatDamageAbilities, ASearchStepThroughEachUseIsUndoneExactlyAndAllocatesNothingOnceWarm) {
+    combat_damage_board board;
+    piece* ravager = board.seat("ravager.qpd");
+    piece* hound = board.seat("gorehound.qpd", "ZONE_C4");
+    piece* zealot = board.seat("orvith_zealot.qpd", "ZONE_C4");
+    piece* keg = board.seat("powderkeg.qpd", "ZONE_C4");
+    board.seat("warcaller.qpd", "ZONE_C4");
+    for (piece* enemy : {board.b.sentry, board.b.brute, board.b.stalker}) enemy->defense = 5;
+    action_regular_attack* attack = board.start_combat();
+    game_state& g = board.g;
+    g.silver_player->is_searching = true;
+    auto play_on = [&board](bool take_last) { board.resolve_queued(take_last); };
+    using use = std::function<void(bool)>;
+    std::vector<use> uses;
+    for (std::size_t i = 0; i < ravager->activated_abilities.size(); ++i) {
+        activated_ability* used = ravager->activated_abilities[i];
+        uses.push_back([&board, &play_on, used](bool take_last) {
+            board.activate(used);
+            play_on(take_last);
+        });
+    }
+    // Berzerk through to the end of the combat and its queued sacrifice.
+    uses.push_back([&board, &play_on, ravager, attack](bool take_last) {
+        board.activate(ravager->activated_abilities.at(3));
+        play_on(take_last);
+        attack->end(&board.g);
+        play_on(take_last);
+    });
+    // The declarations and the combat's end: blades, Bloodthirsty (with and
+    // without an enemy destroyed), Detonate.
+    // The records are made once: the declaration's copies its list.
+    event_info_declared_attackers declared(attack, {hound, zealot, keg}, ATTACK_TYPE_REGULAR);
+    event_info_piece_destroyed enemy_gone(board.b.stalker, board.b.stalker->zone, &board.b.silver);
+    uses.push_back([&board, &play_on, &declared, &enemy_gone, attack](bool take_last) {
+        event_entity::notify_event(EVENT_ID_DECLARED_ATTACKERS, &board.g, &declared);
+        play_on(take_last);
+        if (take_last) event_entity::notify_event(EVENT_ID_PIECE_DESTROYED, &board.g, &enemy_gone);
+        attack->end(&board.g);
+        play_on(take_last);
+    });
+    uses.push_back([&board, &play_on](bool take_last) {
+        event_entity::notify_event(EVENT_ID_NEW_TURN, &board.g, nullptr);
+        play_on(take_last);
+    });
+    uses.push_back([&board, &play_on](bool take_last) {
+        event_entity::notify_event(EVENT_ID_PHASE_EXIT, &board.g, nullptr);
+        play_on(take_last);
+    });
+    auto step = [&g](const use& u, bool take_last) {
+        ++g.search_depth;
+        const int first = g.commit_frame(nullptr);
+        u(take_last);
+        g.commit_frame(nullptr);
+        g.undo_to_frame(first);
+        g.release_temporaries();
+        --g.search_depth;
+    };
+    // The board notes every ability report, searching or not: room for all
+    // of them, so that only the game's own allocations are counted.
+    board.reports.reserve(4096);
+    const std::string start = dump_state(g);
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        for (bool take_last : {false, true}) {
+            step(uses[i], take_last);
+            EXPECT_EQ(start, dump_state(g)) << "use " << i << (take_last ? " last" : " first");
+        }
+    }
+    if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
+    for (int i = 0; i < 30; ++i) {
+        for (const use& u : uses) {
+            step(u, false);
+            step(u, true);
+        }
+    }
+    start_counting_allocations();
+    for (int i = 0; i < 10; ++i) {
+        for (const use& u : uses) {
+            step(u, false);
+            step(u, true);
+        }
+    }
+    EXPECT_EQ(0, stop_counting_allocations());
+    EXPECT_EQ(start, dump_state(g));
+    g.silver_player->is_searching = false;
+}
+
 }  // namespace combat_damage_abilities
+
 
 
