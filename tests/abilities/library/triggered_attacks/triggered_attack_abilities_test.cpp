@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "support/allocation_counter.h"
 #include "support/log_capture.h"
 #include "support/piece_action_board.h"
 #include "support/seated_piece.h"
@@ -146,6 +148,83 @@ TEST(TriggeredAttackAbilities, DeathblastAttacksEachEnemyCreatureOfItsCellThenDe
     board.g.undo_to_frame(frame);
     EXPECT_EQ(ready, dump_state(board.g));
     EXPECT_TRUE(blast->attack_targets.empty());
+}
+
+// Each trigger as a search step: undone exactly (deathblast's targets, step
+// and power included), and once warm without allocating.
+TEST(TriggeredAttackAbilities, ASearchStepThroughEachTriggerIsUndoneExactlyAndAllocatesNothingOnceWarm) {
+    triggered_attack_board board;
+    piece* lancer = board.seat("lancer.qpd", "ZONE_C4");
+    board.seat("trapper.qpd", "ZONE_C3");
+    piece* cinder = board.seat("cinderling.qpd", "ZONE_D4");
+    board.move(board.b.stalker, "D4");
+    board.move(board.b.bastion, "D4");
+    game_state& g = board.g;
+    g.commit_frame(nullptr);
+    g.silver_player->is_searching = true;
+    board.reports.reserve(4096);
+    auto play_on = [&g](bool take_last) {
+        for (int build = 0; build < 80; ++build) {
+            if (g.resolution_stack.empty() && g.triggered_queue.empty()) break;
+            g.build_legal_actions();
+            if (g.legal_actions.empty()) continue;
+            g.execute_action(take_last ? g.legal_actions.back() : g.legal_actions.front());
+        }
+    };
+    using use = std::function<void(bool)>;
+    const std::vector<use> uses = {
+        // Charge into D4, where two enemy creatures stand.
+        [&](bool take_last) {
+            g.move_piece(lancer, lancer->zone, board.b.at("D4"), false, nullptr);
+            play_on(take_last);
+        },
+        // An enemy creature enters C4: the ambush.
+        [&](bool take_last) {
+            g.move_piece(board.b.sentry, board.b.sentry->zone, board.b.at("C4"), false, nullptr);
+            play_on(take_last);
+        },
+        // Cinderling dies in D4: two attacks, then the destruction.
+        [&](bool take_last) {
+            g.move_piece(cinder, cinder->zone, board.b.silver.graveyard, false, nullptr);
+            play_on(take_last);
+        },
+    };
+    auto step = [&g](const use& u, bool take_last) {
+        ++g.search_depth;
+        const int first = g.commit_frame(nullptr);
+        u(take_last);
+        g.commit_frame(nullptr);
+        g.undo_to_frame(first);
+        g.release_temporaries();
+        --g.search_depth;
+    };
+    const std::string start = dump_state(g);
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        for (bool take_last : {false, true}) {
+            step(uses[i], take_last);
+            EXPECT_EQ(start, dump_state(g)) << "use " << i << (take_last ? " last" : " first");
+        }
+    }
+    if (allocation_counting_available()) {
+        // The journal's recycled records take long to reach the sizes that
+        // the attacks one after another ask of them.
+        for (int i = 0; i < 500; ++i) {
+            for (const use& u : uses) {
+                step(u, false);
+                step(u, true);
+            }
+        }
+        start_counting_allocations();
+        for (int i = 0; i < 10; ++i) {
+            for (const use& u : uses) {
+                step(u, false);
+                step(u, true);
+            }
+        }
+        EXPECT_EQ(0, stop_counting_allocations());
+        EXPECT_EQ(start, dump_state(g));
+    }
+    g.silver_player->is_searching = false;
 }
 
 }  // namespace triggered_attack_abilities
