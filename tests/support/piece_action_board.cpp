@@ -52,13 +52,15 @@ calculation* piece_action_board::amount(int value) {
 
 std::vector<std::string> piece_action_board::offered() {
     g.build_legal_actions();
+    // A build that only stacked the queued groups offers them at the next.
+    if (g.legal_actions.empty() && !g.resolution_stack.empty()) g.build_legal_actions();
     std::vector<std::string> out;
     for (const action* a : g.legal_actions) out.push_back(a->to_string());
     return out;
 }
 
 int piece_action_board::choose(const std::string& text) {
-    g.build_legal_actions();
+    offered();
     for (action* a : g.legal_actions) {
         if (a->to_string() == text) return g.execute_action(a);
     }

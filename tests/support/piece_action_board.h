@@ -37,7 +37,8 @@ struct piece_action_board {
     // A fixed amount, kept by the board.
     calculation* amount(int value);
 
-    // The texts of the legal actions of the moment, in order.
+    // The texts of the legal actions of the moment, in order (queued groups
+    // included: they are stacked and offered at once).
     std::vector<std::string> offered();
     // Executes the legal action with the text; fails the test and answers -1
     // when none has it. Answers the frame it closed.

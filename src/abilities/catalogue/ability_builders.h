@@ -95,6 +95,14 @@ void register_spawn_point_abilities(ability_builder_registrar& registrar);
 // The abilities that change the conquest scored for claiming cells.
 void register_conquest_abilities(ability_builder_registrar& registrar);
 
+// The abilities that add damage or blades to the running attack, sacrifice
+// their owner when a combat ends, or deal damage to every matching piece.
+void register_combat_damage_abilities(ability_builder_registrar& registrar);
+
+// The abilities whose trigger makes their owner attack: ambush, charge and
+// deathblast.
+void register_triggered_attack_abilities(ability_builder_registrar& registrar);
+
 // The venom abilities: venom on one chosen piece, Venom Cloud, and venom on
 // several chosen pieces.
 void register_venom_abilities(ability_builder_registrar& registrar);

@@ -19,6 +19,8 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_disruption_abilities(registrar);
     register_spawn_point_abilities(registrar);
     register_conquest_abilities(registrar);
+    register_combat_damage_abilities(registrar);
+    register_triggered_attack_abilities(registrar);
     register_venom_abilities(registrar);
     register_wail_wish_abilities(registrar);
     register_gambit_abilities(registrar);

@@ -19,24 +19,20 @@ TEST(AbilityListing, EveryPieceIsListedAfterTheNoticesOfItsAbilities)
     EXPECT_EQ("", result.err);
     const std::string f = "ability_pieces/loader/record_keeper.qpd: ";
     for (const std::string& expected :
-         {f + "triggered_abilities/triggered_ability[1]: ABILITY_TYPE_AMBUSH (10007) has no ability class, ability "
-              "skipped\n",
-          f + "activated_abilities/activated_ability[9]/activated_ability: ABILITY_TYPE_ADD_TO_COMBAT_DAMAGE_ACTIVATED "
-              "(10014) has no ability class, ability skipped\n" +
-              f + "activated_abilities/activated_ability[9]: nested activated_ability missing or unusable, ability "
-                  "skipped\n",
-          // The composites, the attribute modifiers, the claim bonuses and
-          // the spawn-point gains load as their own classes and print their
-          // labels.
-          f + "activated_abilities/activated_ability[9]: nested activated_ability missing or unusable, ability "
-              "skipped\nRecord Keeper\n2\n1 2|3\nClaim - Claimed cells are worth 2 more.\nSwell - Power and life "
-              "grow.\nShield Wall - Allies gain defense.\n(3):Stake - A claim is worth 4 more.\n(X):Feed - Sacrifice an ally to deal 6 more damage.\n"
+         {// The composites, the attribute modifiers, the claim bonuses, the
+          // spawn-point gains and the combat-damage abilities load as their
+          // own classes and print their labels.
+          f + "triggered_abilities/triggered_ability[4]: ABILITY_TYPE_ALTERNATE_WIN (10033) has no ability class, "
+              "ability skipped\nRecord Keeper\n2\n1 2|3\nClaim - Claimed cells are worth 2 more.\n"
+              "Swell - Power and life grow.\nShield Wall - Allies gain defense.\n(3):Stake - A claim is worth 4 "
+              "more.\n(B):Cleave - Deal 5 more damage.\n(BB):Rally - X more damage.\n"
+              "(Shield):Mark - Damage equal to a target's power.\n(X):Feed - Sacrifice an ally to deal 6 more damage.\n"
               "(1):Veil - Banish an ally: no damage this combat.\n(M):Tithe - Gain 2 spawn points.\n"
-              "(2):Toll - Disrupt an enemy, gain 3.\n"
+              "(2):Toll - Disrupt an enemy, gain 3.\n(4):Pyre - Destroy an ally, then Cleave.\n"
               "(5):Gather - Remove an ally, move all enemies.\n(6):Echo - Use a comes-into-play ability again.\n"
               "(7):Tribute - Destroy an enemy, gain a victory point.\n(8):Offering - Sacrifice an ally, gain 9 "
-              "conquest.\n(BBB):Command - An ally uses a blade ability.\nHarvest - Gain 2 when a piece is "
-              "destroyed.\nUnknown\nUnknown\n\n",
+              "conquest.\n(BBB):Command - An ally uses a blade ability.\nAmbush - Strike at whoever enters.\n"
+              "Fury - One more damage when struck.\nHarvest - Gain 2 when a piece is destroyed.\nUnknown\nUnknown\n\n",
           std::string("ability_pieces/loader/notices.qpd: static_abilities/static_ability[1]: ABILITY_TYPE_ADVANCE "
                       "(10000) has no ability class, ability skipped\n")})
         EXPECT_NE(std::string::npos, result.out.find(expected)) << expected << "\n---\n" << result.out;

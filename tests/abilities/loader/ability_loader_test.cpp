@@ -242,6 +242,8 @@ TEST(AbilityLoader, TypesWithoutAClassAreReadThenSkipped)
     const std::string path = loader_fixtures + "/notices.qpd";
     recording_classes classes({ABILITY_TYPE_ASSIGNED_DAMAGE_MODIFY, ABILITY_TYPE_ACTION_AND_ACTIVATED_ABILITY,
                                ABILITY_TYPE_ADD_TO_COMBAT_DAMAGE_X_TARGET_ACTIVATED, ABILITY_TYPE_ALTERNATE_WIN});
+    // Ambush has a class; hidden here, it stands for a type without one.
+    scoped_ability_builder no_ambush(ABILITY_TYPE_AMBUSH, ability_builder());
     piece_file_read loaded = read_piece_file_capturing(path);
     ASSERT_NE(loaded.p, nullptr);
     const std::string f = path + ": ";

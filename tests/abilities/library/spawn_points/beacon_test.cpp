@@ -11,6 +11,7 @@
 #include "abilities/library/spawn_points/beacon.h"
 #include "game/game_state.h"
 #include "game/piece.h"
+#include "game/zone.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "players/player.h"
 #include "players/spawn_pool.h"

@@ -16,6 +16,7 @@
 #include "game/activation_payer.h"
 #include "game/game_state.h"
 #include "game/piece.h"
+#include "game/zone.h"
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "players/player.h"
