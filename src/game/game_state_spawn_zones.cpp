@@ -37,6 +37,7 @@ void game_state::get_spawn_zones(player* pl, std::vector<zone*>& out) {
     if (pl == get_acting_player()) {
         append_reachable(spawn_zones[pl->is_silver ? 0 : 1], pl, out);
     } else {
-        append_reachable(spawn_phase->open_spawn_cells(pl), pl, out);
+        spawn_phase->open_spawn_cells(pl, spawn_phase->open_cells_scratch);
+        append_reachable(spawn_phase->open_cells_scratch, pl, out);
     }
 }

@@ -114,10 +114,15 @@ bool phase_spawn::should_skip(game_state* game, int phase_id) {
 
 std::vector<zone*> phase_spawn::open_spawn_cells(player* p) {
     std::vector<zone*> open;
+    open_spawn_cells(p, open);
+    return open;
+}
+
+void phase_spawn::open_spawn_cells(player* p, std::vector<zone*>& open) {
+    open.clear();
     for (zone* cell : spawn_cells[p->is_silver ? 0 : 1]) {
         if (is_open_for(cell, p)) open.push_back(cell);
     }
-    return open;
 }
 
 void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<action*>& out) {

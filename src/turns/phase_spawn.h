@@ -55,6 +55,12 @@ public:
     // The player's spawn-row cells that hold no creature of the player at
     // this moment, in row order. Journals nothing.
     std::vector<zone*> open_spawn_cells(player* p);
+    // The same into the caller's list, emptied first, so that a caller that
+    // keeps its list allocates nothing once warm.
+    void open_spawn_cells(player* p, std::vector<zone*>& open);
+    // The list the game state's spawn-zone question fills through the call
+    // above; scratch, never journaled.
+    std::vector<zone*> open_cells_scratch;
 
     // Appends to out one paid spawn per reserve piece and allowed zone that
     // the player can afford, the pieces in name order. For a computer, and

@@ -121,6 +121,10 @@ void register_combat_rider_abilities(ability_builder_registrar& registrar);
 // Cinders and Hollow Gate Arch.
 void register_location_abilities(ability_builder_registrar& registrar);
 
+// The spawning abilities: free spawns, Splinter, spawnable cells, spawn cost
+// modifiers, Spark and the two synergies.
+void register_spawning_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

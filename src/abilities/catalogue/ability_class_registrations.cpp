@@ -26,4 +26,5 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_gambit_abilities(registrar);
     register_combat_rider_abilities(registrar);
     register_location_abilities(registrar);
+    register_spawning_abilities(registrar);
 }
