@@ -21,4 +21,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_wail_wish_abilities(registrar);
     register_gambit_abilities(registrar);
     register_combat_rider_abilities(registrar);
+    register_attack_rule_abilities(registrar);
+    register_combat_choice_abilities(registrar);
 }

@@ -10,6 +10,7 @@
 #include "abilities/framework/activated_ability.h"
 #include "actions/action_regular_attack.h"
 #include "game/game_state.h"
+#include "game/piece.h"
 #include "journal/events/event_ids.h"
 #include "support/allocation_counter.h"
 #include "support/search_step.h"
