@@ -25,10 +25,10 @@ TEST(AbilityListing, EveryPieceIsListedAfterTheNoticesOfItsAbilities)
               "(10014) has no ability class, ability skipped\n" +
               f + "activated_abilities/activated_ability[9]: nested activated_ability missing or unusable, ability "
                   "skipped\n",
-          // The composites and the attribute modifiers load as their own
-          // classes and print their labels.
+          // The composites, the attribute modifiers and the assigned
+          // damage modifier load as their own classes and print their labels.
           f + "activated_abilities/activated_ability[9]: nested activated_ability missing or unusable, ability "
-              "skipped\nRecord Keeper\n2\n1 2|3\nSwell - Power and life grow.\nShield Wall - Allies gain "
+              "skipped\nRecord Keeper\n2\n1 2|3\nHarden - Enemies take 1 less damage.\nSwell - Power and life grow.\nShield Wall - Allies gain "
               "defense.\n(X):Feed - Sacrifice an ally to deal 6 more damage.\n"
               "(1):Veil - Banish an ally: no damage this combat.\n(2):Toll - Disrupt an enemy, gain 3.\n"
               "(5):Gather - Remove an ally, move all enemies.\n(6):Echo - Use a comes-into-play ability again.\n"
