@@ -125,6 +125,13 @@ void register_location_abilities(ability_builder_registrar& registrar);
 // modifiers, Spark and the two synergies.
 void register_spawning_abilities(ability_builder_registrar& registrar);
 
+// The attack and damage rules: attacker and damage-assignment legality,
+// the victory-point veto, dice damage and assigned damage.
+void register_attack_rule_abilities(ability_builder_registrar& registrar);
+
+// The combat choices: Dicestrike, Deathboon, Death Cycle, Blackmail and Daze.
+void register_combat_choice_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

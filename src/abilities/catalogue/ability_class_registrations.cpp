@@ -27,4 +27,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_combat_rider_abilities(registrar);
     register_location_abilities(registrar);
     register_spawning_abilities(registrar);
+    register_attack_rule_abilities(registrar);
+    register_combat_choice_abilities(registrar);
 }

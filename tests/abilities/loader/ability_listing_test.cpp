@@ -20,10 +20,12 @@ TEST(AbilityListing, EveryPieceIsListedAfterTheNoticesOfItsAbilities)
     const std::string f = "ability_pieces/loader/record_keeper.qpd: ";
     for (const std::string& expected :
          {// The composites, the attribute modifiers, the claim bonuses, the
-          // spawn-point gains and the combat-damage abilities load as their
+          // spawn-point gains, the assigned damage modifier and the combat-damage
+          // abilities load as their
           // own classes and print their labels.
           f + "triggered_abilities/triggered_ability[4]: ABILITY_TYPE_ALTERNATE_WIN (10033) has no ability class, "
               "ability skipped\nRecord Keeper\n2\n1 2|3\nClaim - Claimed cells are worth 2 more.\n"
+              "Harden - Enemies take 1 less damage.\n"
               "Swell - Power and life grow.\nShield Wall - Allies gain defense.\n(3):Stake - A claim is worth 4 "
               "more.\n(B):Cleave - Deal 5 more damage.\n(BB):Rally - X more damage.\n"
               "(Shield):Mark - Damage equal to a target's power.\n(X):Feed - Sacrifice an ally to deal 6 more damage.\n"

@@ -6,6 +6,7 @@
 
 #include "actions/action_regular_attack.h"
 #include "game/game_state.h"
+#include "game/piece.h"
 #include "journal/events/event_ids.h"
 #include "banshee_board.h"
 
