@@ -22,4 +22,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_gambit_abilities(registrar);
     register_combat_rider_abilities(registrar);
     register_location_abilities(registrar);
+    register_control_abilities(registrar);
+    register_forced_move_abilities(registrar);
 }
