@@ -132,6 +132,13 @@ void register_attack_rule_abilities(ability_builder_registrar& registrar);
 // The combat choices: Dicestrike, Deathboon, Death Cycle, Blackmail and Daze.
 void register_combat_choice_abilities(ability_builder_registrar& registrar);
 
+// Taking control of a chosen piece, at once or if it is disrupted.
+void register_control_abilities(ability_builder_registrar& registrar);
+
+// Abilities that move pieces by force: Unearth, Toss, Trample, Turbo,
+// Vortex and War Cry.
+void register_forced_move_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

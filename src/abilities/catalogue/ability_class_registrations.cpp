@@ -29,4 +29,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_spawning_abilities(registrar);
     register_attack_rule_abilities(registrar);
     register_combat_choice_abilities(registrar);
+    register_control_abilities(registrar);
+    register_forced_move_abilities(registrar);
 }
