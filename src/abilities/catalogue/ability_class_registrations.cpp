@@ -24,4 +24,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_gambit_abilities(registrar);
     register_combat_rider_abilities(registrar);
     register_location_abilities(registrar);
+    register_exchange_abilities(registrar);
+    register_push_pull_abilities(registrar);
 }
