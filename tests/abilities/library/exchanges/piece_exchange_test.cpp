@@ -21,6 +21,7 @@
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "journal/hooks/hook_test_support.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 
 namespace {
@@ -185,6 +186,10 @@ TEST_F(PieceExchange, SearchesThroughTheExchangesAreUndoneAndAllocateNothingOnce
     g.search_depth = 1;
     t.silver.is_searching = true;
     g.commit_frame(nullptr);
+    // Each use is played through to its swap.
+    for (int at = 0; at < 3; ++at) {
+        EXPECT_GT(search_step(g, [this, at](game_state&) { return activate(activated_at(at)); }, false), 0) << at;
+    }
     expect_ability_searches_undone_and_allocation_free();
 }
 

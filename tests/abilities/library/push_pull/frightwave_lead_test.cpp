@@ -16,6 +16,7 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 
 namespace {
@@ -116,6 +117,10 @@ TEST_F(Frightwave, SearchesThroughFrightwaveAndLeadAreUndoneAndAllocateNothingOn
     g.search_depth = 1;
     t.silver.is_searching = true;
     g.commit_frame(nullptr);
+    // Each use is played through to its pushes and moves.
+    for (int at = 0; at < 2; ++at) {
+        EXPECT_GT(search_step(g, [this, at](game_state&) { return activate(activated_at(at)); }, false), 0) << at;
+    }
     expect_ability_searches_undone_and_allocation_free();
 }
 
