@@ -139,6 +139,14 @@ void register_control_abilities(ability_builder_registrar& registrar);
 // Vortex and War Cry.
 void register_forced_move_abilities(ability_builder_registrar& registrar);
 
+// Exchanging two pieces, exchanging the pieces of two cells, and Chaos
+// Drive.
+void register_exchange_abilities(ability_builder_registrar& registrar);
+
+// The abilities that push or pull pieces: Frightwave, Gloom, the
+// Insubordination abilities and Lead.
+void register_push_pull_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

@@ -31,4 +31,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_combat_choice_abilities(registrar);
     register_control_abilities(registrar);
     register_forced_move_abilities(registrar);
+    register_exchange_abilities(registrar);
+    register_push_pull_abilities(registrar);
 }

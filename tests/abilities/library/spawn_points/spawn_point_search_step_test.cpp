@@ -20,6 +20,7 @@
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "players/player.h"
+#include "players/spawn_pool.h"
 #include "support/allocation_counter.h"
 #include "support/piece_action_board.h"
 #include "support/search_step.h"
