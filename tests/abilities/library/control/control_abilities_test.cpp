@@ -88,6 +88,25 @@ TEST_F(MesmeristTest, TakingControlForTheTurnOffersEachEnemyAndAPassAndGivesCont
     EXPECT_EQ(&t.gold, brute->controller);
 }
 
+TEST_F(MesmeristTest, ControlHandedBackAtTheTurnEndIsUndoneWithTheActivation) {
+    begin();
+    const std::string before = dump_state(g);
+    const std::vector<piece*> gold_pieces = t.gold.pieces;
+    const int frame = activate(ability_at<take_control_of_piece_activated>(0));
+    next_offer();
+    take("Take control of piece 'Brute'");
+    next_offer();
+    // Raised by hand, outside any action: its changes are closed in a frame
+    // of their own, as the action that ends a turn closes them.
+    event_entity::raise_event(EVENT_ID_TURN_ENDED, &g, "", nullptr);
+    g.commit_frame(nullptr);
+    EXPECT_EQ(&t.gold, brute->controller);
+    EXPECT_EQ(&t.gold, brute->owner);
+    g.undo_to_frame(frame);
+    EXPECT_EQ(gold_pieces, t.gold.pieces);
+    EXPECT_EQ(before, dump_state(g));
+}
+
 TEST_F(MesmeristTest, APassTakesNothingAndReportsNoTarget) {
     begin();
     activate(ability_at<take_control_of_piece_activated>(0));
@@ -166,8 +185,12 @@ TEST_F(MesmeristTest, TheDisruptionWatchIsFiledUntilTheCombatEnds) {
     EXPECT_EQ(before, dump_state(g));
 }
 
-TEST_F(MesmeristTest, DISABLED_SearchStepsAreUndoneAndAllocateNothingOnceWarm) {
-    begin();
+TEST_F(MesmeristTest, SearchStepsAreUndoneAndAllocateNothingOnceWarm) {
+    // As a computer player's search plays: no one hears, nothing is logged.
+    start("ZONE_C3", {}, true, {});
+    g.search_depth = 1;
+    t.silver.is_searching = true;
+    g.commit_frame(nullptr);
     expect_ability_searches_undone_and_allocation_free();
 }
 
