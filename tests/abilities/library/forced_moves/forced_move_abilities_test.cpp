@@ -13,6 +13,7 @@
 #include "abilities/library/forced_moves/unearth.h"
 #include "abilities/library/forced_moves/vortex.h"
 #include "abilities/library/forced_moves/war_cry.h"
+#include "actions/action_destroy.h"
 #include "actions/action_special_attack.h"
 #include "effects/effect.h"
 #include "effects/effect_trample.h"
@@ -208,6 +209,28 @@ TEST_F(HeraldTest, TurboTargetsALocalEnemyAndEndsAtOnceWithoutOne) {
     EXPECT_EQ(texts{}, next_offer());
     EXPECT_EQ(nullptr, ability_at<turbo>(herald_turbo)->target);
     EXPECT_EQ("1004 11917", lines().back());
+}
+
+TEST_F(HeraldTest, TurboOffersAOneCellMoveOrThePassOnceItsTargetWasDestroyed) {
+    piece* brute = t.add_piece(&t.gold, "Brute", "ZONE_C3");
+    begin("ZONE_C3");
+    const std::string before = dump_state(g);
+    const int frame = activate(ability_at<turbo>(herald_turbo));
+    EXPECT_EQ(texts{}, next_offer());
+    action_destroy* destruction = g.take_pooled<action_destroy>();
+    destruction->init(&t.silver, brute, &t.silver);
+    g.execute_action(destruction);
+    next_offer();
+    event_entity::raise_event(EVENT_ID_COMBAT_ENDED, &g, "", nullptr);
+    const texts offer = next_offer();
+    ASSERT_EQ(5u, offer.size());
+    EXPECT_EQ("Pass on Storm Herald's \"may\" ability 'Turbo'", offer.back());
+    take(offer.front());
+    EXPECT_EQ(texts{}, next_offer());
+    EXPECT_NE("C3", where(owner));
+    g.commit_frame(nullptr);
+    g.undo_to_frame(frame);
+    EXPECT_EQ(before, dump_state(g));
 }
 
 TEST_F(HeraldTest, ATossedPieceLandingAmongEnemiesBringsOneAttackEach) {
