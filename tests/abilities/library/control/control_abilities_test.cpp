@@ -13,6 +13,7 @@
 #include "abilities/library/control/take_control_if_disrupted.h"
 #include "abilities/library/control/take_control_of_piece_activated.h"
 #include "abilities/library/control/take_control_of_piece_triggered.h"
+#include "actions/action_choose_disrupt_destination.h"
 #include "effects/effect.h"
 #include "effects/effect_change_controller.h"
 #include "effects/effect_take_control_if_disrupted.h"
@@ -56,6 +57,20 @@ struct MesmeristTest : ability_piece_board {
 
     std::vector<std::string> lines() const { return heard; }
 
+    // Snare watches Ogre, then Gold disrupts Ogre from D4 to D5, played to
+    // its end; answers the frame of the activation.
+    int snare_ogre_then_disrupt_it() {
+        const int frame = activate(ability_at<take_control_if_disrupted>(2));
+        next_offer();
+        take("Snare: Choose Ogre");
+        EXPECT_EQ(texts{}, next_offer());
+        action_choose_disrupt_destination* disruption = g.take_pooled<action_choose_disrupt_destination>();
+        disruption->init(&t.gold, g.get_zone_by_name("ZONE_D5"), ogre);
+        g.execute_action(disruption);
+        EXPECT_EQ(texts{}, next_offer());
+        return frame;
+    }
+
     std::size_t filed_under(int event_id) const {
         auto it = g.expiring_effects.find(event_id);
         return it == g.expiring_effects.end() || it->second == nullptr ? 0 : it->second->size();
@@ -86,6 +101,25 @@ TEST_F(MesmeristTest, TakingControlForTheTurnOffersEachEnemyAndAPassAndGivesCont
     next_offer();
     event_entity::raise_event(EVENT_ID_TURN_ENDED, &g, "", nullptr);
     EXPECT_EQ(&t.gold, brute->controller);
+}
+
+TEST_F(MesmeristTest, ControlHandedBackAtTheTurnEndIsUndoneWithTheActivation) {
+    begin();
+    const std::string before = dump_state(g);
+    const std::vector<piece*> gold_pieces = t.gold.pieces;
+    const int frame = activate(ability_at<take_control_of_piece_activated>(0));
+    next_offer();
+    take("Take control of piece 'Brute'");
+    next_offer();
+    // Raised by hand, outside any action: its changes are closed in a frame
+    // of their own, as the action that ends a turn closes them.
+    event_entity::raise_event(EVENT_ID_TURN_ENDED, &g, "", nullptr);
+    g.commit_frame(nullptr);
+    EXPECT_EQ(&t.gold, brute->controller);
+    EXPECT_EQ(&t.gold, brute->owner);
+    g.undo_to_frame(frame);
+    EXPECT_EQ(gold_pieces, t.gold.pieces);
+    EXPECT_EQ(before, dump_state(g));
 }
 
 TEST_F(MesmeristTest, APassTakesNothingAndReportsNoTarget) {
@@ -166,8 +200,38 @@ TEST_F(MesmeristTest, TheDisruptionWatchIsFiledUntilTheCombatEnds) {
     EXPECT_EQ(before, dump_state(g));
 }
 
-TEST_F(MesmeristTest, DISABLED_SearchStepsAreUndoneAndAllocateNothingOnceWarm) {
+TEST_F(MesmeristTest, ADisruptionOfTheWatchedPieceEndsInAControlChangeInsteadOfTheMove) {
     begin();
+    const std::string before = dump_state(g);
+    const int frame = snare_ogre_then_disrupt_it();
+    const texts heard = lines();
+    EXPECT_NE(heard.end(), std::find(heard.begin(), heard.end(), "1502 Snare: Taking control of 'Ogre'"));
+    EXPECT_EQ(&t.silver, ogre->controller);
+    EXPECT_EQ("D4", ogre->zone->name);
+    g.undo_to_frame(frame);
+    EXPECT_EQ(before, dump_state(g));
+}
+
+TEST_F(MesmeristTest, AWatchedPieceWhoseCellIsFullForTheTakerIsDisruptedAsUsual) {
+    for (const char* name : {"Guard", "Warden", "Keeper", "Sentry"}) t.add_piece(&t.silver, name, "ZONE_D4");
+    begin();
+    const std::string before = dump_state(g);
+    const int frame = snare_ogre_then_disrupt_it();
+    const texts heard = lines();
+    EXPECT_NE(heard.end(), std::find(heard.begin(), heard.end(),
+                                     "1 Snare: Cannot take control of 'Ogre', would violate stacking limit."));
+    EXPECT_EQ(&t.gold, ogre->controller);
+    EXPECT_EQ("D5", ogre->zone->name);
+    g.undo_to_frame(frame);
+    EXPECT_EQ(before, dump_state(g));
+}
+
+TEST_F(MesmeristTest, SearchStepsAreUndoneAndAllocateNothingOnceWarm) {
+    // As a computer player's search plays: no one hears, nothing is logged.
+    start("ZONE_C3", {}, true, {});
+    g.search_depth = 1;
+    t.silver.is_searching = true;
+    g.commit_frame(nullptr);
     expect_ability_searches_undone_and_allocation_free();
 }
 

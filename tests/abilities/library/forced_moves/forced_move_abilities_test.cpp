@@ -13,6 +13,7 @@
 #include "abilities/library/forced_moves/unearth.h"
 #include "abilities/library/forced_moves/vortex.h"
 #include "abilities/library/forced_moves/war_cry.h"
+#include "actions/action_destroy.h"
 #include "actions/action_special_attack.h"
 #include "effects/effect.h"
 #include "effects/effect_trample.h"
@@ -210,12 +211,36 @@ TEST_F(HeraldTest, TurboTargetsALocalEnemyAndEndsAtOnceWithoutOne) {
     EXPECT_EQ("1004 11917", lines().back());
 }
 
-TEST_F(HeraldTest, DISABLED_ATossedPieceLandingAmongEnemiesBringsOneAttackEach) {
+TEST_F(HeraldTest, TurboOffersAOneCellMoveOrThePassOnceItsTargetWasDestroyed) {
+    piece* brute = t.add_piece(&t.gold, "Brute", "ZONE_C3");
+    begin("ZONE_C3");
+    const std::string before = dump_state(g);
+    const int frame = activate(ability_at<turbo>(herald_turbo));
+    EXPECT_EQ(texts{}, next_offer());
+    action_destroy* destruction = g.take_pooled<action_destroy>();
+    destruction->init(&t.silver, brute, &t.silver);
+    g.execute_action(destruction);
+    next_offer();
+    event_entity::raise_event(EVENT_ID_COMBAT_ENDED, &g, "", nullptr);
+    const texts offer = next_offer();
+    ASSERT_EQ(5u, offer.size());
+    EXPECT_EQ("Pass on Storm Herald's \"may\" ability 'Turbo'", offer.back());
+    take(offer.front());
+    EXPECT_EQ(texts{}, next_offer());
+    EXPECT_NE("C3", where(owner));
+    g.commit_frame(nullptr);
+    g.undo_to_frame(frame);
+    EXPECT_EQ(before, dump_state(g));
+}
+
+TEST_F(HeraldTest, ATossedPieceLandingAmongEnemiesBringsOneAttackEach) {
     piece* squire = t.add_piece(&t.silver, "Squire", "ZONE_C3");
     piece* brute = t.add_piece(&t.gold, "Brute", "ZONE_B2");
     piece* ogre = t.add_piece(&t.gold, "Ogre", "ZONE_B2");
     t.add_piece(&t.silver, "Knight", "ZONE_B2");
-    type_dice([]() { return std::string("1"); });
+    // Every die typed shows 1, as many faces as dice are asked for: a roll
+    // of the wrong length would be asked again and again.
+    type_dice_by_count([](int count) { return std::string(static_cast<std::size_t>(count > 0 ? count : 1), '1'); });
     begin("ZONE_C3");
     toss* hurl = ability_at<toss>(herald_toss);
     const std::string before = dump_state(g);
@@ -240,12 +265,22 @@ TEST_F(HeraldTest, DISABLED_ATossedPieceLandingAmongEnemiesBringsOneAttackEach) 
     ASSERT_EQ(2u, attacks.size());
     EXPECT_EQ(2u, offered_attacks().size());
     EXPECT_EQ(2, offered_attacks().front()->num_attack_dice);
-    // Each attack over, the ones left are offered again, until none is.
-    play({attacks.front()});
-    for (int guard = 0; guard < 10 && !offered_attacks().empty(); ++guard) play({offered().front()});
-    EXPECT_TRUE(offered_attacks().empty());
+    // Each attack over, the one left comes next (taken unasked, alone); a
+    // hit outside a combat first asks how the damaged piece is marked.
+    take(attacks.front());
+    for (int guard = 0; guard < 20; ++guard) {
+        const texts offer = next_offer();
+        if (offer.empty()) break;
+        EXPECT_TRUE(offered_attacks().empty()) << offer.front();
+        take(offer.front());
+    }
+    EXPECT_EQ(texts{}, next_offer());
     EXPECT_TRUE(hurl->caught_pieces.empty());
-    EXPECT_EQ("1004 11913", lines().back());
+    const texts heard = lines();
+    EXPECT_EQ(2, std::count(heard.begin(), heard.end(), "1 Attack has ended"));
+    for (const char* hit : {"1 Assigned 2 damage to Brute [total 2]", "1 Assigned 2 damage to Ogre [total 2]"})
+        EXPECT_EQ(1, std::count(heard.begin(), heard.end(), hit)) << hit;
+    EXPECT_EQ("1004 11913", heard.back());
 
     g.undo_to_frame(frame);
     EXPECT_EQ(before, dump_state(g));
@@ -267,12 +302,16 @@ TEST_F(HeraldTest, TheCombatEndingBeforeTheTossStopsTheWait) {
     EXPECT_TRUE(hurl->caught_pieces.empty());
 }
 
-TEST_F(HeraldTest, DISABLED_SearchStepsAreUndoneAndAllocateNothingOnceWarm) {
+TEST_F(HeraldTest, SearchStepsAreUndoneAndAllocateNothingOnceWarm) {
     t.add_piece(&t.silver, "Squire", "ZONE_C3");
     t.add_piece(&t.silver, "Knight", "ZONE_SILVER_GRAVEYARD");
     t.add_piece(&t.gold, "Brute", "ZONE_C3");
     t.add_piece(&t.gold, "Ogre", "ZONE_B3");
-    begin("ZONE_C3");
+    // As a computer player's search plays: no one hears, nothing is logged.
+    start("ZONE_C3", {}, true, {});
+    g.search_depth = 1;
+    t.silver.is_searching = true;
+    g.commit_frame(nullptr);
     expect_ability_searches_undone_and_allocation_free();
 }
 
