@@ -1,0 +1,31 @@
+// The builders of the combat-outcome abilities from the argument record the
+// loader read, in the constructor's order.
+
+#include <string>
+
+#include "abilities/catalogue/ability_builders.h"
+#include "abilities/catalogue/ability_types.h"
+#include "abilities/library/combat_outcomes/energize_carnage.h"
+#include "abilities/library/combat_outcomes/fade.h"
+#include "abilities/library/combat_outcomes/fracture.h"
+
+namespace combat_outcome_builders {
+
+ability* build_fade(const ability_record&, piece* owner, std::string&) { return new fade(owner); }
+
+ability* build_energize_carnage(const ability_record& r, piece* owner, std::string&) {
+    return new energize_carnage(owner, r.integer(0), r.integer(1));
+}
+
+ability* build_fracture(const ability_record& r, piece* owner, std::string&) {
+    return new fracture(owner, r.integer(0), r.integer(1), r.integer(2));
+}
+
+}  // namespace combat_outcome_builders
+
+void register_combat_outcome_abilities(ability_builder_registrar& registrar) {
+    using namespace combat_outcome_builders;
+    registrar.add(ABILITY_TYPE_FADE, build_fade);
+    registrar.add(ABILITY_TYPE_ENERGIZE_CARNAGE, build_energize_carnage);
+    registrar.add(ABILITY_TYPE_FRACTURE, build_fracture);
+}

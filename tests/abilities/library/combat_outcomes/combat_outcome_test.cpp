@@ -1,0 +1,237 @@
+// Fade, Carnage Energize and Fracture, read from their piece files and
+// seated beside Gold's creatures in C3: what each does to a combat, and the
+// exact undo of every use.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "abilities/catalogue/ability_cloning.h"
+#include "abilities/catalogue/ability_labels.h"
+#include "abilities/framework/activated_ability.h"
+#include "abilities/framework/triggered_ability.h"
+#include "abilities/library/combat_outcomes/fade.h"
+#include "actions/action_regular_attack.h"
+#include "actions/action_strike.h"
+#include "effects/effect_add_blades_to_combat.h"
+#include "foundation/enumerations.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "game/zone.h"
+#include "journal/events/event_entity.h"
+#include "journal/events/event_ids.h"
+#include "journal/events/event_info_piece_destroyed.h"
+#include "journal/hooks/hook_list.h"
+#include "players/player.h"
+#include "support/combat_board.h"
+#include "support/event_recorder.h"
+#include "support/piece_file_read.h"
+#include "support/seated_piece.h"
+#include "support/state_dump.h"
+
+namespace combat_outcome_tests {
+
+typedef std::vector<std::string> texts;
+
+struct CombatOutcomes : combat_board {
+    piece* foe = add_creature(&t.gold, "Foe", "ZONE_C3", 1);
+    piece* brute = add_creature(&t.gold, "Brute", "ZONE_C3", 3);
+    std::string before;
+    int frame = -1;
+
+    piece* add_creature(player* side, const std::string& name, const std::string& cell, int cost) {
+        piece* p = t.add_piece(side, name, cell);
+        p->is_creature = true;
+        p->power = 0;
+        p->defense = 1;
+        p->life = 2;
+        p->spawn_cost = cost;
+        return p;
+    }
+    piece* seat(const std::string& file, player* side, const std::string& cell = "ZONE_C3") {
+        piece* p = seat_piece_file(t, ability_piece_path("combat_outcomes/" + file), side, cell);
+        if (p != nullptr) p->is_creature = true;
+        return p;
+    }
+    void settle(player& first, player& second) {
+        start_play();
+        set_turn(first, second, PHASE_ID_ACTION1_P1);
+        t.silver.is_human = true;
+        t.gold.is_human = true;
+        g.commit_frame(nullptr);
+        before = dump_state(g);
+        frame = g.commit_frame(nullptr);
+    }
+    void undo_and_compare() {
+        g.commit_frame(nullptr);
+        g.undo_to_frame(frame);
+        EXPECT_EQ(before, dump_state(g));
+        frame = -1;
+    }
+    void TearDown() override {
+        if (frame >= 0) undo_and_compare();
+    }
+    // A strike by the player in C3, played through with blank faces rolled.
+    void strike(player& by, const texts& script) {
+        type_dice_by_count([](int count) { return std::string(count, 'M'); });
+        action_strike* s = g.take_pooled<action_strike>();
+        s->init(&by, &by, c3);
+        g.execute_action(s);
+        play(script);
+    }
+    void destroyed(piece* p) {
+        event_info_piece_destroyed info(p, p->zone, &t.silver);
+        event_entity::notify_event(EVENT_ID_PIECE_DESTROYED, &g, &info);
+    }
+};
+
+TEST_F(CombatOutcomes, EachLoadsWithItsLabelAndTheActivatedOnesAreCopied) {
+    piece* wisp = seat("fading_wisp.qpd", &t.silver);
+    piece* splitter = seat("carnage_splitter.qpd", &t.silver);
+    settle(t.silver, t.gold);
+    ASSERT_EQ(1u, wisp->triggered_abilities.size());
+    EXPECT_EQ("Fade", wisp->triggered_abilities[0]->desc);
+    ASSERT_EQ(2u, splitter->activated_abilities.size());
+    EXPECT_EQ("Carnage Energize X", splitter->activated_abilities[0]->desc);
+    EXPECT_EQ("Fracture 2", splitter->activated_abilities[1]->desc);
+    EXPECT_NE(std::string::npos, ability_label(splitter->activated_abilities[1], true, false).find("Fracture 2 - "));
+    const std::string fracture_long = splitter->activated_abilities[1]->desc_long;
+    EXPECT_EQ("(B)(B).", fracture_long.substr(fracture_long.size() - 7));
+    for (activated_ability* a : splitter->activated_abilities) {
+        ability* copy = clone_ability(&g, a, foe);
+        ASSERT_NE(nullptr, copy) << a->desc;
+        EXPECT_EQ(a->type_id, copy->type_id);
+        EXPECT_EQ(a->desc, copy->desc);
+        EXPECT_EQ(a->desc_long, copy->desc_long);
+    }
+}
+
+TEST_F(CombatOutcomes, AFadeCreatureThatAttackedInAStrikeGoesBackToItsReserves) {
+    piece* wisp = seat("fading_wisp.qpd", &t.silver);
+    settle(t.silver, t.gold);
+    event_recorder banished{g, {EVENT_ID_PIECE_BANISHED, EVENT_ID_ABILITY_TRIGGERED}};
+    strike(t.silver, {"[C3]: Declare Fading Wisp as an attacker"});
+    EXPECT_EQ(g.get_zone_by_name("ZONE_SILVER_RESERVES"), wisp->zone);
+    ASSERT_EQ(1u, banished.heard.size());
+    EXPECT_EQ(EVENT_ID_PIECE_BANISHED, banished.heard[0].id);
+    EXPECT_FALSE(static_cast<fade*>(wisp->triggered_abilities[0])->attacked);
+}
+
+TEST_F(CombatOutcomes, AFadeCreatureThatOnlyDefendedStays) {
+    piece* wisp = seat("fading_wisp.qpd", &t.silver);
+    brute->power = 2;
+    settle(t.gold, t.silver);
+    strike(t.gold, {"[C3]: Declare Brute as an attacker"});
+    EXPECT_EQ(c3, wisp->zone);
+}
+
+TEST_F(CombatOutcomes, AFadeAttackThatCountedNoDieLeavesTheCreature) {
+    piece* wisp = seat("fading_wisp.qpd", &t.silver);
+    wisp->power = 0;
+    settle(t.silver, t.gold);
+    strike(t.silver, {"[C3]: Declare Fading Wisp as an attacker"});
+    EXPECT_EQ(c3, wisp->zone);
+}
+
+// An attack other than the strike's own, made while the combat runs, counts
+// from its end; the banishment waits for the combat's end.
+TEST_F(CombatOutcomes, AFadeCreatureThatOnlyMadeAnotherAttackInTheCombatGoesAtItsEnd) {
+    piece* wisp = seat("fading_wisp.qpd", &t.silver);
+    add_creature(&t.silver, "Ally", "ZONE_C3", 1)->power = 2;
+    settle(t.silver, t.gold);
+    fade* f = static_cast<fade*>(wisp->triggered_abilities[0]);
+    // While the strike runs, the wisp makes an attack of its own.
+    action_regular_attack other;
+    other.init(&t.silver, &t.silver, c3, c3, 2, {wisp}, {});
+    other.counts_as_attack = true;
+    bool noted = false;
+    event_listener on_declared = [&](int, game_state* game, const std::string&, void*) {
+        event_entity::notify_event(2008, game, &other);
+        noted = f->attacked;
+        EXPECT_EQ(c3, wisp->zone);
+    };
+    g.add_event_listener(EVENT_ID_DECLARED_ATTACKERS, &on_declared);
+    strike(t.silver, {"[C3]: Declare Ally as an attacker"});
+    g.remove_event_listener(EVENT_ID_DECLARED_ATTACKERS, &on_declared);
+    EXPECT_TRUE(noted);
+    EXPECT_FALSE(f->attacked);
+    EXPECT_EQ(g.get_zone_by_name("ZONE_SILVER_RESERVES"), wisp->zone);
+}
+
+TEST_F(CombatOutcomes, CarnageEnergizeCountsTheNotedLocalEnemiesDestroyedBeforeTheCombatEnds) {
+    piece* splitter = seat("carnage_splitter.qpd", &t.silver);
+    piece* late = add_creature(&t.gold, "Latecomer", "ZONE_C4", 1);
+    settle(t.silver, t.gold);
+    activated_ability* carnage = splitter->activated_abilities[0];
+    event_recorder resolved{g, {EVENT_ID_ABILITY_RESOLVED}};
+    carnage->resolve(&g);
+    EXPECT_EQ(1u, resolved.heard.size());
+    g.move_piece(late, late->zone, c3, false, "Test");
+    g.move_piece(brute, brute->zone, g.get_zone_by_name("ZONE_B2"), false, "Test");
+    destroyed(foe);
+    destroyed(brute);
+    destroyed(late);
+    destroyed(splitter);
+    const int side = t.silver.is_silver ? 0 : 1;
+    const int bonus = g.bonus_spawn_points[side];
+    g.on_expiry_event(EVENT_ID_COMBAT_ENDED, &g, "", nullptr);
+    EXPECT_EQ(bonus + 2, g.bonus_spawn_points[side]);
+    destroyed(foe);
+    EXPECT_EQ(bonus + 2, g.bonus_spawn_points[side]);
+}
+
+TEST_F(CombatOutcomes, CarnageEnergizeWithoutALocalEnemyFilesNothingButStillResolves) {
+    piece* splitter = seat("carnage_splitter.qpd", &t.silver, "ZONE_A1");
+    settle(t.silver, t.gold);
+    event_recorder resolved{g, {EVENT_ID_ABILITY_RESOLVED}};
+    splitter->activated_abilities[0]->resolve(&g);
+    EXPECT_EQ(1u, resolved.heard.size());
+    EXPECT_TRUE(g.expiring_effects.find(EVENT_ID_COMBAT_ENDED) == g.expiring_effects.end() ||
+                g.expiring_effects.at(EVENT_ID_COMBAT_ENDED)->empty());
+}
+
+TEST_F(CombatOutcomes, FractureInACombatMarksItsCreatureAndAddsTwoBlades) {
+    piece* splitter = seat("carnage_splitter.qpd", &t.silver);
+    settle(t.silver, t.gold);
+    activated_ability* fracture = splitter->activated_abilities[1];
+    event_recorder resolved{g, {EVENT_ID_ABILITY_RESOLVED}};
+    // Outside a combat: nothing at all.
+    fracture->pending_actions.clear();
+    fracture->resolve(&g);
+    EXPECT_TRUE(fracture->pending_actions.empty());
+    EXPECT_FALSE(g.is_marked_for_disruption(splitter));
+    EXPECT_TRUE(resolved.heard.empty());
+
+    action_regular_attack* running = silver_strike(splitter);
+    const int blades = running->blades_left;
+    fracture->resolve(&g);
+    EXPECT_TRUE(g.is_marked_for_disruption(splitter));
+    ASSERT_EQ(1u, fracture->pending_actions.size());
+    EXPECT_EQ(int(effect_add_blades_to_combat::class_type_id), fracture->pending_actions[0]->type_id);
+    EXPECT_EQ(1u, resolved.heard.size());
+    g.execute_action(fracture->pending_actions[0]);
+    EXPECT_EQ(blades + 2, running->blades_left);
+}
+
+TEST_F(CombatOutcomes, FractureAddsItsBladesEvenWhenItsCreatureMayNotBeDisrupted) {
+    piece* splitter = seat("carnage_splitter.qpd", &t.silver);
+    settle(t.silver, t.gold);
+    bool_piece_hook steady = [splitter](bool* allowed, game_state*, piece* p) {
+        if (p != splitter) return false;
+        *allowed = false;
+        return true;
+    };
+    g.can_be_disrupted_checks.layers[HOOK_LAYER_RESTRICT].push_back(&steady);
+    action_regular_attack* running = silver_strike(splitter);
+    activated_ability* fracture = splitter->activated_abilities[1];
+    fracture->resolve(&g);
+    EXPECT_FALSE(g.is_marked_for_disruption(splitter));
+    ASSERT_EQ(1u, fracture->pending_actions.size());
+    const int blades = running->blades_left;
+    g.execute_action(fracture->pending_actions[0]);
+    EXPECT_EQ(blades + 2, running->blades_left);
+    g.can_be_disrupted_checks.layers[HOOK_LAYER_RESTRICT].pop_back();
+}
+
+}  // namespace combat_outcome_tests
