@@ -117,8 +117,8 @@ void register_gambit_abilities(ability_builder_registrar& registrar);
 // rest of the combat.
 void register_combat_rider_abilities(ability_builder_registrar& registrar);
 
-// The abilities that act on how a combat turns out: Fade, Carnage Energize
-// and Fracture.
+// The abilities that act on how a combat turns out: Fade, Carnage Energize,
+// Fracture, Bloody and Lethal Glory, Inter and Mimic.
 void register_combat_outcome_abilities(ability_builder_registrar& registrar);
 
 // The rules of named location pieces: Mistlock Sanctum, Spire of Restless

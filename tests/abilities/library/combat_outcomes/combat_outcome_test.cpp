@@ -21,7 +21,13 @@
 #include "game/zone.h"
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
+#include "journal/events/event_info_damage_assigned.h"
+#include "journal/events/event_info_declared_attackers.h"
 #include "journal/events/event_info_piece_destroyed.h"
+#include "journal/events/listener_registration.h"
+#include "journal/hooks/value_hook_runners.h"
+#include "abilities/library/combat_outcomes/glory_bloody.h"
+#include "effects/effect_move_to_opponents_zone_if_target_destroyed.h"
 #include "journal/hooks/hook_list.h"
 #include "players/player.h"
 #include "support/combat_board.h"
@@ -79,6 +85,41 @@ struct CombatOutcomes : combat_board {
         s->init(&by, &by, c3);
         g.execute_action(s);
         play(script);
+    }
+    void declared(piece* attacker) {
+        event_info_declared_attackers info(g.current_battle, {attacker}, ATTACK_TYPE_REGULAR);
+        event_entity::notify_event(EVENT_ID_DECLARED_ATTACKERS, &g, &info);
+    }
+    void damage(player* by, piece* p, int amount) {
+        event_info_damage_assigned info(by, amount, 0, p, g.current_battle);
+        event_entity::notify_event(EVENT_ID_DAMAGE_ASSIGNED, &g, &info);
+    }
+    void combat_ends() {
+        g.current_battle = nullptr;
+        event_entity::notify_event(EVENT_ID_COMBAT_ENDED, &g, nullptr);
+    }
+    std::vector<effect*> filed_until(int event_id) {
+        auto it = g.expiring_effects.find(event_id);
+        return it == g.expiring_effects.end() || it->second == nullptr ? std::vector<effect*>() : *it->second;
+    }
+    texts offers(ability* a) {
+        a->pending_actions.clear();
+        if (activated_ability* activated = dynamic_cast<activated_ability*>(a))
+            activated->resolve(&g);
+        else
+            static_cast<triggered_ability*>(a)->resolve(&g);
+        texts out;
+        for (const action* alternative : a->pending_actions) out.push_back(alternative->to_string());
+        return out;
+    }
+    void pick(ability* a, const std::string& words) {
+        for (action* alternative : a->pending_actions) {
+            if (alternative->to_string().find(words) != std::string::npos) {
+                g.execute_action(alternative);
+                return;
+            }
+        }
+        ADD_FAILURE() << words << " not offered";
     }
     void destroyed(piece* p) {
         event_info_piece_destroyed info(p, p->zone, &t.silver);
@@ -232,6 +273,136 @@ TEST_F(CombatOutcomes, FractureAddsItsBladesEvenWhenItsCreatureMayNotBeDisrupted
     g.execute_action(fracture->pending_actions[0]);
     EXPECT_EQ(blades + 2, running->blades_left);
     g.can_be_disrupted_checks.layers[HOOK_LAYER_RESTRICT].pop_back();
+}
+
+TEST_F(CombatOutcomes, BloodyGloryScoresOnlyWhenItsControllersDamageReachesTheThreshold) {
+    piece* reaver = seat("glory_reaver.qpd", &t.silver);
+    EXPECT_EQ("Bloody Glory 3-2", reaver->triggered_abilities[0]->desc);
+    EXPECT_EQ("Lethal Glory 1", reaver->activated_abilities[0]->desc);
+    EXPECT_EQ("Inter", reaver->activated_abilities[1]->desc);
+    settle(t.silver, t.gold);
+    struct {
+        std::vector<int> silver_damage;
+        int gold_damage;
+        int scored;
+    } cases[] = {{{2, 1}, 0, 2}, {{2}, 0, 0}, {{1}, 4, 0}, {{3}, 0, 2}};
+    const std::string start = dump_state(g);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.silver_damage.size());
+        event_recorder info{g, {EVENT_ID_INFO}};
+        const int at = g.commit_frame(nullptr);
+        silver_strike(reaver);
+        declared(reaver);
+        for (int amount : c.silver_damage) damage(&t.silver, foe, amount);
+        damage(&t.gold, reaver, c.gold_damage);
+        const int conquest = g.bonus_conquest[0];
+        combat_ends();
+        EXPECT_EQ(conquest + c.scored, g.bonus_conquest[0]);
+        std::size_t awarded = 0;
+        for (const event_recorder::entry& e : info.heard) {
+            if (e.text == "Bloody Glory 3-2: Silver awarded 2 conquest points") ++awarded;
+        }
+        EXPECT_EQ(c.scored > 0 ? 1u : 0u, awarded);
+        // Damage after the combat no longer counts.
+        EXPECT_FALSE(is_listener_registered(&g, EVENT_ID_DAMAGE_ASSIGNED,
+                                            &static_cast<glory_bloody*>(reaver->triggered_abilities[0])->listener));
+        g.commit_frame(nullptr);
+        g.undo_to_frame(at);
+        EXPECT_EQ(start, dump_state(g));
+    }
+}
+
+TEST_F(CombatOutcomes, BloodyGloryDeclaredTwiceInOneCombatArmsOnce) {
+    piece* reaver = seat("glory_reaver.qpd", &t.silver);
+    settle(t.silver, t.gold);
+    glory_bloody* glory = static_cast<glory_bloody*>(reaver->triggered_abilities[0]);
+    silver_strike(reaver);
+    declared(reaver);
+    damage(&t.silver, foe, 2);
+    declared(reaver);
+    EXPECT_EQ(2, glory->damage_count);
+    damage(&t.silver, brute, 1);
+    EXPECT_EQ(3, glory->damage_count);
+    const int conquest = g.bonus_conquest[0];
+    combat_ends();
+    EXPECT_EQ(conquest + 2, g.bonus_conquest[0]);
+    // The next combat starts from nothing.
+    silver_strike(reaver);
+    declared(reaver);
+    EXPECT_EQ(0, glory->damage_count);
+}
+
+TEST_F(CombatOutcomes, LethalGloryScoresEachEnemyCreatureDestroyedUntilTheTurnEnds) {
+    piece* reaver = seat("glory_reaver.qpd", &t.silver);
+    piece* ally = add_creature(&t.silver, "Ally", "ZONE_C3", 1);
+    settle(t.silver, t.gold);
+    event_recorder resolved{g, {EVENT_ID_ABILITY_RESOLVED}};
+    const int conquest = g.bonus_conquest[0];
+    reaver->activated_abilities[0]->resolve(&g);
+    EXPECT_EQ(1u, resolved.heard.size());
+    destroyed(foe);
+    destroyed(ally);
+    destroyed(brute);
+    EXPECT_EQ(conquest + 2, g.bonus_conquest[0]);
+    g.on_expiry_event(EVENT_ID_TURN_ENDED, &g, "", nullptr);
+    destroyed(foe);
+    EXPECT_EQ(conquest + 2, g.bonus_conquest[0]);
+}
+
+TEST_F(CombatOutcomes, InterFilesTheGraveyardMoveOfTheChosenLocalEnemyUntilTheCombatEnds) {
+    piece* reaver = seat("glory_reaver.qpd", &t.silver);
+    add_creature(&t.gold, "Distant", "ZONE_A1", 1);
+    settle(t.silver, t.gold);
+    activated_ability* inter = reaver->activated_abilities[1];
+    event_recorder resolved{g, {EVENT_ID_ABILITY_RESOLVED}};
+    inter->reset(&g);
+    EXPECT_EQ(texts({"Inter: Choose Foe", "Inter: Choose Brute"}), offers(inter));
+    pick(inter, "Brute");
+    EXPECT_TRUE(resolved.heard.empty());
+    inter->pending_actions.clear();
+    EXPECT_FALSE(inter->resolve(&g));
+    EXPECT_EQ(1u, resolved.heard.size());
+    const std::vector<effect*> filed = filed_until(EVENT_ID_COMBAT_ENDED);
+    ASSERT_EQ(1u, filed.size());
+    ASSERT_EQ(int(effect_move_to_opponents_zone_if_target_destroyed::class_type_id), filed[0]->type_id);
+    const auto* move = static_cast<effect_move_to_opponents_zone_if_target_destroyed*>(filed[0]);
+    EXPECT_EQ(brute, move->piece);
+    EXPECT_EQ(t.silver.graveyard, move->destination);
+    EXPECT_TRUE(move->is_may);
+}
+
+TEST_F(CombatOutcomes, InterWithoutALocalEnemyFilesNothingAndStillResolves) {
+    piece* reaver = seat("glory_reaver.qpd", &t.silver, "ZONE_A1");
+    settle(t.silver, t.gold);
+    activated_ability* inter = reaver->activated_abilities[1];
+    event_recorder resolved{g, {EVENT_ID_ABILITY_RESOLVED}};
+    inter->reset(&g);
+    EXPECT_TRUE(offers(inter).empty());
+    EXPECT_EQ(1u, resolved.heard.size());
+    EXPECT_TRUE(filed_until(EVENT_ID_COMBAT_ENDED).empty());
+}
+
+TEST_F(CombatOutcomes, MimicTakesTheChosenCreaturesPowerUntilTheCombatEnds) {
+    piece* mirror = seat("mirror_mimic.qpd", &t.silver);
+    piece* twin = seat("mirror_mimic.qpd", &t.gold);
+    brute->power = 3;
+    settle(t.silver, t.gold);
+    triggered_ability* mimic = mirror->triggered_abilities[0];
+    bool now = false;
+    event_info_declared_attackers outside(nullptr, {mirror}, ATTACK_TYPE_REGULAR);
+    EXPECT_FALSE(mimic->should_trigger(&g, &outside, &now));
+    silver_strike(mirror);
+    event_info_declared_attackers inside(g.current_battle, {mirror}, ATTACK_TYPE_REGULAR);
+    EXPECT_TRUE(mimic->should_trigger(&g, &inside, &now));
+    EXPECT_EQ(texts({"Mimic: Choose Foe", "Mimic: Choose Brute"}), offers(mimic));
+    (void)twin;
+    pick(mimic, "Brute");
+    EXPECT_EQ(3, run_power_modifiers(g.power_modifiers, &g, mirror));
+    brute->power = 5;
+    EXPECT_EQ(3, run_power_modifiers(g.power_modifiers, &g, mirror));
+    g.on_expiry_event(EVENT_ID_COMBAT_ENDED, &g, "", nullptr);
+    EXPECT_EQ(1, run_power_modifiers(g.power_modifiers, &g, mirror));
+    brute->power = 3;
 }
 
 }  // namespace combat_outcome_tests
