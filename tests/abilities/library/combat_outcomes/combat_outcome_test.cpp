@@ -26,7 +26,10 @@
 #include "journal/events/event_info_piece_destroyed.h"
 #include "journal/events/listener_registration.h"
 #include "journal/hooks/value_hook_runners.h"
+#include "abilities/library/combat_outcomes/basin_of_echoes_ability.h"
 #include "abilities/library/combat_outcomes/glory_bloody.h"
+#include "actions/action_special_attack.h"
+#include "journal/events/event_info_piece_sacrificed.h"
 #include "effects/effect_move_to_opponents_zone_if_target_destroyed.h"
 #include "journal/hooks/hook_list.h"
 #include "players/player.h"
@@ -403,6 +406,56 @@ TEST_F(CombatOutcomes, MimicTakesTheChosenCreaturesPowerUntilTheCombatEnds) {
     g.on_expiry_event(EVENT_ID_COMBAT_ENDED, &g, "", nullptr);
     EXPECT_EQ(1, run_power_modifiers(g.power_modifiers, &g, mirror));
     brute->power = 3;
+}
+
+struct BasinOfEchoes : CombatOutcomes {
+    piece* basin = seat_piece_file(t, ability_piece_path("combat_outcomes/basin_of_echoes.qpd"), &t.silver, "ZONE_C3");
+    piece* ally = add_creature(&t.silver, "Ally", "ZONE_C4", 1);
+    piece* near = add_creature(&t.gold, "Near", "ZONE_B3", 1);
+    piece* corner = add_creature(&t.gold, "Corner", "ZONE_B2", 1);
+    triggered_ability* echo = basin->triggered_abilities[0];
+};
+
+TEST_F(BasinOfEchoes, ItsRulesTextIsItsWholeLabel) {
+    settle(t.silver, t.gold);
+    EXPECT_TRUE(echo->desc.empty());
+    EXPECT_EQ(echo->desc_long, ability_label(echo, true, false));
+}
+
+TEST_F(BasinOfEchoes, ASacrificeNextToItOffersAnAttackOnEachEnemyCreatureInReach) {
+    ally->power = 3;
+    settle(t.silver, t.gold);
+    g.sacrifice_piece(ally, &t.silver, "Test");
+    EXPECT_EQ(3, static_cast<basin_of_echoes_ability*>(echo)->attack_power);
+    const texts attacks = offers(echo);
+    ASSERT_EQ(3u, attacks.size());
+    for (const std::string& text : attacks) EXPECT_NE(std::string::npos, text.find("Basin of Echoes's attack")) << text;
+    std::vector<piece*> targets;
+    for (action* a : echo->pending_actions) {
+        const action_special_attack* attack = static_cast<action_special_attack*>(a);
+        EXPECT_EQ(3, attack->num_attack_dice);
+        targets.push_back(attack->defenders.at(0));
+    }
+    EXPECT_EQ((std::vector<piece*>{foe, brute, near}), targets);
+}
+
+TEST_F(BasinOfEchoes, OnlyItsControllersCreaturesInOrNextToItsCellTriggerIt) {
+    piece* gold_near = add_creature(&t.gold, "Gold Near", "ZONE_C4", 1);
+    piece* silver_corner = add_creature(&t.silver, "Silver Corner", "ZONE_B2", 1);
+    settle(t.silver, t.gold);
+    struct {
+        piece* p;
+        player* by;
+        bool triggers;
+    } cases[] = {{ally, &t.silver, true}, {silver_corner, &t.silver, false}, {gold_near, &t.gold, false},
+                 {gold_near, &t.silver, true}, {basin, &t.silver, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.p->name);
+        event_info_piece_sacrificed info(c.p, c.p->zone, 2, c.by);
+        bool now = false;
+        EXPECT_EQ(c.triggers, echo->should_trigger(&g, &info, &now));
+    }
+    (void)corner;
 }
 
 }  // namespace combat_outcome_tests
