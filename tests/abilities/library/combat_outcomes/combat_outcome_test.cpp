@@ -25,6 +25,7 @@
 #include "journal/events/event_info_declared_attackers.h"
 #include "journal/events/event_info_piece_destroyed.h"
 #include "journal/events/listener_registration.h"
+#include "journal/hooks/list_hook_runners.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "abilities/library/combat_outcomes/basin_of_echoes_ability.h"
 #include "abilities/library/combat_outcomes/glory_bloody.h"
@@ -456,6 +457,44 @@ TEST_F(BasinOfEchoes, OnlyItsControllersCreaturesInOrNextToItsCellTriggerIt) {
         EXPECT_EQ(c.triggers, echo->should_trigger(&g, &info, &now));
     }
     (void)corner;
+}
+
+TEST_F(CombatOutcomes, GrandMeleeBorrowsTheChosenCellsAlliesForTheCombatWithTheSameCopies) {
+    piece* captain = seat("melee_captain.qpd", &t.silver);
+    piece* splitter = seat("carnage_splitter.qpd", &t.silver, "ZONE_C4");
+    splitter->power = 2;
+    add_creature(&t.silver, "Ally", "ZONE_C4", 1)->power = 3;
+    add_creature(&t.gold, "Enemy", "ZONE_C4", 1)->power = 4;
+    settle(t.silver, t.gold);
+    triggered_ability* melee = captain->triggered_abilities[0];
+    EXPECT_EQ("Grand Melee", melee->desc);
+    bool now = false;
+    event_info_declared_attackers regular(nullptr, {splitter, captain}, ATTACK_TYPE_REGULAR);
+    event_info_declared_attackers deathblow(nullptr, {captain}, ATTACK_TYPE_DEATHBLOW);
+    EXPECT_TRUE(melee->should_trigger(&g, &regular, &now));
+    EXPECT_FALSE(melee->should_trigger(&g, &deathblow, &now));
+    EXPECT_EQ(4u, offers(melee).size());
+    const int power = run_power_modifiers(g.power_modifiers, &g, captain);
+    std::vector<activated_ability*> first;
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        offers(melee);
+        pick(melee, "[C4]");
+        EXPECT_EQ(power + 5, run_power_modifiers(g.power_modifiers, &g, captain));
+        std::vector<activated_ability*> held;
+        run_activated_abilities_modifiers(g.activated_abilities_modifiers, &g, captain, held);
+        ASSERT_EQ(2u, held.size());
+        EXPECT_EQ("Carnage Energize X", held[0]->desc);
+        EXPECT_EQ("Fracture 2", held[1]->desc);
+        EXPECT_EQ(captain, held[0]->owner);
+        if (use == 0) first = held;
+        EXPECT_EQ(first, held);
+        g.on_expiry_event(EVENT_ID_COMBAT_ENDED, &g, "", nullptr);
+        EXPECT_EQ(power, run_power_modifiers(g.power_modifiers, &g, captain));
+        held.clear();
+        run_activated_abilities_modifiers(g.activated_abilities_modifiers, &g, captain, held);
+        EXPECT_TRUE(held.empty());
+    }
 }
 
 }  // namespace combat_outcome_tests
