@@ -117,6 +117,11 @@ void register_gambit_abilities(ability_builder_registrar& registrar);
 // rest of the combat.
 void register_combat_rider_abilities(ability_builder_registrar& registrar);
 
+// The abilities that act on how a combat turns out: Fade, Carnage Energize,
+// Fracture, Bloody and Lethal Glory, Grand Melee, Inter, Mimic and the
+// location rule of Basin of Echoes.
+void register_combat_outcome_abilities(ability_builder_registrar& registrar);
+
 // The rules of named location pieces: Mistlock Sanctum, Spire of Restless
 // Cinders and Hollow Gate Arch.
 void register_location_abilities(ability_builder_registrar& registrar);

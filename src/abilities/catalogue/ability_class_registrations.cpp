@@ -25,6 +25,7 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_wail_wish_abilities(registrar);
     register_gambit_abilities(registrar);
     register_combat_rider_abilities(registrar);
+    register_combat_outcome_abilities(registrar);
     register_location_abilities(registrar);
     register_spawning_abilities(registrar);
     register_attack_rule_abilities(registrar);
