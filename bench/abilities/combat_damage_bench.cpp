@@ -31,14 +31,12 @@
 #include "abilities/library/combat_damage/deal_damage_activated.h"
 #include "abilities/library/combat_damage/deal_damage_triggered.h"
 #include "abilities/library/combat_damage/detonate.h"
-#include "actions/action_activate_ability.h"
 #include "actions/action_regular_attack.h"
 #include "calculations/discrete_value.h"
 #include "conditions/piece_in_play.h"
 #include "conditions/piece_is_creature.h"
 #include "conditions/piece_is_enemy.h"
 #include "foundation/enumerations.h"
-#include "game/activation_payer.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -192,13 +190,7 @@ struct combat_bench_game {
         p->spawn_cost = 1;
     }
 
-    // Activates the ability for Silver as the activation action does,
-    // without paying its cost.
-    void activate(activated_ability* a) {
-        action_activate_ability* activation = game.take_pooled<action_activate_ability>();
-        activation->init(&silver, &silver, a, 0, false, activation_payer());
-        game.execute_action(activation);
-    }
+    void activate(activated_ability* a) { activate_without_paying(game, &silver, a); }
     // Plays what is queued or stacked, the first or the last offered each
     // time.
     void play_on(bool take_last) { ::play_on(game, take_last, 60); }

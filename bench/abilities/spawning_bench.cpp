@@ -23,12 +23,10 @@
 #include "abilities/library/spawning/spawn_cost_modify_triggered.h"
 #include "abilities/library/spawning/spawn_no_cost_activated.h"
 #include "abilities/library/spawning/synergy_x.h"
-#include "actions/action_activate_ability.h"
 #include "calculations/discrete_value.h"
 #include "conditions/piece_is_creature.h"
 #include "conditions/piece_name_equals.h"
 #include "foundation/enumerations.h"
-#include "game/activation_payer.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -149,13 +147,7 @@ struct spawning_bench_game {
     void ask_costs() {
         for (piece* p : game.all_pieces) costs += game.get_total_spawn_cost(p);
     }
-    // Activates the ability for Silver as the activation action does,
-    // without paying its cost.
-    void activate(activated_ability* a) {
-        action_activate_ability* activation = game.take_pooled<action_activate_ability>();
-        activation->init(&silver, &silver, a, 0, false, activation_payer());
-        game.execute_action(activation);
-    }
+    void activate(activated_ability* a) { activate_without_paying(game, &silver, a); }
     // Plays what is queued or stacked, the first or the last offered each
     // time.
     void play_on(bool take_last) { ::play_on(game, take_last, 60); }

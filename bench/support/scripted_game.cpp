@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "abilities/framework/activated_ability.h"
+#include "actions/action_activate_ability.h"
 #include "foundation/enumerations.h"
 #include "game/action_group_list.h"
+#include "game/activation_payer.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -76,6 +78,12 @@ bool unpaid_activation::execute(game_state* game, action_group_list& out) {
     target->reset(game);
     out.push_back(game->make_single_action_group(target));
     return false;
+}
+
+void activate_without_paying(game_state& game, player* side, activated_ability* a) {
+    action_activate_ability* activation = game.take_pooled<action_activate_ability>();
+    activation->init(side, side, a, 0, false, activation_payer());
+    game.execute_action(activation);
 }
 
 void play_on(game_state& game, bool take_last, int most_builds) {

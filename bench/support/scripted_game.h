@@ -51,6 +51,10 @@ public:
     bool execute(game_state* game, action_group_list& out) override;
 };
 
+// Activates the ability for the side as the activation action does,
+// without paying its cost.
+void activate_without_paying(game_state& game, player* side, activated_ability* a);
+
 // Plays what is queued or stacked, the first or the last alternative
 // offered each time, building the legal actions at most most_builds times.
 void play_on(game_state& game, bool take_last, int most_builds);
