@@ -31,14 +31,12 @@
 #include "abilities/library/combat_damage/deal_damage_activated.h"
 #include "abilities/library/combat_damage/deal_damage_triggered.h"
 #include "abilities/library/combat_damage/detonate.h"
-#include "actions/action_activate_ability.h"
 #include "actions/action_regular_attack.h"
 #include "calculations/discrete_value.h"
 #include "conditions/piece_in_play.h"
 #include "conditions/piece_is_creature.h"
 #include "conditions/piece_is_enemy.h"
 #include "foundation/enumerations.h"
-#include "game/activation_payer.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -49,21 +47,15 @@
 #include "players/player.h"
 #include "support/scripted_game.h"
 #include "support/warm_allocations.h"
-#include "turns/phase.h"
 #include "turns/phase_sequence.h"
 
 namespace combat_damage_bench {
-
-class combat_bench_phase : public phase {
-public:
-    action_group* handle(game_state*, phase_step) override { return nullptr; }
-};
 
 struct combat_bench_game {
     game_state game;
     player silver{"Silver"};
     player gold{"Gold"};
-    combat_bench_phase phase_object;
+    idle_phase phase_object;
     piece seer{"Seer"};
     piece ravager{"Ravager"};
     piece hound{"Gorehound"};
@@ -117,14 +109,9 @@ struct combat_bench_game {
     std::vector<std::function<void(bool)>> uses;
 
     combat_bench_game() : game(true) {
-        seat_players(game, silver, gold);
-        give_side_zones(game, silver, gold);
-        game.phases = make_turn_phases(&phase_object);
-        game.phases->current = game.phases->index_of_phase_id(PHASE_ID_ACTION1_P1);
+        start_scripted_game(game, silver, gold, &phase_object, PHASE_ID_ACTION1_P1);
         game.scoring_cell_masks[0] = game.scoring_cell_masks[1] = 0;
-        game.start_game_done = true;
-        game.first_player = game.action_first_player = &silver;
-        game.second_player = game.action_second_player = &gold;
+        silver_acts_first(game, silver, gold);
         place(&seer, &silver, "ZONE_C3", 1);
         place(&ravager, &silver, "ZONE_C3", 1);
         ravager.life = 3;
@@ -195,51 +182,19 @@ struct combat_bench_game {
     ~combat_bench_game() { delete game.phases; }
 
     void place(piece* p, player* side, const char* zone_name, int defense) {
-        p->index = static_cast<int>(game.all_pieces.size());
-        p->owner = p->controller = side;
+        place_piece(game, p, side, zone_name);
         p->is_creature = true;
         p->power = 1;
         p->defense = defense;
         p->life = 1;
         p->spawn_cost = 1;
-        p->zone = game.get_zone_by_name(zone_name);
-        p->zone->pieces.push_back(p);
-        side->pieces.push_back(p);
-        game.all_pieces.push_back(p);
     }
 
-    // Activates the ability for Silver as the activation action does,
-    // without paying its cost.
-    void activate(activated_ability* a) {
-        action_activate_ability* activation = game.take_pooled<action_activate_ability>();
-        activation->init(&silver, &silver, a, 0, false, activation_payer());
-        game.execute_action(activation);
-    }
+    void activate(activated_ability* a) { activate_without_paying(game, &silver, a); }
     // Plays what is queued or stacked, the first or the last offered each
     // time.
-    void play_on(bool take_last) {
-        for (int build = 0; build < 60; ++build) {
-            if (game.resolution_stack.empty() && game.triggered_queue.empty()) break;
-            game.build_legal_actions();
-            if (game.legal_actions.empty()) continue;
-            game.execute_action(take_last ? game.legal_actions.back() : game.legal_actions.front());
-        }
-    }
-    void use(const std::function<void(bool)>& u, bool take_last) {
-        ++game.search_depth;
-        const int first = game.commit_frame(nullptr);
-        u(take_last);
-        game.commit_frame(nullptr);
-        game.undo_to_frame(first);
-        game.release_temporaries();
-        --game.search_depth;
-    }
-    void step() {
-        for (const std::function<void(bool)>& u : uses) {
-            use(u, false);
-            use(u, true);
-        }
-    }
+    void play_on(bool take_last) { ::play_on(game, take_last, 60); }
+    void step() { use_each_both_ways(game, uses); }
 };
 
 void BM_CombatDamageAbilityStep(benchmark::State& state) {

@@ -33,27 +33,6 @@
 
 namespace gambit_bench {
 
-class gambit_bench_phase : public phase {
-public:
-    action_group* handle(game_state*, phase_step) override { return nullptr; }
-};
-
-// Starts an activated gambit as the activation actions do, without a cost.
-class gambit_bench_activation : public action {
-public:
-    activated_ability* target = nullptr;
-    bool execute(game_state* game, action_group_list& out) override {
-        target->restore_player(game);
-        target->set_player(game, player);
-        target->set_activation_zone(game, target->owner->zone);
-        target->set_activating_action(game, this);
-        event_entity::notify_event(EVENT_ID_ABILITY_ACTIVATED, game, target);
-        target->reset(game);
-        out.push_back(game->make_single_action_group(target));
-        return false;
-    }
-};
-
 // Starts a triggered gambit as its trigger does: reset, then queued.
 class gambit_bench_trigger : public action {
 public:
@@ -69,7 +48,7 @@ struct gambit_bench_game {
     game_state game;
     player silver{"Silver"};
     player gold{"Gold"};
-    gambit_bench_phase phase_object;
+    idle_phase phase_object;
     piece keeper{"Gambit Keeper"};
     piece herald{"Gambit Herald"};
     piece scout{"Gambit Scout"};
@@ -86,17 +65,13 @@ struct gambit_bench_game {
     gambit_move_single_activated summons{&keeper, {&enemy}, {&beside}, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN,
                                          0, "Summons", ""};
     gambit_move_single_triggered call{&keeper, {&enemy}, {&beside}, EVENT_ID_TURN_ENDED, {}, "Call", ""};
-    gambit_bench_activation activate;
+    unpaid_activation activate;
     gambit_bench_trigger trigger;
     // Victory points the uses gave, counted before each undo.
     long awarded = 0;
 
     gambit_bench_game() : game(true) {
-        seat_players(game, silver, gold);
-        give_side_zones(game, silver, gold);
-        game.phases = make_turn_phases(&phase_object);
-        game.phases->current = game.phases->index_of_phase_id(PHASE_ID_SPAWN_P1);
-        game.start_game_done = true;
+        start_scripted_game(game, silver, gold, &phase_object, PHASE_ID_SPAWN_P1);
         place(&keeper, &silver, "ZONE_C3", 2);
         place(&herald, &silver, "ZONE_B2", 2);
         place(&scout, &silver, "ZONE_B3", 1);
@@ -114,26 +89,16 @@ struct gambit_bench_game {
     ~gambit_bench_game() { delete game.phases; }
 
     void place(piece* p, player* side, const char* zone_name, int spawn_cost) {
-        p->index = static_cast<int>(game.all_pieces.size());
-        p->owner = p->controller = side;
+        place_piece(game, p, side, zone_name);
         p->is_creature = true;
         p->spawn_cost = spawn_cost;
-        p->zone = game.get_zone_by_name(zone_name);
-        p->zone->pieces.push_back(p);
-        side->pieces.push_back(p);
-        game.all_pieces.push_back(p);
     }
 
     // One use, the first alternative taken at every choice, then undone.
     void step(action* start) {
         ++game.search_depth;
         const int first = game.execute_action(start);
-        for (int guard = 0; guard < 40; ++guard) {
-            if (game.resolution_stack.empty() && game.triggered_queue.empty()) break;
-            game.build_legal_actions();
-            if (game.legal_actions.empty()) continue;
-            game.execute_action(game.legal_actions.front());
-        }
+        play_on(game, false, 40);
         awarded += game.victory_points[1];
         game.undo_to_frame(first);
         game.release_temporaries();

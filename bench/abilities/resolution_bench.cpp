@@ -73,22 +73,6 @@ public:
     }
 };
 
-// Sets the ability up as the activation actions do, without a cost.
-class activation : public action {
-public:
-    activated_ability* target = nullptr;
-    bool execute(game_state* game, action_group_list& out) override {
-        target->restore_player(game);
-        target->set_player(game, player);
-        target->set_activation_zone(game, target->owner->zone);
-        target->set_activating_action(game, this);
-        event_entity::notify_event(EVENT_ID_ABILITY_ACTIVATED, game, target);
-        target->reset(game);
-        out.push_back(game->make_single_action_group(target));
-        return false;
-    }
-};
-
 struct bench_game {
     game_state game;
     player silver{"Silver"};
@@ -98,7 +82,7 @@ struct bench_game {
     piece jack{"Cinderjack"};
     mark_ability mark{&warden};
     windfall_ability windfall{&hound};
-    activation activate;
+    unpaid_activation activate;
 
     bench_game() : game(true) {
         seat_players(game, silver, gold);
@@ -118,14 +102,7 @@ struct bench_game {
         game.search_depth = 1;
         silver.is_searching = true;
     }
-    void place(piece* p, player* side, const char* zone_name) {
-        p->index = static_cast<int>(game.all_pieces.size());
-        p->owner = p->controller = side;
-        p->zone = game.get_zone_by_name(zone_name);
-        p->zone->pieces.push_back(p);
-        side->pieces.push_back(p);
-        game.all_pieces.push_back(p);
-    }
+    void place(piece* p, player* side, const char* zone_name) { place_piece(game, p, side, zone_name); }
 
     void step() {
         ++game.search_depth;

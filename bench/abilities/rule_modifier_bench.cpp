@@ -75,13 +75,8 @@ struct modifier_bench_game {
         silver.is_searching = true;
     }
     void place(piece* p, player* side, const char* zone_name) {
-        p->index = static_cast<int>(game.all_pieces.size());
-        p->owner = p->controller = side;
+        place_piece(game, p, side, zone_name);
         p->is_creature = true;
-        p->zone = game.get_zone_by_name(zone_name);
-        p->zone->pieces.push_back(p);
-        side->pieces.push_back(p);
-        game.all_pieces.push_back(p);
     }
 
     void step() {

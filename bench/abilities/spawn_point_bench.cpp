@@ -31,22 +31,6 @@
 
 namespace spawn_point_bench {
 
-// Sets the ability up as the activation actions do, without a cost.
-class spawn_bench_activation : public action {
-public:
-    activated_ability* target = nullptr;
-    bool execute(game_state* game, action_group_list& out) override {
-        target->restore_player(game);
-        target->set_player(game, player);
-        target->set_activation_zone(game, target->owner->zone);
-        target->set_activating_action(game, this);
-        event_entity::notify_event(EVENT_ID_ABILITY_ACTIVATED, game, target);
-        target->reset(game);
-        out.push_back(game->make_single_action_group(target));
-        return false;
-    }
-};
-
 struct spawn_bench_game {
     game_state game;
     player silver{"Silver"};
@@ -75,7 +59,7 @@ struct spawn_bench_game {
                  ACTIVATED_ABILITY_ACTIVATION_COST_0_SPAWN_POINTS, "Beacon", ""};
     colonize settle{&keeper, 3, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN,
                     ACTIVATED_ABILITY_ACTIVATION_COST_0_SPAWN_POINTS};
-    spawn_bench_activation activate;
+    unpaid_activation activate;
 
     spawn_bench_game() : game(true) {
         seat_players(game, silver, gold);
@@ -102,13 +86,8 @@ struct spawn_bench_game {
         silver.is_searching = true;
     }
     void place(piece* p, player* side, const char* zone_name) {
-        p->index = static_cast<int>(game.all_pieces.size());
-        p->owner = p->controller = side;
+        place_piece(game, p, side, zone_name);
         p->is_creature = true;
-        p->zone = game.get_zone_by_name(zone_name);
-        p->zone->pieces.push_back(p);
-        side->pieces.push_back(p);
-        game.all_pieces.push_back(p);
     }
 
     // One use, the first alternative taken at every choice, then undone.
@@ -116,12 +95,7 @@ struct spawn_bench_game {
         ++game.search_depth;
         activate.target = used;
         const int first = game.execute_action(&activate);
-        for (int guard = 0; guard < 40; ++guard) {
-            if (game.resolution_stack.empty() && game.triggered_queue.empty()) break;
-            game.build_legal_actions();
-            if (game.legal_actions.empty()) continue;
-            game.execute_action(game.legal_actions.front());
-        }
+        play_on(game, false, 40);
         game.commit_frame(nullptr);
         game.undo_to_frame(first);
         game.release_temporaries();

@@ -23,12 +23,10 @@
 #include "abilities/library/spawning/spawn_cost_modify_triggered.h"
 #include "abilities/library/spawning/spawn_no_cost_activated.h"
 #include "abilities/library/spawning/synergy_x.h"
-#include "actions/action_activate_ability.h"
 #include "calculations/discrete_value.h"
 #include "conditions/piece_is_creature.h"
 #include "conditions/piece_name_equals.h"
 #include "foundation/enumerations.h"
-#include "game/activation_payer.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -37,21 +35,15 @@
 #include "players/player.h"
 #include "support/scripted_game.h"
 #include "support/warm_allocations.h"
-#include "turns/phase.h"
 #include "turns/phase_sequence.h"
 
 namespace spawning_bench {
-
-class spawning_bench_phase : public phase {
-public:
-    action_group* handle(game_state*, phase_step) override { return nullptr; }
-};
 
 struct spawning_bench_game {
     game_state game;
     player silver{"Silver"};
     player gold{"Gold"};
-    spawning_bench_phase phase_object;
+    idle_phase phase_object;
     piece sower{"Wild Sower"};
     piece sprite{"Spark Sprite"};
     piece caller{"Rally Caller"};
@@ -83,21 +75,16 @@ struct spawning_bench_game {
     long costs = 0;
 
     spawning_bench_game() : game(true) {
-        seat_players(game, silver, gold);
-        give_side_zones(game, silver, gold);
+        start_scripted_game(game, silver, gold, &phase_object, PHASE_ID_ACTION1_P1);
         silver.spawn_pool = game.spawn_pools[0];
         gold.spawn_pool = game.spawn_pools[1];
         silver.portal = game.get_zone_by_name("ZONE_C1");
         gold.portal = game.get_zone_by_name("ZONE_C5");
         silver.portal->portal[0] = true;
         gold.portal->portal[1] = true;
-        game.phases = make_turn_phases(&phase_object);
-        game.phases->current = game.phases->index_of_phase_id(PHASE_ID_ACTION1_P1);
         game.scoring_cell_masks[0] = game.get_zone_by_name("ZONE_B2")->mask | game.get_zone_by_name("ZONE_D2")->mask;
         game.scoring_cell_masks[1] = game.get_zone_by_name("ZONE_B4")->mask;
-        game.start_game_done = true;
-        game.first_player = game.action_first_player = &silver;
-        game.second_player = game.action_second_player = &gold;
+        silver_acts_first(game, silver, gold);
         place(&sower, &silver, "ZONE_C3", 1);
         place(&sprite, &silver, "ZONE_C4", 1);
         place(&caller, &silver, "ZONE_C4", 1);
@@ -149,54 +136,22 @@ struct spawning_bench_game {
     ~spawning_bench_game() { delete game.phases; }
 
     void place(piece* p, player* side, const char* zone_name, int spawn_cost) {
-        p->index = static_cast<int>(game.all_pieces.size());
-        p->owner = p->controller = side;
+        place_piece(game, p, side, zone_name);
         p->is_creature = true;
         p->power = 1;
         p->defense = 1;
         p->life = 1;
         p->spawn_cost = spawn_cost;
-        p->zone = game.get_zone_by_name(zone_name);
-        p->zone->pieces.push_back(p);
-        side->pieces.push_back(p);
-        game.all_pieces.push_back(p);
     }
 
     void ask_costs() {
         for (piece* p : game.all_pieces) costs += game.get_total_spawn_cost(p);
     }
-    // Activates the ability for Silver as the activation action does,
-    // without paying its cost.
-    void activate(activated_ability* a) {
-        action_activate_ability* activation = game.take_pooled<action_activate_ability>();
-        activation->init(&silver, &silver, a, 0, false, activation_payer());
-        game.execute_action(activation);
-    }
+    void activate(activated_ability* a) { activate_without_paying(game, &silver, a); }
     // Plays what is queued or stacked, the first or the last offered each
     // time.
-    void play_on(bool take_last) {
-        for (int build = 0; build < 60; ++build) {
-            if (game.resolution_stack.empty() && game.triggered_queue.empty()) break;
-            game.build_legal_actions();
-            if (game.legal_actions.empty()) continue;
-            game.execute_action(take_last ? game.legal_actions.back() : game.legal_actions.front());
-        }
-    }
-    void use(const std::function<void(bool)>& u, bool take_last) {
-        ++game.search_depth;
-        const int first = game.commit_frame(nullptr);
-        u(take_last);
-        game.commit_frame(nullptr);
-        game.undo_to_frame(first);
-        game.release_temporaries();
-        --game.search_depth;
-    }
-    void step() {
-        for (const std::function<void(bool)>& u : uses) {
-            use(u, false);
-            use(u, true);
-        }
-    }
+    void play_on(bool take_last) { ::play_on(game, take_last, 60); }
+    void step() { use_each_both_ways(game, uses); }
 };
 
 void BM_SpawningAbilityStep(benchmark::State& state) {

@@ -52,32 +52,11 @@
 
 namespace veto_and_removal_bench {
 
-class veto_bench_phase : public phase {
-public:
-    action_group* handle(game_state*, phase_step) override { return nullptr; }
-};
-
-// Starts an activated ability as the activation actions do, without a cost.
-class veto_bench_activation : public action {
-public:
-    activated_ability* target = nullptr;
-    bool execute(game_state* game, action_group_list& out) override {
-        target->restore_player(game);
-        target->set_player(game, player);
-        target->set_activation_zone(game, target->owner->zone);
-        target->set_activating_action(game, this);
-        event_entity::notify_event(EVENT_ID_ABILITY_ACTIVATED, game, target);
-        target->reset(game);
-        out.push_back(game->make_single_action_group(target));
-        return false;
-    }
-};
-
 struct veto_bench_game {
     game_state game;
     player silver{"Silver"};
     player gold{"Gold"};
-    veto_bench_phase phase_object;
+    idle_phase phase_object;
     piece warden{"Stone Warden"};
     piece standard{"Rallying Standard"};
     piece sage{"Exile Sage"};
@@ -111,7 +90,7 @@ struct veto_bench_game {
                                    "Banish", ""};
     destroy_piece slay{&sage, {&enemy}, 0, true, false, false, "Slay", "",
                        ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 0};
-    veto_bench_activation activate;
+    unpaid_activation activate;
     long answers = 0;
     // Protections filed and pieces removed, counted before each undo.
     long protections = 0;
@@ -119,11 +98,7 @@ struct veto_bench_game {
     long refused = 0;
 
     veto_bench_game() : game(true) {
-        seat_players(game, silver, gold);
-        give_side_zones(game, silver, gold);
-        game.phases = make_turn_phases(&phase_object);
-        game.phases->current = game.phases->index_of_phase_id(PHASE_ID_ACTION1_P1);
-        game.start_game_done = true;
+        start_scripted_game(game, silver, gold, &phase_object, PHASE_ID_ACTION1_P1);
         place(&warden, &silver, "ZONE_SILVER_RESERVES");
         place(&standard, &silver, "ZONE_C3");
         place(&sage, &silver, "ZONE_C3");
@@ -154,16 +129,11 @@ struct veto_bench_game {
     ~veto_bench_game() { delete game.phases; }
 
     void place(piece* p, player* side, const char* zone_name) {
-        p->index = static_cast<int>(game.all_pieces.size());
-        p->owner = p->controller = side;
+        place_piece(game, p, side, zone_name);
         p->is_creature = true;
         p->power = 2;
         p->defense = 1;
         p->life = 2;
-        p->zone = game.get_zone_by_name(zone_name);
-        p->zone->pieces.push_back(p);
-        side->pieces.push_back(p);
-        game.all_pieces.push_back(p);
     }
 
     void ask_all() {
@@ -235,12 +205,7 @@ struct veto_bench_game {
         begin();
         activate.target = used;
         const int first = game.execute_action(&activate);
-        for (int guard = 0; guard < 20; ++guard) {
-            if (game.resolution_stack.empty() && game.triggered_queue.empty()) break;
-            game.build_legal_actions();
-            if (game.legal_actions.empty()) continue;
-            game.execute_action(game.legal_actions.front());
-        }
+        play_on(game, false, 20);
         removed += brute.zone->id <= 5 ? 1 : 0;
         game.undo_to_frame(first);
         game.release_temporaries();

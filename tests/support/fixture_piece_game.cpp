@@ -5,6 +5,9 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "support/event_recorder.h"
+#include "support/random_chooser.h"
+#include "support/state_dump.h"
 
 fixture_piece_game::fixture_piece_game(const std::string& directory, const std::string& silver_warband,
                                        const std::string& gold_warband, int seed)
@@ -31,4 +34,24 @@ zone* fixture_piece_game::at(const std::string& name) const {
 
 void fixture_piece_game::move(piece* p, const std::string& zone_name) {
     game->move_piece(p, p->zone, at(zone_name), false, "Test");
+}
+
+played_fixture_game play_fixture_piece_game(const std::string& silver_warband, const std::string& gold_warband,
+                                            int seed, std::initializer_list<int> ids, bool avoid_undo) {
+    fixture_piece_game f(std::string(OSKELMOOR_TEST_DATA) + "/ability_pieces", silver_warband, gold_warband, seed);
+    played_fixture_game result;
+    EXPECT_TRUE(f.ready) << f.message;
+    if (!f.ready) return result;
+    game_state* g = f.game.get();
+    random_chooser silver(seed * 2 + 1);
+    random_chooser gold(seed * 2 + 2);
+    silver.avoid_undo = gold.avoid_undo = avoid_undo;
+    silver.install(g, g->silver_player);
+    gold.install(g, g->gold_player);
+    event_recorder heard(*g, ids);
+    g->run_game();
+    result.lines = heard.lines();
+    result.dump = dump_state_by_value(*g);
+    result.over = g->is_game_over();
+    return result;
 }

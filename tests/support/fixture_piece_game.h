@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/warband_text_game.h"
 
@@ -27,3 +29,19 @@ struct fixture_piece_game : warband_text_game {
     // Moves the piece there through the journal, as a rule would.
     void move(piece* p, const std::string& zone_name);
 };
+
+// What a whole seeded game of the ability test pieces came to: the lines a
+// recorder heard, the state dump at the end, and whether the game is over.
+struct played_fixture_game {
+    std::vector<std::string> lines;
+    std::string dump;
+    bool over = false;
+};
+
+// Sets up a seeded game of the ability test pieces from the two warband
+// texts and has random choosers (seeded seed * 2 + 1 for Silver and
+// seed * 2 + 2 for Gold; with avoid_undo they never take a move back) play
+// it to its end while the events of the ids are recorded. A game that
+// cannot be set up fails the test and comes back empty.
+played_fixture_game play_fixture_piece_game(const std::string& silver_warband, const std::string& gold_warband,
+                                            int seed, std::initializer_list<int> ids, bool avoid_undo = false);

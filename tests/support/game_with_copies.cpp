@@ -4,7 +4,10 @@
 
 #include "foundation/rules_config.h"
 #include "game/game_state.h"
+#include "game/piece.h"
 #include "players/ai_thread_pool.h"
+#include "support/file_abilities.h"
+#include "support/random_chooser.h"
 #include "support/state_dump.h"
 
 game_with_copies::game_with_copies(int seed, int copy_count, const setup_function& setup)
@@ -48,6 +51,36 @@ void game_with_copies::record(outcome& result) const {
     result.over = game->is_game_over();
     result.silver_points = game->victory_points[0];
     result.gold_points = game->victory_points[1];
+    result.turn = game->turn;
     result.main_dump = dump_state_by_value(*game);
     for (const auto& copy : copies) result.copy_dumps.push_back(dump_state_by_value(*copy));
+}
+
+game_with_copies::setup_function game_with_copies::with_file_abilities(std::vector<std::string> files) {
+    return [files](game_state& game, int threads, std::string& message) {
+        if (!game.setup_game(1, 1, 2, 8, 200, 8, 4, 4, false, threads, message)) return false;
+        for (piece* carrier : {game.silver_warband[0], game.gold_warband[0]}) {
+            for (const std::string& file : files) {
+                testing::internal::CaptureStdout();
+                const file_abilities loaded =
+                    load_file_abilities(std::string(OSKELMOOR_TEST_DATA) + "/ability_pieces/" + file, carrier);
+                testing::internal::GetCapturedStdout();
+                attach_file_abilities(game, loaded, carrier);
+            }
+        }
+        return true;
+    };
+}
+
+game_with_copies::outcome game_with_copies::play_out(std::uint32_t silver_seed, std::uint32_t gold_seed,
+                                                     std::initializer_list<int> ids) {
+    random_chooser silver(silver_seed);
+    random_chooser gold(gold_seed);
+    silver.install(game.get(), game->silver_player);
+    gold.install(game.get(), game->gold_player);
+    listen(ids);
+    game->run_game();
+    outcome result;
+    record(result);
+    return result;
 }

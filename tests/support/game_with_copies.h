@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -24,8 +25,8 @@ public:
     using setup_function = std::function<bool(game_state& game, int threads, std::string& message)>;
 
     // What a played game came to: the lines the main game's recorder heard,
-    // whether the game is over, the victory points, and the state dumps of
-    // the main game and of every copy.
+    // whether the game is over, the victory points, the main game's turn,
+    // and the state dumps of the main game and of every copy.
     struct outcome {
         std::vector<std::string> lines;
         std::string main_dump;
@@ -33,7 +34,14 @@ public:
         bool over = false;
         int silver_points = 0;
         int gold_points = 0;
+        int turn = 0;
     };
+
+    // A setup for the constructor: the game is set up with one computer
+    // player a side, and each side's first warband piece carries the
+    // abilities of the files, named below the ability test pieces' folder
+    // ("moves/drover.qpd"), loaded as the program loads them.
+    static setup_function with_file_abilities(std::vector<std::string> files);
 
     // Sets up the copies (with no threads of their own), then the main game,
     // seeded, with one worker thread per copy.
@@ -47,6 +55,10 @@ public:
     void listen(std::initializer_list<int> ids);
     // Fills in the outcome from the games as they are now.
     void record(outcome& result) const;
+    // Has random choosers of the two seeds play the main game to its end
+    // while the events of the ids are recorded (see listen), and answers
+    // what it came to.
+    outcome play_out(std::uint32_t silver_seed, std::uint32_t gold_seed, std::initializer_list<int> ids);
 
 private:
     piece_directory_scope pieces_;

@@ -11,6 +11,23 @@
 
 class activated_ability;
 
+// Plays on the legal actions, the first or the last of each offer taken,
+// until no resolution is pending or queued any more (or after guard
+// builds); the phase's own actions are never played. Answers the number of
+// actions played.
+inline int play_offers(game_state& game, bool take_last, int guard = 60) {
+    int played = 0;
+    for (int build = 0; build < guard; ++build) {
+        if (game.resolution_stack.empty() && game.triggered_queue.empty()) break;
+        game.build_legal_actions();
+        // A build that only stacked queued groups offers them next time.
+        if (game.legal_actions.empty()) continue;
+        game.execute_action(take_last ? game.legal_actions.back() : game.legal_actions.front());
+        ++played;
+    }
+    return played;
+}
+
 // One search step as a computer player's search makes it, over and over in
 // a warm-allocation test: at a depth of its own, start(game) sets the step
 // going through the journal and answers its first frame; then the legal
@@ -24,15 +41,7 @@ template <typename Start>
 int search_step(game_state& game, Start start, bool take_last, int guard = 60) {
     ++game.search_depth;
     const int first = start(game);
-    int played = 0;
-    for (int build = 0; build < guard; ++build) {
-        if (game.resolution_stack.empty() && game.triggered_queue.empty()) break;
-        game.build_legal_actions();
-        // A build that only stacked queued groups offers them next time.
-        if (game.legal_actions.empty()) continue;
-        game.execute_action(take_last ? game.legal_actions.back() : game.legal_actions.front());
-        ++played;
-    }
+    const int played = play_offers(game, take_last, guard);
     game.commit_frame(nullptr);
     game.undo_to_frame(first);
     game.release_temporaries();
@@ -46,6 +55,30 @@ template <typename Start>
 int search_step_both_ways(game_state& game, Start start, int guard = 60) {
     const int first_taken = search_step(game, start, false, guard);
     return first_taken + search_step(game, start, true, guard);
+}
+
+// One search step around the body, at a depth of its own: the journal's
+// frame is committed before the body and after it, everything is undone to
+// the first frame and the depth's temporaries are given back.
+template <typename Body>
+void undone_step(game_state& game, Body body) {
+    ++game.search_depth;
+    const int first = game.commit_frame(nullptr);
+    body();
+    game.commit_frame(nullptr);
+    game.undo_to_frame(first);
+    game.release_temporaries();
+    --game.search_depth;
+}
+
+// Every use, called with take_last, as an undone step (see undone_step):
+// first with false, then with true.
+template <typename Use>
+void undone_steps_both_ways(game_state& game, const std::vector<Use>& uses) {
+    for (const Use& use : uses) {
+        undone_step(game, [&use] { use(false); });
+        undone_step(game, [&use] { use(true); });
+    }
 }
 
 // Sets the game up as a computer player's search finds it: the position
@@ -100,4 +133,12 @@ long allocations_of(int count, Step step) {
     start_counting_allocations();
     for (int i = 0; i < count; ++i) step();
     return stop_counting_allocations();
+}
+
+// The allocations made by count calls of step once warm_steps calls have
+// warmed it up.
+template <typename Step>
+long warm_allocations_of(int warm_steps, int count, Step step) {
+    for (int i = 0; i < warm_steps; ++i) step();
+    return allocations_of(count, step);
 }

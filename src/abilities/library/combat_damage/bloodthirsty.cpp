@@ -5,7 +5,6 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_ids.h"
-#include "journal/events/event_info_piece_destroyed.h"
 
 bloodthirsty::bloodthirsty(piece* owner_)
     : triggered_ability(class_type_id, owner_, EVENT_ID_DECLARED_ATTACKERS), listening(false), enemy_destroyed(false) {
@@ -30,23 +29,13 @@ void bloodthirsty::reset(game_state* game, void*) {
 }
 
 bool bloodthirsty::resolve(game_state* game) {
-    game->add_event_listener(EVENT_ID_COMBAT_ENDED, &listener_callback);
-    game->add_event_listener(EVENT_ID_PIECE_DESTROYED, &listener_callback);
-    game->journal_set_bool(&listening, true);
+    start_combat_watch(game, &listener_callback, &listening);
     return false;
 }
 
 void bloodthirsty::listener(int event_id, game_state* game, const std::string&, void* event_data) {
-    if (event_id == EVENT_ID_PIECE_DESTROYED) {
-        const event_info_piece_destroyed* destroyed = static_cast<const event_info_piece_destroyed*>(event_data);
-        if (destroyed != nullptr && game->is_enemy_creature(owner->controller, destroyed->piece)) {
-            game->journal_set_bool(&enemy_destroyed, true);
-        }
-        return;
-    }
+    if (note_enemy_destroyed(game, owner, event_id, event_data, &enemy_destroyed)) return;
     if (event_id != EVENT_ID_COMBAT_ENDED) return;
     if (!enemy_destroyed && piece_stands_in_cell(owner)) game->sacrifice_piece(owner, player, desc);
-    game->remove_event_listener(EVENT_ID_COMBAT_ENDED, &listener_callback);
-    game->remove_event_listener(EVENT_ID_PIECE_DESTROYED, &listener_callback);
-    game->journal_set_bool(&listening, false);
+    end_combat_watch(game, &listener_callback, &listening);
 }

@@ -6,7 +6,6 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_ids.h"
-#include "journal/events/event_info_piece_destroyed.h"
 #include "players/player.h"
 
 namespace {
@@ -42,20 +41,12 @@ bool bloodthirsty_lineage::should_trigger(game_state* game, void* event_data, bo
 void bloodthirsty_lineage::reset(game_state* game, void*) { game->journal_set_bool(&enemy_destroyed, false); }
 
 bool bloodthirsty_lineage::resolve(game_state* game) {
-    game->add_event_listener(EVENT_ID_COMBAT_ENDED, &listener_callback);
-    game->add_event_listener(EVENT_ID_PIECE_DESTROYED, &listener_callback);
-    game->journal_set_bool(&listening, true);
+    start_combat_watch(game, &listener_callback, &listening);
     return false;
 }
 
 void bloodthirsty_lineage::listener(int event_id, game_state* game, const std::string&, void* event_data) {
-    if (event_id == EVENT_ID_PIECE_DESTROYED) {
-        const event_info_piece_destroyed* destroyed = static_cast<const event_info_piece_destroyed*>(event_data);
-        if (destroyed != nullptr && game->is_enemy_creature(owner->controller, destroyed->piece)) {
-            game->journal_set_bool(&enemy_destroyed, true);
-        }
-        return;
-    }
+    if (note_enemy_destroyed(game, owner, event_id, event_data, &enemy_destroyed)) return;
     if (event_id != EVENT_ID_COMBAT_ENDED) return;
     if (!enemy_destroyed && piece_stands_in_cell(owner)) {
         bool kin_remains = false;
@@ -69,7 +60,5 @@ void bloodthirsty_lineage::listener(int event_id, game_state* game, const std::s
         }
         if (!kin_remains) game->sacrifice_piece(owner, player, desc);
     }
-    game->remove_event_listener(EVENT_ID_COMBAT_ENDED, &listener_callback);
-    game->remove_event_listener(EVENT_ID_PIECE_DESTROYED, &listener_callback);
-    game->journal_set_bool(&listening, false);
+    end_combat_watch(game, &listener_callback, &listening);
 }

@@ -34,6 +34,7 @@
 #include "support/allocation_counter.h"
 #include "support/event_recorder.h"
 #include "support/piece_action_board.h"
+#include "support/search_step.h"
 #include "support/seated_piece.h"
 #include "support/state_dump.h"
 
@@ -383,15 +384,7 @@ TEST(CombatDamageAbilities, ASearchStepThroughEachUseIsUndoneExactlyAndAllocates
         event_entity::notify_event(EVENT_ID_PHASE_EXIT, &board.g, nullptr);
         play_on(take_last);
     });
-    auto step = [&g](const use& u, bool take_last) {
-        ++g.search_depth;
-        const int first = g.commit_frame(nullptr);
-        u(take_last);
-        g.commit_frame(nullptr);
-        g.undo_to_frame(first);
-        g.release_temporaries();
-        --g.search_depth;
-    };
+    auto step = [&g](const use& u, bool take_last) { undone_step(g, [&u, take_last] { u(take_last); }); };
     // The board notes every ability report, searching or not: room for all
     // of them, so that only the game's own allocations are counted.
     board.reports.reserve(4096);
@@ -403,20 +396,7 @@ TEST(CombatDamageAbilities, ASearchStepThroughEachUseIsUndoneExactlyAndAllocates
         }
     }
     if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
-    for (int i = 0; i < 30; ++i) {
-        for (const use& u : uses) {
-            step(u, false);
-            step(u, true);
-        }
-    }
-    start_counting_allocations();
-    for (int i = 0; i < 10; ++i) {
-        for (const use& u : uses) {
-            step(u, false);
-            step(u, true);
-        }
-    }
-    EXPECT_EQ(0, stop_counting_allocations());
+    EXPECT_EQ(0, warm_allocations_of(30, 10, [&] { undone_steps_both_ways(g, uses); }));
     EXPECT_EQ(start, dump_state(g));
     g.silver_player->is_searching = false;
 }

@@ -26,6 +26,7 @@
 #include "support/allocation_counter.h"
 #include "support/event_recorder.h"
 #include "support/fixture_piece_game.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 
 namespace disrupt_piece_choice {
@@ -122,21 +123,15 @@ struct disrupt_search_step {
 
     void step() {
         game_state* g = t.g;
-        ++g->search_depth;
-        const int first = g->commit_frame(nullptr);
-        action_activate_ability* activation = g->take_pooled<action_activate_ability>();
-        activation->init(g->silver_player, g->silver_player, t.upheave, 0, false, activation_payer());
-        g->execute_action(activation);
-        for (int i = 0; i < 40; ++i) {
-            if (!g->triggered_queue.empty()) g->push_queued_groups();
-            if (g->resolution_stack.empty()) break;
-            g->execute_action(g->resolution_stack.back()->front()->front());
-        }
-        landed = t.f.find("Disruptor")->zone;
-        g->commit_frame(nullptr);
-        g->undo_to_frame(first);
-        g->release_temporaries();
-        --g->search_depth;
+        undone_step(*g, [this, g] {
+            activate_unpaid(*g, g->silver_player, t.upheave);
+            for (int i = 0; i < 40; ++i) {
+                if (!g->triggered_queue.empty()) g->push_queued_groups();
+                if (g->resolution_stack.empty()) break;
+                g->execute_action(g->resolution_stack.back()->front()->front());
+            }
+            landed = t.f.find("Disruptor")->zone;
+        });
     }
 };
 
@@ -151,10 +146,7 @@ TEST_F(DisruptPiece, ASearchStepThroughAUseIsUndoneExactlyAndAllocatesNothingOnc
     EXPECT_NE(nullptr, s.landed);
     EXPECT_EQ(before, dump_state(*g));
     if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
-    for (int i = 0; i < 30; ++i) s.step();
-    start_counting_allocations();
-    for (int i = 0; i < 20; ++i) s.step();
-    EXPECT_EQ(0, stop_counting_allocations());
+    EXPECT_EQ(0, warm_allocations_of(30, 20, [&s] { s.step(); }));
     EXPECT_EQ(before, dump_state(*g));
 }
 

@@ -17,6 +17,7 @@
 #include "players/player.h"
 #include "players/position_evaluation.h"
 #include "support/allocation_counter.h"
+#include "support/search_step.h"
 #include "support/fixture_piece_game.h"
 #include "support/state_dump.h"
 
@@ -51,15 +52,11 @@ struct location_step_game {
         g->second_player = g->gold_player;
         g->initiative_rolls[0] = 1;
         g->initiative_rolls[1] = 4;
-        g->commit_frame(nullptr);
-        g->init_depth_pools(2);
-        g->search_depth = 1;
-        g->silver_player->is_searching = true;
+        begin_searching(*g, *g->silver_player);
     }
 
-    void step() {
-        ++g->search_depth;
-        const int first = g->commit_frame(nullptr);
+    void step() { undone_step(*g, [this] { play_step(); }); }
+    void play_step() {
         g->move_piece(blight, blight->zone, f.at("A1"), false, "Step");
         g->move_piece(stone, stone->zone, f.at("B3"), false, "Step");
         g->move_piece(spire, spire->zone, f.at("B3"), false, "Step");
@@ -83,10 +80,6 @@ struct location_step_game {
 
         for (piece* p : {blight, stone, spire, arch, sanctum})
             g->move_piece(p, p->zone, g->silver_player->graveyard, false, "Step");
-        g->commit_frame(nullptr);
-        g->undo_to_frame(first);
-        g->release_temporaries();
-        --g->search_depth;
     }
 };
 
@@ -105,10 +98,7 @@ TEST(LocationSearchStep, TheRulesActInTheStepWhichIsUndoneExactlyAndAllocatesNot
     EXPECT_EQ(4, s.seen.bonus);
 
     if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
-    for (int i = 0; i < 30; ++i) s.step();
-    start_counting_allocations();
-    for (int i = 0; i < 20; ++i) s.step();
-    EXPECT_EQ(0, stop_counting_allocations());
+    EXPECT_EQ(0, warm_allocations_of(30, 20, [&s] { s.step(); }));
     EXPECT_EQ(before, dump_state(*s.g));
 }
 

@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "abilities/library/moves/move_board.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_ids.h"
 #include "journal/events/event_info_ability_resolved.h"
-#include "support/file_abilities.h"
 #include "support/game_with_copies.h"
 #include "support/program_run.h"
 #include "support/random_chooser.h"
@@ -35,18 +33,9 @@ struct played_moves {
 };
 
 played_moves play_with_moves(int seed) {
-    game_with_copies played(seed, 2, [](game_state& game, int threads, std::string& message) {
-        if (!game.setup_game(1, 1, 2, 8, 200, 8, 4, 4, false, threads, message)) return false;
-        // Each side's first Grub carries the herder's moves, in the main game
-        // and in every copy alike.
-        for (piece* carrier : {game.silver_warband[0], game.gold_warband[0]}) {
-            testing::internal::CaptureStdout();
-            const file_abilities loaded = load_file_abilities(move_fixture("herder.qpd"), carrier);
-            testing::internal::GetCapturedStdout();
-            attach_file_abilities(game, loaded, carrier);
-        }
-        return true;
-    });
+    // Each side's first Grub carries the herder's moves, in the main game
+    // and in every copy alike.
+    game_with_copies played(seed, 2, game_with_copies::with_file_abilities({"moves/herder.qpd"}));
     game_state* game = played.game.get();
     random_chooser pickers[2] = {random_chooser(91), random_chooser(92)};
     pickers[0].install(game, game->silver_player);

@@ -9,14 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "abilities/library/moves/move_board.h"
-#include "game/game_state.h"
-#include "game/piece.h"
 #include "journal/events/event_ids.h"
-#include "support/file_abilities.h"
 #include "support/game_with_copies.h"
 #include "support/program_run.h"
-#include "support/random_chooser.h"
 
 namespace {
 
@@ -26,48 +21,26 @@ std::size_t drover_lines_with(const std::vector<std::string>& lines, const std::
     return count;
 }
 
-struct drover_game {
-    game_with_copies::outcome outcome;
-    int turn = 0;
-};
-
-drover_game play_with_drovers(int seed) {
-    game_with_copies played(seed, 2, [](game_state& game, int threads, std::string& message) {
-        if (!game.setup_game(1, 1, 2, 8, 200, 8, 4, 4, false, threads, message)) return false;
-        for (piece* carrier : {game.silver_warband[0], game.gold_warband[0]}) {
-            testing::internal::CaptureStdout();
-            const file_abilities loaded = load_file_abilities(move_fixture("drover.qpd"), carrier);
-            testing::internal::GetCapturedStdout();
-            attach_file_abilities(game, loaded, carrier);
-        }
-        return true;
-    });
-    game_state* game = played.game.get();
-    random_chooser pickers[2] = {random_chooser(61), random_chooser(62)};
-    pickers[0].install(game, game->silver_player);
-    pickers[1].install(game, game->gold_player);
-    played.listen({EVENT_ID_INFO, EVENT_ID_NEW_TURN, EVENT_ID_ABILITY_ACTIVATED, EVENT_ID_ABILITY_TRIGGERED,
-                   EVENT_ID_ABILITY_RESOLVED, EVENT_ID_PIECE_MOVED, EVENT_ID_PIECE_ENTERED_CELL,
-                   EVENT_ID_PASS_ON_MAY, EVENT_ID_GAME_OVER});
-    game->run_game();
-    drover_game result;
-    played.record(result.outcome);
-    result.turn = game->turn;
-    return result;
+game_with_copies::outcome play_with_drovers(int seed) {
+    game_with_copies played(seed, 2, game_with_copies::with_file_abilities({"moves/drover.qpd"}));
+    return played.play_out(61, 62,
+                           {EVENT_ID_INFO, EVENT_ID_NEW_TURN, EVENT_ID_ABILITY_ACTIVATED, EVENT_ID_ABILITY_TRIGGERED,
+                            EVENT_ID_ABILITY_RESOLVED, EVENT_ID_PIECE_MOVED, EVENT_ID_PIECE_ENTERED_CELL,
+                            EVENT_ID_PASS_ON_MAY, EVENT_ID_GAME_OVER});
 }
 
 TEST(ShiftSeededGame, ReplaysIdenticallyAndKeepsTheWorkerCopiesEqual) {
-    const drover_game first = play_with_drovers(29);
-    EXPECT_TRUE(first.outcome.over);
+    const game_with_copies::outcome first = play_with_drovers(29);
+    EXPECT_TRUE(first.over);
     ASSERT_GT(first.turn, 3);
     for (const char* used : {"'Gather' activated", "'Vigil' activated", "'Stray' triggered"}) {
-        EXPECT_GT(drover_lines_with(first.outcome.lines, used), 0u) << used;
+        EXPECT_GT(drover_lines_with(first.lines, used), 0u) << used;
     }
-    for (const std::string& copy_dump : first.outcome.copy_dumps) EXPECT_EQ(first.outcome.main_dump, copy_dump);
+    for (const std::string& copy_dump : first.copy_dumps) EXPECT_EQ(first.main_dump, copy_dump);
 
-    const drover_game again = play_with_drovers(29);
-    EXPECT_EQ(first.outcome.lines, again.outcome.lines);
-    EXPECT_EQ(first.outcome.main_dump, again.outcome.main_dump);
+    const game_with_copies::outcome again = play_with_drovers(29);
+    EXPECT_EQ(first.lines, again.lines);
+    EXPECT_EQ(first.main_dump, again.main_dump);
     EXPECT_EQ(first.turn, again.turn);
 }
 

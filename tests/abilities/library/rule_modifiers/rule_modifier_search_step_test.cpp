@@ -19,6 +19,7 @@
 #include "journal/hooks/value_hook_runners.h"
 #include "players/player.h"
 #include "support/allocation_counter.h"
+#include "support/search_step.h"
 #include "support/fixture_piece_game.h"
 #include "support/state_dump.h"
 
@@ -59,15 +60,11 @@ struct modifier_step_game {
         attack.init(g->silver_player, g->silver_player, f.at("C3"), f.at("C3"), 3, {pieces[6]}, {});
         g->initiative_rolls[0] = 1;
         g->initiative_rolls[1] = 4;
-        g->commit_frame(nullptr);
-        g->init_depth_pools(2);
-        g->search_depth = 1;
-        g->silver_player->is_searching = true;
+        begin_searching(*g, *g->silver_player);
     }
 
-    void step() {
-        ++g->search_depth;
-        const int first = g->commit_frame(nullptr);
+    void step() { undone_step(*g, [this] { play_step(); }); }
+    void play_step() {
         const char* cell_names[] = {"A3", "B3", "C3", "D3", "E3", "A4", "B4", "C4", "D4", "E4", "A5", "B5"};
         for (std::size_t i = 0; i < pieces.size(); ++i)
             g->move_piece(pieces[i], pieces[i]->zone, f.at(cell_names[i]), false, "Step");
@@ -88,10 +85,6 @@ struct modifier_step_game {
                                                   f.find("Spawn Caster")->activated_abilities.at(0), 0);
 
         for (piece* p : pieces) g->move_piece(p, p->zone, g->silver_player->graveyard, false, "Step");
-        g->commit_frame(nullptr);
-        g->undo_to_frame(first);
-        g->release_temporaries();
-        --g->search_depth;
     }
 };
 
@@ -112,10 +105,7 @@ TEST(RuleModifierSearchStep, EveryModifierActsInTheStepWhichIsUndoneExactlyAndAl
     EXPECT_EQ(4, s.seen.cost);
 
     if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
-    for (int i = 0; i < 30; ++i) s.step();
-    start_counting_allocations();
-    for (int i = 0; i < 20; ++i) s.step();
-    EXPECT_EQ(0, stop_counting_allocations());
+    EXPECT_EQ(0, warm_allocations_of(30, 20, [&s] { s.step(); }));
     EXPECT_EQ(before, dump_state(*s.g));
 }
 

@@ -8,44 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
 #include "journal/events/event_ids.h"
-#include "support/event_recorder.h"
 #include "support/fixture_piece_game.h"
-#include "support/random_chooser.h"
-#include "support/state_dump.h"
 
 namespace spawn_point_seeded_game {
 
-struct played_game {
-    std::vector<std::string> lines;
-    std::string dump;
-    bool over = false;
-};
-
-played_game play(int seed) {
-    fixture_piece_game f(std::string(OSKELMOOR_TEST_DATA) + "/ability_pieces",
-                         "Wellspring % ZONE_B4\nLighthouse % ZONE_C1\nSettler\nBanner Hall\nSupressor\nTithe Stone\n"
-                         "Recruit\nRecruit\nBrute\n",
-                         "War Trophy % ZONE_D2\nBlood Urn\nMarked Prey\nBounty Board\nWar Horn\nBrute Fund\n"
-                         "Brute\nBrute\nRecruit\n",
-                         seed);
-    played_game result;
-    EXPECT_TRUE(f.ready) << f.message;
-    if (!f.ready) return result;
-    game_state* g = f.game.get();
-    random_chooser silver(seed * 2 + 1);
-    random_chooser gold(seed * 2 + 2);
-    silver.avoid_undo = gold.avoid_undo = true;
-    silver.install(g, g->silver_player);
-    gold.install(g, g->gold_player);
-    event_recorder heard(*g, {EVENT_ID_INFO, EVENT_ID_ABILITY_RESOLVED, EVENT_ID_ABILITY_ACTIVATED,
-                              EVENT_ID_ABILITY_TRIGGERED, EVENT_ID_PIECE_DESTROYED, 603});
-    g->run_game();
-    result.lines = heard.lines();
-    result.dump = dump_state_by_value(*g);
-    result.over = g->is_game_over();
-    return result;
+played_fixture_game play(int seed) {
+    return play_fixture_piece_game(
+        "Wellspring % ZONE_B4\nLighthouse % ZONE_C1\nSettler\nBanner Hall\nSupressor\nTithe Stone\n"
+        "Recruit\nRecruit\nBrute\n",
+        "War Trophy % ZONE_D2\nBlood Urn\nMarked Prey\nBounty Board\nWar Horn\nBrute Fund\n"
+        "Brute\nBrute\nRecruit\n",
+        seed,
+        {EVENT_ID_INFO, EVENT_ID_ABILITY_RESOLVED, EVENT_ID_ABILITY_ACTIVATED, EVENT_ID_ABILITY_TRIGGERED,
+         EVENT_ID_PIECE_DESTROYED, 603},
+        true);
 }
 
 std::size_t lines_with(const std::vector<std::string>& lines, const std::string& part) {
@@ -55,12 +32,12 @@ std::size_t lines_with(const std::vector<std::string>& lines, const std::string&
 }
 
 TEST(SpawnPointSeededGame, TheAbilitiesAreUsedAndTheGameReplaysIdentically) {
-    const played_game first = play(23);
+    const played_fixture_game first = play(23);
     EXPECT_TRUE(first.over);
     ASSERT_GT(first.lines.size(), 50u);
     for (const char* used : {"spawn point(s)", "Colonize 3", "Supress"})
         EXPECT_GT(lines_with(first.lines, used), 0u) << used;
-    const played_game again = play(23);
+    const played_fixture_game again = play(23);
     EXPECT_EQ(first.lines, again.lines);
     EXPECT_EQ(first.dump, again.dump);
 }

@@ -19,7 +19,6 @@
 #include "marksman_board.h"
 #include "support/game_with_copies.h"
 #include "support/log_capture.h"
-#include "support/random_chooser.h"
 
 namespace {
 
@@ -55,12 +54,7 @@ struct marksman_kit {
     }
 };
 
-struct played_game {
-    game_with_copies::outcome outcome;
-    int turn = 0;
-};
-
-played_game play_with_marksman(int seed) {
+game_with_copies::outcome play_with_marksman(int seed) {
     log_capture log;
     std::vector<std::unique_ptr<marksman_kit>> kits;  // outlive the games
     game_with_copies played(seed, 2, [&kits](game_state& game, int threads, std::string& message) {
@@ -70,18 +64,9 @@ played_game play_with_marksman(int seed) {
         kits.back()->give(game, game.gold_warband[0]);
         return true;
     });
-    game_state* game = played.game.get();
-    random_chooser silver(81);
-    random_chooser gold(82);
-    silver.install(game, game->silver_player);
-    gold.install(game, game->gold_player);
-    played.listen({EVENT_ID_INFO, EVENT_ID_ABILITY_ACTIVATED, EVENT_ID_ABILITY_TRIGGERED,
-                   EVENT_ID_ATTACK_DICE_CALCULATED, EVENT_ID_GAME_OVER});
-    game->run_game();
-    played_game result;
-    played.record(result.outcome);
-    result.turn = game->turn;
-    return result;
+    return played.play_out(81, 82,
+                           {EVENT_ID_INFO, EVENT_ID_ABILITY_ACTIVATED, EVENT_ID_ABILITY_TRIGGERED,
+                            EVENT_ID_ATTACK_DICE_CALCULATED, EVENT_ID_GAME_OVER});
 }
 
 std::size_t lines_with(const std::vector<std::string>& lines, const std::string& part) {
@@ -91,21 +76,21 @@ std::size_t lines_with(const std::vector<std::string>& lines, const std::string&
 }
 
 TEST(SpecialAttackSeededGame, TheAttacksArePlayedTheCopiesFollowAndTheSeedReplays) {
-    const played_game first = play_with_marksman(67);
-    EXPECT_TRUE(first.outcome.over);
+    const game_with_copies::outcome first = play_with_marksman(67);
+    EXPECT_TRUE(first.over);
     ASSERT_GT(first.turn, 3);
     // Gold's Grub soon stands alone: it attacks with Snipe and Volley, and
     // Barrage goes on being used on cells of no enemy; Retort triggers at
     // every phase.
     for (const char* seen : {": Snipe starting in", ": Volley starting in", "'Barrage' activated",
                              "'Retort' triggered"}) {
-        EXPECT_GT(lines_with(first.outcome.lines, seen), 0u) << seen;
+        EXPECT_GT(lines_with(first.lines, seen), 0u) << seen;
     }
-    for (const std::string& copy_dump : first.outcome.copy_dumps) EXPECT_EQ(first.outcome.main_dump, copy_dump);
+    for (const std::string& copy_dump : first.copy_dumps) EXPECT_EQ(first.main_dump, copy_dump);
 
-    const played_game again = play_with_marksman(67);
-    EXPECT_EQ(first.outcome.lines, again.outcome.lines);
-    EXPECT_EQ(first.outcome.main_dump, again.outcome.main_dump);
+    const game_with_copies::outcome again = play_with_marksman(67);
+    EXPECT_EQ(first.lines, again.lines);
+    EXPECT_EQ(first.main_dump, again.main_dump);
 }
 
 }  // namespace

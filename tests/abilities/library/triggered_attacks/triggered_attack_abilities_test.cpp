@@ -19,6 +19,7 @@
 #include "support/allocation_counter.h"
 #include "support/log_capture.h"
 #include "support/piece_action_board.h"
+#include "support/search_step.h"
 #include "support/seated_piece.h"
 #include "support/state_dump.h"
 
@@ -163,14 +164,7 @@ TEST(TriggeredAttackAbilities, ASearchStepThroughEachTriggerIsUndoneExactlyAndAl
     g.commit_frame(nullptr);
     g.silver_player->is_searching = true;
     board.reports.reserve(4096);
-    auto play_on = [&g](bool take_last) {
-        for (int build = 0; build < 80; ++build) {
-            if (g.resolution_stack.empty() && g.triggered_queue.empty()) break;
-            g.build_legal_actions();
-            if (g.legal_actions.empty()) continue;
-            g.execute_action(take_last ? g.legal_actions.back() : g.legal_actions.front());
-        }
-    };
+    auto play_on = [&g](bool take_last) { play_offers(g, take_last, 80); };
     using use = std::function<void(bool)>;
     const std::vector<use> uses = {
         // Charge into D4, where two enemy creatures stand.
@@ -189,15 +183,7 @@ TEST(TriggeredAttackAbilities, ASearchStepThroughEachTriggerIsUndoneExactlyAndAl
             play_on(take_last);
         },
     };
-    auto step = [&g](const use& u, bool take_last) {
-        ++g.search_depth;
-        const int first = g.commit_frame(nullptr);
-        u(take_last);
-        g.commit_frame(nullptr);
-        g.undo_to_frame(first);
-        g.release_temporaries();
-        --g.search_depth;
-    };
+    auto step = [&g](const use& u, bool take_last) { undone_step(g, [&u, take_last] { u(take_last); }); };
     const std::string start = dump_state(g);
     for (std::size_t i = 0; i < uses.size(); ++i) {
         for (bool take_last : {false, true}) {
@@ -208,20 +194,7 @@ TEST(TriggeredAttackAbilities, ASearchStepThroughEachTriggerIsUndoneExactlyAndAl
     if (allocation_counting_available()) {
         // The journal's recycled records take long to reach the sizes that
         // the attacks one after another ask of them.
-        for (int i = 0; i < 500; ++i) {
-            for (const use& u : uses) {
-                step(u, false);
-                step(u, true);
-            }
-        }
-        start_counting_allocations();
-        for (int i = 0; i < 10; ++i) {
-            for (const use& u : uses) {
-                step(u, false);
-                step(u, true);
-            }
-        }
-        EXPECT_EQ(0, stop_counting_allocations());
+        EXPECT_EQ(0, warm_allocations_of(500, 10, [&] { undone_steps_both_ways(g, uses); }));
         EXPECT_EQ(start, dump_state(g));
     }
     g.silver_player->is_searching = false;

@@ -14,16 +14,10 @@
 #include "support/fixture_ability_kit.h"
 #include "support/game_with_copies.h"
 #include "support/log_capture.h"
-#include "support/random_chooser.h"
 
 namespace {
 
-struct played_wail_game {
-    game_with_copies::outcome outcome;
-    int turn = 0;
-};
-
-played_wail_game play_with_banshee(int seed) {
+game_with_copies::outcome play_with_banshee(int seed) {
     log_capture log;
     std::vector<std::unique_ptr<fixture_ability_kit>> kits;  // outlive the games
     game_with_copies played(seed, 2, [&kits](game_state& game, int threads, std::string& message) {
@@ -35,17 +29,7 @@ played_wail_game play_with_banshee(int seed) {
         kits.back()->give(game, game.gold_warband[0]);
         return true;
     });
-    game_state* game = played.game.get();
-    random_chooser silver(93);
-    random_chooser gold(94);
-    silver.install(game, game->silver_player);
-    gold.install(game, game->gold_player);
-    played.listen({EVENT_ID_INFO, EVENT_ID_ABILITY_ACTIVATED, EVENT_ID_GAME_OVER});
-    game->run_game();
-    played_wail_game result;
-    played.record(result.outcome);
-    result.turn = game->turn;
-    return result;
+    return played.play_out(93, 94, {EVENT_ID_INFO, EVENT_ID_ABILITY_ACTIVATED, EVENT_ID_GAME_OVER});
 }
 
 std::size_t wail_lines_with(const std::vector<std::string>& lines, const std::string& part) {
@@ -55,16 +39,16 @@ std::size_t wail_lines_with(const std::vector<std::string>& lines, const std::st
 }
 
 TEST(WailWishSeededGame, WailIsPlayedTheCopiesFollowAndTheSeedReplays) {
-    const played_wail_game first = play_with_banshee(67);
-    EXPECT_TRUE(first.outcome.over);
+    const game_with_copies::outcome first = play_with_banshee(67);
+    EXPECT_TRUE(first.over);
     for (const char* seen : {"'Wail' activated", "Wail: "}) {
-        EXPECT_GT(wail_lines_with(first.outcome.lines, seen), 0u) << seen;
+        EXPECT_GT(wail_lines_with(first.lines, seen), 0u) << seen;
     }
-    for (const std::string& copy_dump : first.outcome.copy_dumps) EXPECT_EQ(first.outcome.main_dump, copy_dump);
+    for (const std::string& copy_dump : first.copy_dumps) EXPECT_EQ(first.main_dump, copy_dump);
 
-    const played_wail_game again = play_with_banshee(67);
-    EXPECT_EQ(first.outcome.lines, again.outcome.lines);
-    EXPECT_EQ(first.outcome.main_dump, again.outcome.main_dump);
+    const game_with_copies::outcome again = play_with_banshee(67);
+    EXPECT_EQ(first.lines, again.lines);
+    EXPECT_EQ(first.main_dump, again.main_dump);
 }
 
 }  // namespace
