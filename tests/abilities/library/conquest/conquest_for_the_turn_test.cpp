@@ -11,6 +11,7 @@
 #include "abilities/framework/triggered_ability.h"
 #include "game/game_state.h"
 #include "game/piece.h"
+#include "game/zone.h"
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "journal/hooks/permission_hook_runners.h"

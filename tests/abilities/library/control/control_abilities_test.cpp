@@ -19,6 +19,7 @@
 #include "effects/effect_take_control_if_disrupted.h"
 #include "game/game_state.h"
 #include "game/piece.h"
+#include "game/zone.h"
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "support/ability_piece_board.h"
