@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "abilities/framework/static_ability.h"
 #include "actions/action_regular_attack.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
