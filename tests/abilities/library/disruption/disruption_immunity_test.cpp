@@ -22,6 +22,7 @@
 #include "journal/events/event_ids.h"
 #include "journal/hooks/permission_hook_runners.h"
 #include "journal/hooks/piece_destruction.h"
+#include "players/player.h"
 #include "support/ability_piece_game.h"
 #include "support/allocation_counter.h"
 #include "support/event_recorder.h"
