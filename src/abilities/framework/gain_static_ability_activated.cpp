@@ -3,6 +3,7 @@
 #include "abilities/catalogue/ability_cloning.h"
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/framework/grant_support.h"
+#include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_piece.h"
 #include "effects/effect_gain_static_abilities.h"
 #include "game/piece.h"
@@ -57,9 +58,7 @@ bool gain_static_ability_activated::resolve(game_state* game) {
         for (piece* p : game->all_pieces) {
             if (copy_of(p) == nullptr) continue;
             if (!piece_conditions_met(piece_conditions, game, this, p)) continue;
-            action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-            choice->init(player, p, desc);
-            offer_alternative(game, choice);
+            offer_piece_choice(this, game, player, p, desc);
         }
     }
     if (pending_actions.empty()) raise_resolved(game, resolved_targets, type_id);

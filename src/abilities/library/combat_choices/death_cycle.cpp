@@ -1,6 +1,7 @@
 #include "abilities/library/combat_choices/death_cycle.h"
 
 #include "abilities/catalogue/ability_types.h"
+#include "abilities/framework/piece_choice_offers.h"
 #include "players/player.h"
 #include "actions/action_choose_piece.h"
 #include "actions/action_pass_on_may.h"
@@ -37,9 +38,7 @@ bool death_cycle::resolve(game_state* game) {
         for (piece* p : here->pieces) {
             if (!p->is_creature) continue;
             if (!run_can_be_targeted_checks(game->can_be_targeted_checks, game, p, this)) continue;
-            action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-            choice->init(player, p, desc);
-            offer_alternative(game, choice);
+            offer_piece_choice(this, game, player, p, desc);
         }
         return !pending_actions.empty();
     }

@@ -1,5 +1,6 @@
 #include "abilities/library/combat_damage/add_to_combat_damage_x_target.h"
 
+#include "abilities/framework/piece_choice_offers.h"
 #include "abilities/library/combat_damage/combat_damage_rearm.h"
 #include "actions/action_choose_piece.h"
 #include "effects/effect_add_to_combat_damage.h"
@@ -42,15 +43,7 @@ void add_to_combat_damage_x_target::on_sub_action_done(game_state* game, action*
 bool add_to_combat_damage_x_target::resolve(game_state* game) {
     if (game->current_battle == nullptr) return false;
     if (state == x_target_step_choose) {
-        bool offered = false;
-        for (piece* candidate : game->all_pieces) {
-            if (!piece_conditions_met(piece_conditions, game, this, candidate)) continue;
-            action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-            choice->init(player, candidate, desc);
-            offer_alternative(game, choice);
-            offered = true;
-        }
-        return offered;
+        return offer_matching_pieces(this, game, piece_conditions, player, desc) > 0;
     }
     if (state != x_target_step_damage) return false;
     rearm_combat_damage(game, damage_effect.get(), owner, x_value, player, parent);

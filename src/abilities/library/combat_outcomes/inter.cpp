@@ -1,5 +1,6 @@
 #include "abilities/library/combat_outcomes/inter.h"
 
+#include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_piece.h"
 #include "effects/effect_move_to_opponents_zone_if_target_destroyed.h"
 #include "game/game_state.h"
@@ -29,9 +30,7 @@ bool inter::resolve(game_state* game) {
             for (piece* p : owner->zone->pieces) {
                 if (!game->is_enemy_creature(owner->controller, p)) continue;
                 if (!run_can_be_targeted_checks(game->can_be_targeted_checks, game, p, this)) continue;
-                action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-                choice->init(player, p, desc);
-                offer_alternative(game, choice);
+                offer_piece_choice(this, game, player, p, desc);
                 offered = true;
             }
         }

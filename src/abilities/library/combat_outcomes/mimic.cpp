@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_piece.h"
 #include "effects/effect_set_power.h"
 #include "game/game_state.h"
@@ -41,9 +42,7 @@ bool mimic::resolve(game_state* game) {
         if (!p->is_creature) continue;
         if (!run_can_be_targeted_checks(game->can_be_targeted_checks, game, p, this)) continue;
         if (holds_mimic(game, p)) continue;
-        action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-        choice->init(player, p, desc);
-        offer_alternative(game, choice);
+        offer_piece_choice(this, game, player, p, desc);
     }
     return false;
 }

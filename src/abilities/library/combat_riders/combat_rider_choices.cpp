@@ -1,6 +1,7 @@
 #include "abilities/library/combat_riders/combat_rider_choices.h"
 
 #include "abilities/framework/ability.h"
+#include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_piece.h"
 #include "effects/effect.h"
 #include "game/game_state.h"
@@ -16,9 +17,7 @@ int offer_local_enemy_choices(game_state* game, ability* self, int max_spawn_cos
         if (!game->is_enemy_creature(self->owner->controller, p)) continue;
         if (!run_can_be_targeted_checks(game->can_be_targeted_checks, game, p, self)) continue;
         if (p->spawn_cost > max_spawn_cost) continue;
-        action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-        choice->init(self->player, p, self->desc);
-        self->offer_alternative(game, choice);
+        offer_piece_choice(self, game, self->player, p, self->desc);
         ++offered;
     }
     return offered;

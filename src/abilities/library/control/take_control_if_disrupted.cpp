@@ -1,5 +1,6 @@
 #include "abilities/library/control/take_control_if_disrupted.h"
 
+#include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_piece.h"
 #include "effects/effect_take_control_if_disrupted.h"
 #include "game/game_state.h"
@@ -20,12 +21,7 @@ take_control_if_disrupted::take_control_if_disrupted(piece* owner_, const condit
 take_control_if_disrupted::~take_control_if_disrupted() {}
 
 bool take_control_if_disrupted::resolve(game_state* game) {
-    for (piece* candidate : game->all_pieces) {
-        if (!piece_conditions_met(piece_conditions, game, this, candidate)) continue;
-        action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-        choice->init(player, candidate, desc);
-        offer_alternative(game, choice);
-    }
+    offer_matching_pieces(this, game, piece_conditions, player, desc);
     return false;
 }
 

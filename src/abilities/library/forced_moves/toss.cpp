@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "abilities/framework/piece_choice_offers.h"
 #include "abilities/library/special_attacks/special_attack_steps.h"
 #include "actions/action_choose_piece.h"
 #include "actions/action_special_attack.h"
@@ -59,12 +60,7 @@ void toss::reset(game_state* game) {
 
 bool toss::resolve(game_state* game) {
     if (state == 1) {
-        for (piece* candidate : game->all_pieces) {
-            if (!piece_conditions_met(piece_conditions, game, this, candidate)) continue;
-            action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-            choice->init(player, candidate, desc);
-            offer_alternative(game, choice);
-        }
+        offer_matching_pieces(this, game, piece_conditions, player, desc);
     } else if (state == 2) {
         ::player* side = owner->controller;
         for (piece* caught : caught_pieces) {

@@ -1,5 +1,6 @@
 #include "abilities/library/moves/move_if_selected_destroyed.h"
 
+#include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_piece.h"
 #include "effects/effect_move_piece_if_piece_destroyed.h"
 #include "game/game_state.h"
@@ -39,15 +40,7 @@ void move_if_selected_destroyed::reset(game_state* game) {
 
 bool move_if_selected_destroyed::resolve(game_state* game) {
     if (state == watch_step_choose) {
-        bool offered = false;
-        for (piece* candidate : game->all_pieces) {
-            if (!piece_conditions_met(destroy_piece_conditions, game, this, candidate)) continue;
-            action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-            choice->init(player, candidate, desc);
-            offer_alternative(game, choice);
-            offered = true;
-        }
-        if (offered) return true;
+        if (offer_matching_pieces(this, game, destroy_piece_conditions, player, desc) > 0) return true;
     } else if (state == watch_step_arm && selected_piece != nullptr) {
         piece* reference = owner;
         ::player* owner_side = reference != nullptr ? reference->controller : nullptr;

@@ -2,6 +2,7 @@
 
 #include "abilities/framework/ability.h"
 #include "abilities/framework/action_and.h"
+#include "abilities/framework/piece_choice_offers.h"
 #include "abilities/library/moves/move_destinations.h"
 #include "actions/action_banish_piece.h"
 #include "actions/action_choose_piece.h"
@@ -83,9 +84,7 @@ bool move_multiple::choose_pieces(ability* self, game_state* game) {
     for (piece* candidate : game->all_pieces) {
         if (cells_moved.count(candidate) != 0) continue;
         if (!piece_conditions_met(piece_conditions, game, self, candidate)) continue;
-        action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-        choice->init(self->player, candidate, self->desc);
-        self->offer_alternative(game, choice);
+        offer_piece_choice(self, game, self->player, candidate, self->desc);
         offered = true;
     }
     if (offered) {

@@ -1,6 +1,7 @@
 #include "abilities/library/push_pull/lead.h"
 
 #include "abilities/catalogue/ability_types.h"
+#include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_piece.h"
 #include "actions/action_pass_on_may.h"
 #include "effects/effect_move_piece.h"
@@ -50,9 +51,7 @@ bool lead::choose_ally(game_state* game) {
         if (!run_can_be_targeted_checks(game->can_be_targeted_checks, game, p, this)) continue;
         // Without a condition in its file, the ability accepts every ally.
         if (piece_condition != nullptr && !piece_condition->test_piece(game, this, p)) continue;
-        action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-        choice->init(player, p, desc);
-        offer_alternative(game, choice);
+        offer_piece_choice(this, game, player, p, desc);
     }
     if (!pending_actions.empty()) {
         action_pass_on_may* pass = game->take_pooled<action_pass_on_may>();

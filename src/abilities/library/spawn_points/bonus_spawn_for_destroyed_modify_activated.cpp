@@ -1,6 +1,7 @@
 #include "abilities/library/spawn_points/bonus_spawn_for_destroyed_modify_activated.h"
 
 #include "abilities/framework/action_and.h"
+#include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_piece.h"
 #include "calculations/calculation_extra.h"
 #include "effects/effect_spawn_for_destroyed_modify.h"
@@ -21,12 +22,7 @@ bonus_spawn_for_destroyed_modify_activated::bonus_spawn_for_destroyed_modify_act
 bonus_spawn_for_destroyed_modify_activated::~bonus_spawn_for_destroyed_modify_activated() {}
 
 bool bonus_spawn_for_destroyed_modify_activated::resolve(game_state* game) {
-    for (piece* candidate : game->all_pieces) {
-        if (!piece_conditions_met(piece_conditions, game, this, candidate)) continue;
-        action_choose_piece* choose = game->take_pooled<action_choose_piece>();
-        choose->init(player, candidate, desc);
-        offer_alternative(game, choose);
-    }
+    offer_matching_pieces(this, game, piece_conditions, player, desc);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "abilities/framework/action_and.h"
+#include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_piece.h"
 #include "calculations/calculation_extra.h"
 #include "effects/effect_bonus_spawn_if_destroyed.h"
@@ -33,12 +34,7 @@ void bonus_spawn_if_selected_destroyed_activated::bind(game_state* game, const s
 }
 
 bool bonus_spawn_if_selected_destroyed_activated::resolve(game_state* game) {
-    for (piece* candidate : game->all_pieces) {
-        if (!piece_conditions_met(piece_conditions, game, this, candidate)) continue;
-        action_choose_piece* choose = game->take_pooled<action_choose_piece>();
-        choose->init(player, candidate, desc);
-        offer_alternative(game, choose);
-    }
+    offer_matching_pieces(this, game, piece_conditions, player, desc);
     return false;
 }
 

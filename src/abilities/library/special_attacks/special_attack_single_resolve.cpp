@@ -1,6 +1,7 @@
 #include "abilities/library/special_attacks/special_attack_single_resolve.h"
 
 #include "abilities/framework/ability.h"
+#include "abilities/framework/piece_choice_offers.h"
 #include "abilities/library/special_attacks/special_attack_steps.h"
 #include "actions/action_choose_piece.h"
 #include "game/game_state.h"
@@ -18,15 +19,7 @@ bool special_attack_single_resolve(game_state* game, const calculation* power_ca
                                    const condition_list& piece_conditions, bool opponent_chooses,
                                    bool player_does_attack, piece* chosen_piece, const std::string& ability_text) {
     if (opponent_chooses && self->state == single_step_opponent_names) {
-        bool offered = false;
-        for (piece* candidate : game->all_pieces) {
-            if (!piece_conditions_met(piece_conditions, game, self, candidate)) continue;
-            action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-            choice->init(self->player->opponent, candidate, ability_text);
-            self->offer_alternative(game, choice);
-            offered = true;
-        }
-        if (offered) return true;
+        if (offer_matching_pieces(self, game, piece_conditions, self->player->opponent, ability_text) > 0) return true;
         self->raise_resolved(game, self->resolved_targets);
         return false;
     }

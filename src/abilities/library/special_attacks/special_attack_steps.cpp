@@ -4,6 +4,7 @@
 
 #include "abilities/framework/ability.h"
 #include "abilities/framework/action_and.h"
+#include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_piece.h"
 #include "actions/action_continue_on.h"
 #include "actions/action_special_attack.h"
@@ -51,9 +52,7 @@ int offer_target_choices(game_state* game, ability* source, const std::vector<pi
             game->journal_piece_list(STATE_CHANGE_OP_ADD, chosen, candidate);
             continue;
         }
-        action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-        choice->init(source->player, candidate, text);
-        source->offer_alternative(game, choice);
+        offer_piece_choice(source, game, source->player, candidate, text);
         ++offered;
     }
     return offered;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "abilities/framework/ability.h"
+#include "abilities/framework/piece_choice_offers.h"
 #include "abilities/library/special_attacks/special_attack_steps.h"
 #include "actions/action_choose_piece.h"
 #include "game/game_state.h"
@@ -50,18 +51,14 @@ bool spur::resolve(ability* self, game_state* game) {
             bool ally_found = false;
             for (piece* p : cell->pieces) {
                 if (!game->is_other_friendly_creature(side, self->owner, p)) continue;
-                action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-                choice->init(self->player, p, self->desc);
-                self->offer_alternative(game, choice);
+                offer_piece_choice(self, game, self->player, p, self->desc);
                 ally_found = true;
             }
             if (!ally_found) {
                 no_ally_text.assign(self->desc);
                 no_ally_text.append(" targetting ");
                 no_ally_text.append(enemy->display_name);
-                action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-                choice->init(self->player, nullptr, no_ally_text);
-                self->offer_alternative(game, choice);
+                offer_piece_choice(self, game, self->player, nullptr, no_ally_text);
             }
         }
         if (!self->pending_actions.empty()) return true;
