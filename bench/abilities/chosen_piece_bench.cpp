@@ -73,6 +73,8 @@ struct chosen_piece_bench_game {
     mindthief thief{&seer, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 0};
     unpaid_activation activate;
     chosen_piece_bench_trigger trigger;
+    // Effects the uses filed to end at an event, counted before each undo.
+    long filed = 0;
 
     chosen_piece_bench_game() : game(true) {
         start_scripted_game(game, silver, gold, &phase_object, PHASE_ID_ACTION1_P1);
@@ -103,6 +105,8 @@ struct chosen_piece_bench_game {
         ++game.search_depth;
         const int first = game.execute_action(start);
         play_on(game, false, 40);
+        for (const auto& entry : game.expiring_effects)
+            if (entry.second != nullptr) filed += static_cast<long>(entry.second->size());
         game.undo_to_frame(first);
         game.release_temporaries();
         --game.search_depth;
@@ -130,6 +134,10 @@ void BM_ChosenPieceStep(benchmark::State& state) {
         b.use(&b.thief);
     };
     measure_warm_steps(state, 30, all, "allocs", "a warm step through a chosen-piece ability allocated memory");
+    // Effects filed per iteration (a little above: the warm-up uses count
+    // too): one each for the attribute changes and the aspect, two for the
+    // chosen limits and two for each of the four enemies held at once.
+    state.counters["filed"] = benchmark::Counter(static_cast<double>(b.filed), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ChosenPieceStep);
 
