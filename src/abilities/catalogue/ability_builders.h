@@ -152,6 +152,10 @@ void register_exchange_abilities(ability_builder_registrar& registrar);
 // Insubordination abilities and Lead.
 void register_push_pull_abilities(ability_builder_registrar& registrar);
 
+// The abilities aimed at a chosen piece: an attribute change, a chosen
+// aspect, shift and attack limits, Mindstrike and Mindthief.
+void register_chosen_piece_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);
