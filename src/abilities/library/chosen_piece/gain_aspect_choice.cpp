@@ -2,6 +2,7 @@
 
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/framework/one_step_choice.h"
+#include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_identifier.h"
 #include "actions/action_choose_piece.h"
 #include "effects/effect_gain_aspects.h"
@@ -49,12 +50,7 @@ bool gain_aspect_choice::resolve(game_state* game) {
     if (state == aspect_choice_aspect_step) return offer_aspects(game);
     if (state != aspect_choice_piece_step) return false;
 
-    for (piece* candidate : game->all_pieces) {
-        if (!piece_conditions_met(piece_conditions, game, this, candidate)) continue;
-        action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-        choice->init(player, candidate, desc);
-        offer_alternative(game, choice);
-    }
+    offer_matching_pieces(this, game, piece_conditions, player, desc);
     if (pending_actions.size() == 1 && !is_may) {
         // The only candidate of a rule that must be used: no question.
         piece* only = static_cast<action_choose_piece*>(pending_actions.front())->piece;

@@ -2,6 +2,7 @@
 
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/framework/one_step_choice.h"
+#include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_piece.h"
 #include "effects/effect_piece_cant_attack.h"
 #include "effects/effect_piece_cant_shift.h"
@@ -32,9 +33,7 @@ bool limit_can_shift_and_attack::resolve(game_state* game) {
             apply_limits(game, candidate);
             continue;
         }
-        action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-        choice->init(player, candidate, desc);
-        offer_alternative(game, choice);
+        offer_piece_choice(this, game, player, candidate, desc);
     }
     offer_pass_beside_alternatives(game, this, is_may_ability && player_chooses, player, owner->controller);
     return false;

@@ -1,6 +1,7 @@
 #include "abilities/library/chosen_piece/mindstrike.h"
 
 #include "abilities/catalogue/ability_types.h"
+#include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_piece.h"
 #include "foundation/dice.h"
 #include "game/game_state.h"
@@ -43,9 +44,7 @@ bool mindstrike::resolve(game_state* game) {
             for (piece* candidate : opponent->reserves->pieces) {
                 if (!candidate->is_creature) continue;
                 if (!run_can_be_targeted_checks(game->can_be_targeted_checks, game, candidate, this)) continue;
-                action_choose_piece* choice = game->take_pooled<action_choose_piece>();
-                choice->init(player, candidate, desc);
-                offer_alternative(game, choice);
+                offer_piece_choice(this, game, player, candidate, desc);
             }
         }
         if (!pending_actions.empty()) return true;
