@@ -34,4 +34,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_forced_move_abilities(registrar);
     register_exchange_abilities(registrar);
     register_push_pull_abilities(registrar);
+    register_sacrifice_abilities(registrar);
+    register_combat_reaction_abilities(registrar);
 }
