@@ -15,6 +15,7 @@
 #include "abilities/library/combat_reactions/rage_of_one.h"
 #include "abilities/library/combat_reactions/rampage.h"
 #include "abilities/library/combat_reactions/relentless.h"
+#include "actions/action_regular_attack.h"
 #include "actions/action_strike.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
@@ -22,11 +23,13 @@
 #include "game/zone.h"
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
+#include "journal/events/event_info_damage_assigned.h"
 #include "journal/events/event_info_declared_attackers.h"
 #include "journal/hooks/list_hook_runners.h"
 #include "journal/hooks/permission_hook_runners.h"
 #include "players/player.h"
 #include "support/combat_board.h"
+#include "support/game_with_copies.h"
 #include "support/program_run.h"
 #include "support/seated_piece.h"
 #include "support/state_dump.h"
@@ -278,11 +281,92 @@ TEST_F(CombatReactions, EachReactsOnlyToTheDeclarationsItsRuleNames) {
     g.current_battle = nullptr;
 }
 
+// Relentless hears only the damage of the attack it was declared in: not
+// another attack's, not a blade's; a deathblow's damage names the
+// deathblow's attack, which it knows by its attackers. After the combat it
+// hears nothing.
+TEST_F(CombatReactions, RelentlessProtectsOnlyWhatItsOwnAttackDamagedDuringTheCombat) {
+    piece* hound = seat("relentless_hound.qpd", &t.silver);
+    piece* foe = add_creature(&t.gold, "Foe", "ZONE_C3", 1, 9);
+    settle();
+    triggered_ability* keyword = hound->triggered_abilities[0];
+    action_regular_attack own;
+    action_regular_attack other;
+    action_regular_attack deathblow_attack;
+    const std::vector<piece*> with_hound{hound};
+    deathblow_attack.init(&t.silver, &t.silver, c3, c3, 1, with_hound, {});
+    action_strike battle;
+    g.journal_set_ptr(reinterpret_cast<void**>(&g.current_battle), &battle);
+    const auto declare = [&](void* origin, int attack_type) {
+        event_info_declared_attackers declared(origin, with_hound, attack_type);
+        event_entity::notify_event(EVENT_ID_DECLARED_ATTACKERS, &g, &declared);
+    };
+    const auto damage = [&](void* source, int flags) {
+        event_info_damage_assigned info(&t.silver, 1, flags, foe, source);
+        event_entity::notify_event(EVENT_ID_DAMAGE_ASSIGNED, &g, &info);
+        return filed_until(EVENT_ID_COMBAT_ENDED).size();
+    };
+    declare(&own, ATTACK_TYPE_REGULAR);
+    EXPECT_EQ(0u, damage(&other, DAMAGE_TYPE_REGULAR_ATTACK));
+    EXPECT_EQ(0u, damage(keyword, DAMAGE_TYPE_BLADE | DAMAGE_TYPE_CREATURE));
+    EXPECT_TRUE(run_can_be_disrupted_checks(g.can_be_disrupted_checks, &g, foe));
+    EXPECT_EQ(1u, damage(&own, DAMAGE_TYPE_REGULAR_ATTACK | DAMAGE_TYPE_CREATURE));
+    EXPECT_FALSE(run_can_be_disrupted_checks(g.can_be_disrupted_checks, &g, foe));
+    // A second declaration in the combat keeps the one registration.
+    declare(&battle, ATTACK_TYPE_DEATHBLOW);
+    EXPECT_EQ(2u, damage(&deathblow_attack, DAMAGE_TYPE_DEATHBLOW_ATTACK));
+    EXPECT_EQ(2u, damage(&own, DAMAGE_TYPE_REGULAR_ATTACK));
+    g.journal_set_ptr(reinterpret_cast<void**>(&g.current_battle), nullptr);
+    event_entity::notify_event(EVENT_ID_COMBAT_ENDED, &g, nullptr);
+    EXPECT_TRUE(run_can_be_disrupted_checks(g.can_be_disrupted_checks, &g, foe));
+    EXPECT_EQ(0u, damage(&deathblow_attack, DAMAGE_TYPE_DEATHBLOW_ATTACK));
+    EXPECT_FALSE(static_cast<relentless*>(keyword)->listening);
+}
+
 TEST(CombatReactionListing, ThePieceListingPrintsTheKeywords) {
     program_result result = run_program({"-d", "ability_pieces", "-P"}, OSKELMOOR_TEST_DATA);
     EXPECT_EQ(0, result.exit_code) << result.out;
     for (const char* expected : {"Phantom - ", "Relentless - ", "Rampage - ", "Rage of One - "})
         EXPECT_NE(std::string::npos, result.out.find(expected)) << expected;
+}
+
+// Whole seeded games in which each side's first piece carries the combat
+// reactions and the sacrifice abilities, played by random choosers with
+// worker copies following the main game: the same seed plays the same
+// game, and the copies end equal to it.
+game_with_copies::outcome play_with_combat_reactions(int seed) {
+    game_with_copies played(
+        seed, 2,
+        game_with_copies::with_file_abilities(
+            {"combat_reactions/phantom_stalker.qpd", "combat_reactions/relentless_hound.qpd",
+             "combat_reactions/rampaging_bull.qpd", "combat_reactions/rage_chieftain.qpd",
+             "sacrifice/parting_archer.qpd", "sacrifice/sacrificial_zealot.qpd", "sacrifice/altar_keeper.qpd"}));
+    return played.play_out(
+        81, 82,
+        {EVENT_ID_INFO, EVENT_ID_NEW_TURN, EVENT_ID_ABILITY_ACTIVATED, EVENT_ID_ABILITY_TRIGGERED, EVENT_ID_PIECE_MOVED,
+         EVENT_ID_PASS_ON_MAY, EVENT_ID_VICTORY_POINT_AWARDED, EVENT_ID_GAME_OVER});
+}
+
+TEST(CombatReactionSeededGame, ReplaysIdenticallyAndKeepsTheWorkerCopiesEqual) {
+    const game_with_copies::outcome first = play_with_combat_reactions(47);
+    EXPECT_TRUE(first.over);
+    std::size_t ability_lines = 0;
+    for (const std::string& line : first.lines) {
+        for (const char* name : {"Phantom", "Relentless", "Rampage", "Rage of One", "Parting Shot 2",
+                                 "Sacrificial Strike 3", "Offering", "Blood Toll"}) {
+            if (line.find(name) != std::string::npos) {
+                ++ability_lines;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(ability_lines, 0u);
+    for (const std::string& copy_dump : first.copy_dumps) EXPECT_EQ(first.main_dump, copy_dump);
+
+    const game_with_copies::outcome again = play_with_combat_reactions(47);
+    EXPECT_EQ(first.lines, again.lines);
+    EXPECT_EQ(first.main_dump, again.main_dump);
+    EXPECT_EQ(first.turn, again.turn);
 }
 
 }  // namespace combat_reaction_tests
