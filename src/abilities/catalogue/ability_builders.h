@@ -156,6 +156,15 @@ void register_push_pull_abilities(ability_builder_registrar& registrar);
 // aspect, shift and attack limits, Mindstrike and Mindthief.
 void register_chosen_piece_abilities(ability_builder_registrar& registrar);
 
+// Sacrificing a chosen piece, and the attacks made when the owner is
+// disrupted out of its cell (Parting Shot) or sacrificed (Sacrificial
+// Strike).
+void register_sacrifice_abilities(ability_builder_registrar& registrar);
+
+// The reactions to their owner's or an ally's attack in a combat: Phantom,
+// Relentless, Rampage and Rage of One.
+void register_combat_reaction_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

@@ -35,4 +35,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_exchange_abilities(registrar);
     register_push_pull_abilities(registrar);
     register_chosen_piece_abilities(registrar);
+    register_sacrifice_abilities(registrar);
+    register_combat_reaction_abilities(registrar);
 }
