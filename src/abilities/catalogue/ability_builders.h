@@ -103,8 +103,8 @@ void register_combat_damage_abilities(ability_builder_registrar& registrar);
 // deathblast.
 void register_triggered_attack_abilities(ability_builder_registrar& registrar);
 
-// The venom abilities: venom on one chosen piece, Venom Cloud, and venom on
-// several chosen pieces.
+// The venom abilities: venom on one chosen piece, Venom Cloud, venom on
+// several chosen pieces, and moving the event at which venom clears.
 void register_venom_abilities(ability_builder_registrar& registrar);
 
 // Wail and Wish.
@@ -151,6 +151,11 @@ void register_exchange_abilities(ability_builder_registrar& registrar);
 // The abilities that push or pull pieces: Frightwave, Gloom, the
 // Insubordination abilities and Lead.
 void register_push_pull_abilities(ability_builder_registrar& registrar);
+
+// The scoring abilities: Oskel Lord, Double Stakes, Fluctuate, bonus
+// conquest while conditions hold, conquest points now, and Thornwarren's
+// spawning of Murrow pieces.
+void register_scoring_abilities(ability_builder_registrar& registrar);
 
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).

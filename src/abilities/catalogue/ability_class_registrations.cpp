@@ -34,4 +34,5 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_forced_move_abilities(registrar);
     register_exchange_abilities(registrar);
     register_push_pull_abilities(registrar);
+    register_scoring_abilities(registrar);
 }
