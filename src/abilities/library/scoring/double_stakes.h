@@ -20,7 +20,7 @@
 // a turn ends.
 class double_stakes : public activated_ability {
 public:
-    static const int class_type_id = ABILITY_TYPE_DOUBLE_STAKES;
+    static constexpr int class_type_id = ABILITY_TYPE_DOUBLE_STAKES;
 
     // on_turn_ended bound to this ability; the game's listener list points
     // here, so the ability stays at one address once bound.

@@ -20,7 +20,7 @@
 // turn ends.
 class fluctuate : public activated_ability {
 public:
-    static const int class_type_id = ABILITY_TYPE_FLUCTUATE;
+    static constexpr int class_type_id = ABILITY_TYPE_FLUCTUATE;
 
     // cell_value_hook bound to this ability; the hook list points here, so
     // the ability stays at one address once bound.

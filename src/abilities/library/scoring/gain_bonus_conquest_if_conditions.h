@@ -16,7 +16,7 @@ class calculation;
 // computed afresh at every question, so the bonus follows the game.
 class gain_bonus_conquest_if_conditions : public static_ability {
 public:
-    static const int class_type_id = ABILITY_TYPE_GAIN_BONUS_CONQUEST_IF_CONDITIONS;
+    static constexpr int class_type_id = ABILITY_TYPE_GAIN_BONUS_CONQUEST_IF_CONDITIONS;
 
     // bonus_hook bound to this ability; empty until bind. The hook list
     // points here.

@@ -11,7 +11,7 @@ class calculation;
 // bonus conquest points for the current turn; no choice, one step.
 class gain_conquest_points : public activated_ability {
 public:
-    static const int class_type_id = ABILITY_TYPE_GAIN_CONQUEST_POINTS;
+    static constexpr int class_type_id = ABILITY_TYPE_GAIN_CONQUEST_POINTS;
 
     // Shared, never owned; none gives 0 points.
     calculation* points_calculation;

@@ -12,7 +12,7 @@ class calculation;
 // current turn; no choice, one step, no resolution report.
 class gain_conquest_points_triggered : public triggered_ability {
 public:
-    static const int class_type_id = ABILITY_TYPE_GAIN_CONQUEST_POINTS_TRIGGERED;
+    static constexpr int class_type_id = ABILITY_TYPE_GAIN_CONQUEST_POINTS_TRIGGERED;
 
     // Shared, never owned; none gives 0 points.
     calculation* points_calculation;

@@ -9,7 +9,7 @@
 // point.
 class oskellord : public triggered_ability {
 public:
-    static const int class_type_id = ABILITY_TYPE_OSKELLORD;
+    static constexpr int class_type_id = ABILITY_TYPE_OSKELLORD;
 
     // Marks the owner unique under "Oskel Lord", replacing any unique name
     // its piece file gave it.

@@ -64,9 +64,15 @@ void thornwarren_ability::offer_spawns(game_state* game) {
     ::player* payer = owner->controller;
     if (payer == nullptr || spawn_cell == nullptr) return;
     const std::vector<piece*>& reserves = thornwarren_reserves_of(game, payer)->pieces;
-    sorted_reserves.assign(reserves.begin(), reserves.end());
-    std::stable_sort(sorted_reserves.begin(), sorted_reserves.end(),
-                     [](const piece* a, const piece* b) { return a->name < b->name; });
+    // By name, pieces of one name in their reserves order: an insertion
+    // sort in the scratch list, which, unlike the library's stable sort,
+    // asks for no buffer (reserves are short).
+    sorted_reserves.clear();
+    for (piece* p : reserves) {
+        std::vector<piece*>::iterator place = sorted_reserves.end();
+        while (place != sorted_reserves.begin() && p->name < (*(place - 1))->name) --place;
+        sorted_reserves.insert(place, p);
+    }
     offered_names.clear();
     for (piece* candidate : sorted_reserves) {
         if (!may_spawn_here(game, candidate)) continue;

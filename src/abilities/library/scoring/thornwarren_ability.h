@@ -17,11 +17,11 @@
 // spawned any more (then without a pass).
 class thornwarren_ability : public activated_ability {
 public:
-    static const int class_type_id = ABILITY_TYPE_THORNWARREN_ABILITY;
+    static constexpr int class_type_id = ABILITY_TYPE_THORNWARREN_ABILITY;
 
     // The step that offers spawns, and the finished one (kept in state).
-    static const int offer_step = 1;
-    static const int finished_step = 2;
+    static constexpr int offer_step = 1;
+    static constexpr int finished_step = 2;
 
     // Spawns still allowed in this resolution (journaled).
     int remaining;

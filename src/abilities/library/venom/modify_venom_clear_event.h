@@ -11,7 +11,7 @@
 // the end of each phase, whatever it was before.
 class modify_venom_clear_event : public activated_ability {
 public:
-    static const int class_type_id = ABILITY_TYPE_MODIFY_VENOM_CLEAR_EVENT;
+    static constexpr int class_type_id = ABILITY_TYPE_MODIFY_VENOM_CLEAR_EVENT;
 
     // The event venom clears at while the change lasts; any event id.
     int clear_id;
