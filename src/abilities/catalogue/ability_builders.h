@@ -103,8 +103,8 @@ void register_combat_damage_abilities(ability_builder_registrar& registrar);
 // deathblast.
 void register_triggered_attack_abilities(ability_builder_registrar& registrar);
 
-// The venom abilities: venom on one chosen piece, Venom Cloud, and venom on
-// several chosen pieces.
+// The venom abilities: venom on one chosen piece, Venom Cloud, venom on
+// several chosen pieces, and moving the event at which venom clears.
 void register_venom_abilities(ability_builder_registrar& registrar);
 
 // Wail and Wish.
@@ -164,6 +164,11 @@ void register_sacrifice_abilities(ability_builder_registrar& registrar);
 // The reactions to their owner's or an ally's attack in a combat: Phantom,
 // Relentless, Rampage and Rage of One.
 void register_combat_reaction_abilities(ability_builder_registrar& registrar);
+
+// The scoring abilities: Oskel Lord, Double Stakes, Fluctuate, bonus
+// conquest while conditions hold, conquest points now, and Thornwarren's
+// spawning of Murrow pieces.
+void register_scoring_abilities(ability_builder_registrar& registrar);
 
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).

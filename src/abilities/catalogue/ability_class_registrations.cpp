@@ -37,4 +37,5 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_chosen_piece_abilities(registrar);
     register_sacrifice_abilities(registrar);
     register_combat_reaction_abilities(registrar);
+    register_scoring_abilities(registrar);
 }
