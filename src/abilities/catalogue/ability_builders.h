@@ -66,10 +66,13 @@ void register_wrapper_abilities(ability_builder_registrar& registrar);
 void register_special_attack_abilities(ability_builder_registrar& registrar);
 
 // The static rule modifiers: spawn phases, warband limits, dice, claims,
-// initiative, ability costs, zone entry and disruption cells.
+// initiative, ability costs, zone entry and disruption cells; choosing who
+// acts first in the action phases; locking a cell against moving when
+// shifting.
 void register_rule_modifier_abilities(ability_builder_registrar& registrar);
 
-// Disrupting a chosen piece, activated and triggered.
+// Disrupting a chosen piece, activated and triggered, and handing the choice
+// of a disrupted piece's cell to a piece's controller.
 void register_disruption_choice_abilities(ability_builder_registrar& registrar);
 
 // The static and activated abilities that change power, defense and life.
@@ -151,6 +154,16 @@ void register_exchange_abilities(ability_builder_registrar& registrar);
 // The abilities that push or pull pieces: Frightwave, Gloom, the
 // Insubordination abilities and Lead.
 void register_push_pull_abilities(ability_builder_registrar& registrar);
+
+// Copying the blade abilities of local enemies.
+void register_copy_abilities(ability_builder_registrar& registrar);
+
+// Counting towards the warband's limit, and pairs and triples of pieces of
+// other names.
+void register_counting_abilities(ability_builder_registrar& registrar);
+
+// Becoming a creature for a while, winning by an ability, and Deathswarm.
+void register_ending_abilities(ability_builder_registrar& registrar);
 
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).

@@ -34,4 +34,7 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_forced_move_abilities(registrar);
     register_exchange_abilities(registrar);
     register_push_pull_abilities(registrar);
+    register_copy_abilities(registrar);
+    register_counting_abilities(registrar);
+    register_ending_abilities(registrar);
 }

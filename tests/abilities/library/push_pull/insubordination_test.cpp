@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "abilities/framework/triggered_ability.h"
 #include "abilities/library/push_pull/triggered_board.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
