@@ -228,8 +228,7 @@ TEST(EndingAbilities, DeathswarmOffersOnlyGroupsThatFitTheRoomLeftAndNothingUnde
     EXPECT_EQ(texts{}, e.reports);
 }
 
-// Disabled for now: a warm step still allocates twice in ten steps; being traced.
-TEST(EndingAbilities, DISABLED_SearchStepsThroughTheActivatedEndingsAreUndoneAndAllocateNothingOnceWarm) {
+TEST(EndingAbilities, SearchStepsThroughTheActivatedEndingsAreUndoneAndAllocateNothingOnceWarm) {
     ending_game e("Swarm Mother % ZONE_C3\nStone Caller % ZONE_B2\nOld Tower % ZONE_C4\nGrave Mite\nGrave Hound\n");
     ASSERT_TRUE(e.f.ready) << e.f.message;
     for (const char* name : {"Grave Mite", "Grave Hound"}) e.f.move(e.f.find(name), "ZONE_SILVER_GRAVEYARD");
@@ -246,6 +245,10 @@ TEST(EndingAbilities, DISABLED_SearchStepsThroughTheActivatedEndingsAreUndoneAnd
     step();
     EXPECT_EQ(before, dump_state(*e.g));
     if (!allocation_counting_available()) GTEST_SKIP() << "allocations cannot be counted here";
+    // The test's own recorders hear every report of the steps: room for all
+    // of them, so that only the steps themselves are counted.
+    e.heard.heard.reserve(1000);
+    e.reports.reserve(1000);
     for (int i = 0; i < 30; ++i) step();
     EXPECT_EQ(0, allocations_of(10, step));
 }

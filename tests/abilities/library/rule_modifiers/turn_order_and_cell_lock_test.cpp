@@ -181,8 +181,7 @@ TEST(TurnOrderAndCellLock, TheLockedCellsCreaturesCannotMoveWhenShiftingUntilThe
     EXPECT_EQ(before, dump_state(*h.g));
 }
 
-// Disabled for now: a warm step still allocates once in ten steps; being traced.
-TEST(TurnOrderAndCellLock, DISABLED_ASearchWritesNoLineButLocksAllTheSameAndIsUndoneWithoutAllocating) {
+TEST(TurnOrderAndCellLock, ASearchWritesNoLineButLocksAllTheSameAndIsUndoneWithoutAllocating) {
     herald_game h;
     ASSERT_TRUE(h.f.ready) << h.f.message;
     h.in_spawn_phase(PHASE_ID_SPAWN_P1);
@@ -213,6 +212,9 @@ TEST(TurnOrderAndCellLock, DISABLED_ASearchWritesNoLineButLocksAllTheSameAndIsUn
     EXPECT_TRUE(run_can_shift_checks(h.g->can_shift_checks, h.g, h.silver, rat));
     EXPECT_EQ(before, dump_state(*h.g));
     if (!allocation_counting_available()) GTEST_SKIP() << "allocations cannot be counted here";
+    // The test's own recorder hears every report of the steps: room for all
+    // of them, so that only the steps themselves are counted.
+    h.heard.heard.reserve(1000);
     for (int i = 0; i < 30; ++i) step();
     EXPECT_EQ(0, allocations_of(10, step));
 }
