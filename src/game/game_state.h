@@ -657,6 +657,9 @@ public:
     // Takes back the open records applied after the first count of them,
     // newest first; the earlier ones stay open.
     void undo_open_changes_to(std::size_t count);
+    // Takes the open records applied after the first count of them out of
+    // the journal, leaving their changes in place: no undo takes them back.
+    void keep_open_changes_after(std::size_t count);
 
     // --- Event listeners ---
     // Appends the listener to the id's live list, journaled; the id's live

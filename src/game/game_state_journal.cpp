@@ -91,6 +91,11 @@ void game_state::undo_open_changes_to(std::size_t count) {
     }
 }
 
+void game_state::keep_open_changes_after(std::size_t count) {
+    for (std::size_t i = count; i < changes.size(); ++i) recycle_change(changes[i]);
+    if (changes.size() > count) changes.resize(count);
+}
+
 // ---------------------------------------------------------------------------
 // Pools
 

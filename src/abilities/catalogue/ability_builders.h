@@ -66,10 +66,13 @@ void register_wrapper_abilities(ability_builder_registrar& registrar);
 void register_special_attack_abilities(ability_builder_registrar& registrar);
 
 // The static rule modifiers: spawn phases, warband limits, dice, claims,
-// initiative, ability costs, zone entry and disruption cells.
+// initiative, ability costs, zone entry and disruption cells; choosing who
+// acts first in the action phases; locking a cell against moving when
+// shifting.
 void register_rule_modifier_abilities(ability_builder_registrar& registrar);
 
-// Disrupting a chosen piece, activated and triggered.
+// Disrupting a chosen piece, activated and triggered, and handing the choice
+// of a disrupted piece's cell to a piece's controller.
 void register_disruption_choice_abilities(ability_builder_registrar& registrar);
 
 // The static and activated abilities that change power, defense and life.
@@ -169,6 +172,16 @@ void register_combat_reaction_abilities(ability_builder_registrar& registrar);
 // conquest while conditions hold, conquest points now, and Thornwarren's
 // spawning of Murrow pieces.
 void register_scoring_abilities(ability_builder_registrar& registrar);
+
+// Copying the blade abilities of local enemies.
+void register_copy_abilities(ability_builder_registrar& registrar);
+
+// Counting towards the warband's limit, and pairs and triples of pieces of
+// other names.
+void register_counting_abilities(ability_builder_registrar& registrar);
+
+// Becoming a creature for a while, winning by an ability, and Deathswarm.
+void register_ending_abilities(ability_builder_registrar& registrar);
 
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).

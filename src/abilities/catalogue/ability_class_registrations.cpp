@@ -38,4 +38,7 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_sacrifice_abilities(registrar);
     register_combat_reaction_abilities(registrar);
     register_scoring_abilities(registrar);
+    register_copy_abilities(registrar);
+    register_counting_abilities(registrar);
+    register_ending_abilities(registrar);
 }

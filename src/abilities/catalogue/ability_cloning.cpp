@@ -119,7 +119,12 @@ ability* kept_clone(game_state* game, ability* source, piece* new_owner) {
     bool found = false;
     ability* kept = store.kept_copy(source, new_owner, found);
     if (found) return kept;
+    // The kept copy lives as long as the game state, so its binding (the
+    // listeners or hooks it registers) must too: a search's undo must not
+    // take it back while the store still hands the copy out.
+    const std::size_t open_before = game->open_change_count();
     kept = clone_ability(game, source, new_owner);
+    game->keep_open_changes_after(open_before);
     store.keep_copy(source, new_owner, kept);
     return kept;
 }

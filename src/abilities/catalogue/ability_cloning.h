@@ -35,5 +35,6 @@ ability* clone_ability(game_state* game, ability* source, piece* new_owner);
 // The copy of the source for the new owner that the game state keeps for
 // callers that copy the same ability each time they run (during play and
 // search alike): made by clone_ability the first time it is asked for, the
-// same object (or the same null) every time after, without allocating.
+// same object (or the same null) every time after, without allocating. The
+// copy's binding is made outside the journal: no undo takes it back.
 ability* kept_clone(game_state* game, ability* source, piece* new_owner);

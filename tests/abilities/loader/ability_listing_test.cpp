@@ -17,14 +17,12 @@ TEST(AbilityListing, EveryPieceIsListedAfterTheNoticesOfItsAbilities)
     program_result result = run_program({"-d", "ability_pieces", "-P"}, OSKELMOOR_TEST_DATA);
     EXPECT_EQ(0, result.exit_code) << result.out;
     EXPECT_EQ("", result.err);
-    const std::string f = "ability_pieces/loader/record_keeper.qpd: ";
     for (const std::string& expected :
          {// The composites, the attribute modifiers, the claim bonuses, the
-          // spawn-point gains, the assigned damage modifier and the combat-damage
-          // abilities load as their
+          // spawn-point gains, the assigned damage modifier, the combat-damage
+          // abilities and the win by an ability load as their
           // own classes and print their labels.
-          f + "triggered_abilities/triggered_ability[4]: ABILITY_TYPE_ALTERNATE_WIN (10033) has no ability class, "
-              "ability skipped\nRecord Keeper\n2\n1 2|3\nClaim - Claimed cells are worth 2 more.\n"
+          std::string("\nRecord Keeper\n2\n1 2|3\nClaim - Claimed cells are worth 2 more.\n"
               "Harden - Enemies take 1 less damage.\n"
               "Swell - Power and life grow.\nShield Wall - Allies gain defense.\n(3):Stake - A claim is worth 4 "
               "more.\n(B):Cleave - Deal 5 more damage.\n(BB):Rally - X more damage.\n"
@@ -34,7 +32,8 @@ TEST(AbilityListing, EveryPieceIsListedAfterTheNoticesOfItsAbilities)
               "(5):Gather - Remove an ally, move all enemies.\n(6):Echo - Use a comes-into-play ability again.\n"
               "(7):Tribute - Destroy an enemy, gain a victory point.\n(8):Offering - Sacrifice an ally, gain 9 "
               "conquest.\n(BBB):Command - An ally uses a blade ability.\nAmbush - Strike at whoever enters.\n"
-              "Fury - One more damage when struck.\nHarvest - Gain 2 when a piece is destroyed.\nUnknown\nUnknown\n\n",
+              "Fury - One more damage when struck.\nHarvest - Gain 2 when a piece is destroyed.\n"
+              "Last Word - Win at the end of the phase.\nUnknown\nUnknown\n\n"),
           std::string("ability_pieces/loader/notices.qpd: static_abilities/static_ability[1]: ABILITY_TYPE_ADVANCE "
                       "(10000) has no ability class, ability skipped\n")})
         EXPECT_NE(std::string::npos, result.out.find(expected)) << expected << "\n---\n" << result.out;

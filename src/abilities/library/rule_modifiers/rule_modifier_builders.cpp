@@ -1,11 +1,17 @@
-// The builders of the static rule modifiers (and of the activated change of
-// attack dice faces): each makes its class from the argument record the
-// loader read, in the constructor's order.
+// The builders of the static rule modifiers, of the activated change of
+// attack dice faces, of choosing who acts first in the action phases and of
+// locking a cell against moving when shifting: each makes its class from the
+// argument record the loader read, in the constructor's order.
 
 #include <string>
 
 #include "abilities/catalogue/ability_builders.h"
 #include "abilities/catalogue/ability_types.h"
+#include "abilities/library/expiry_event_check.h"
+#include "abilities/library/rule_modifiers/cant_move_when_shifting_activated.h"
+#include "abilities/library/rule_modifiers/cant_move_when_shifting_triggered.h"
+#include "abilities/library/rule_modifiers/choose_first_action_phase_player_activated.h"
+#include "abilities/library/rule_modifiers/choose_first_action_phase_player_triggered.h"
 #include "abilities/library/rule_modifiers/disruption_cells_modify.h"
 #include "abilities/library/rule_modifiers/energy_feed.h"
 #include "abilities/library/rule_modifiers/gets_spawn_phase.h"
@@ -79,6 +85,34 @@ ability* build_take_no_damage(const ability_record& r, piece* owner, std::string
     return new take_no_damage(owner, r.conditions(0), r.integers(1), r.text(2), r.text(3));
 }
 
+// (choice, act_type, act_cost, desc, desc_long).
+ability* build_choose_first_action_phase_player_activated(const ability_record& r, piece* owner, std::string&) {
+    return new choose_first_action_phase_player_activated(owner, r.flag(0), r.integer(1), r.integer(2), r.text(3),
+                                                          r.text(4));
+}
+
+// (choice, trigger_id, trigger_conditions, desc, desc_long).
+ability* build_choose_first_action_phase_player_triggered(const ability_record& r, piece* owner, std::string&) {
+    return new choose_first_action_phase_player_triggered(owner, r.flag(0), r.integer(1), r.conditions(2),
+                                                          r.text(3), r.text(4));
+}
+
+// (cell_conditions, expire_id, act_type, act_cost, desc, desc_long); the
+// lock must end at an event that has an expiry list.
+ability* build_cant_move_when_shifting_activated(const ability_record& r, piece* owner, std::string& refusal) {
+    if (!accept_expiry_event(r.integer(1), refusal)) return nullptr;
+    return new cant_move_when_shifting_activated(owner, r.conditions(0), r.integer(1), r.integer(2), r.integer(3),
+                                                 r.text(4), r.text(5));
+}
+
+// (cell_conditions, expire_id, trigger_id, trigger_conditions, desc,
+// desc_long).
+ability* build_cant_move_when_shifting_triggered(const ability_record& r, piece* owner, std::string& refusal) {
+    if (!accept_expiry_event(r.integer(1), refusal)) return nullptr;
+    return new cant_move_when_shifting_triggered(owner, r.conditions(0), r.integer(1), r.integer(2),
+                                                 r.conditions(3), r.text(4), r.text(5));
+}
+
 }  // namespace rule_modifier_builders
 
 void register_rule_modifier_abilities(ability_builder_registrar& registrar) {
@@ -97,4 +131,10 @@ void register_rule_modifier_abilities(ability_builder_registrar& registrar) {
     registrar.add(ABILITY_TYPE_MODIFY_ATTACK_DICE_VALUES_ACTIVATED, build_modify_attack_dice_values_activated);
     registrar.add(ABILITY_TYPE_ZONE_CONQUEST_MODIFY, build_zone_conquest_modify);
     registrar.add(ABILITY_TYPE_TAKE_NO_DAMAGE, build_take_no_damage);
+    registrar.add(ABILITY_TYPE_CHOOSE_FIRST_ACTION_PHASE_PLAYER_ACTIVATED,
+                  build_choose_first_action_phase_player_activated);
+    registrar.add(ABILITY_TYPE_CHOOSE_FIRST_ACTION_PHASE_PLAYER_TRIGGERED,
+                  build_choose_first_action_phase_player_triggered);
+    registrar.add(ABILITY_TYPE_CANT_MOVE_WHEN_SHIFTING_ACTIVATED, build_cant_move_when_shifting_activated);
+    registrar.add(ABILITY_TYPE_CANT_MOVE_WHEN_SHIFTING_TRIGGERED, build_cant_move_when_shifting_triggered);
 }
