@@ -110,6 +110,30 @@ TEST_F(AttackRules, ABodyguardShieldsItsLocalAlliesUntilItHasTakenEnoughDamage) 
     EXPECT_TRUE(may_damage(ally));
 }
 
+// In a whole strike of three damage against the guard and its ally, the
+// first assignment may go only to the guard; once it holds one damage, the
+// rest go to the ally.
+TEST_F(AttackRules, ABodyguardDecidesTheOffersOfARealDamageAssignment) {
+    piece* guard = seat("shield_bearer.qpd", &t.gold);
+    ally->power = 3;
+    settle();
+    t.silver.is_human = true;
+    t.gold.is_human = true;
+    type_dice_by_count([](int count) { return std::string(count, '1'); });
+    action_strike* s = g.take_pooled<action_strike>();
+    s->init(&t.silver, &t.silver, c3);
+    g.execute_action(s);
+    const std::vector<std::vector<std::string>> seen =
+        play({"[C3]: Assign 1 attack damage to Shield Bearer"});
+    ASSERT_GE(seen.size(), 1u);
+    EXPECT_EQ((std::vector<std::string>{"[C3]: Assign 1 attack damage to Shield Bearer",
+                                        "[C3]: Assign 2 attack damage to Shield Bearer",
+                                        "[C3]: Assign 3 attack damage to Shield Bearer"}),
+              seen[0]);
+    EXPECT_EQ(1, g.get_damage(guard));
+    EXPECT_EQ(2, g.get_damage(foe));
+}
+
 TEST_F(AttackRules, AnAllyThatIsABodyguardItselfIsNeverShielded) {
     seat("shield_bearer.qpd", &t.silver);
     piece* second_guard = seat("shield_bearer.qpd", &t.silver);

@@ -15,6 +15,7 @@
 #include "actions/action_strike.h"
 #include "effects/effect.h"
 #include "foundation/enumerations.h"
+#include "foundation/rules_config.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -259,6 +260,49 @@ TEST_F(CombatChoices, DeathboonOffersLocalEnemyCreaturesAndFilesTheMoveUntilTheC
     const std::vector<effect*>& filed = *g.expiring_effects.at(EVENT_ID_COMBAT_ENDED);
     ASSERT_EQ(1u, filed.size());
     EXPECT_EQ(1u, resolved.heard.size());
+}
+
+// A whole strike: the broker's blade pays for Deathboon on Foe, whose
+// destruction in the same combat lets Silver return Fallen from its
+// graveyard to its reserves.
+TEST_F(CombatChoices, DeathboonsTargetDestroyedInTheCombatReturnsACreatureFromTheGraveyard) {
+    seat("grave_broker.qpd");
+    piece* fallen = add_creature(&t.silver, "Fallen", "ZONE_SILVER_GRAVEYARD", 2);
+    settle();
+    type_dice_by_count([](int count) { return count == 2 ? std::string("B2") : std::string(count, 'M'); });
+    action_strike* s = g.take_pooled<action_strike>();
+    s->init(&t.silver, &t.silver, c3);
+    g.execute_action(s);
+    play({"[C3]: Declare Grave Broker as an attacker", "Activate Grave Broker's ability: Deathboon",
+          "Deathboon: Choose Foe", "[C3]: Assign 2 attack damage to Foe", "Mark Foe for destruction",
+          "Continue on, done deathblows", "Move Fallen to [Silver Reserves]"});
+    EXPECT_EQ(g.gold_graveyard, foe->zone);
+    EXPECT_EQ(t.silver.reserves, fallen->zone);
+}
+
+// A whole strike into a cell where Gold already has as many creatures as
+// the stacking limit allows: Death Cycle's replacement enters all the same,
+// and the chosen creature is destroyed with the strike's marks.
+TEST_F(CombatChoices, DeathCyclesReplacementEntersAFullCell) {
+    seat("grave_broker.qpd");
+    add_creature(&t.gold, "Third", "ZONE_C3", 1);
+    add_creature(&t.gold, "Fourth", "ZONE_C3", 1);
+    piece* cheap = add_creature(&t.gold, "Cheap", "ZONE_GOLD_RESERVES", 1);
+    settle();
+    ASSERT_EQ(4, stacking_limit_creatures);
+    EXPECT_FALSE(run_can_enter_zone_checks(g.can_enter_zone_checks, &g, c3, cheap, &t.gold, false, false));
+    type_dice_by_count([](int count) { return count == 2 ? std::string("BM") : std::string(count, 'M'); });
+    action_strike* s = g.take_pooled<action_strike>();
+    s->init(&t.silver, &t.silver, c3);
+    g.execute_action(s);
+    play({"[C3]: Declare Grave Broker as an attacker", "Activate Grave Broker's ability: Death Cycle",
+          "Death Cycle: Choose Brute", "Death Cycle: Move Cheap to [C3]",
+          "Continue on, done deathblows"});
+    EXPECT_EQ(c3, cheap->zone);
+    EXPECT_EQ(g.gold_graveyard, brute->zone);
+    int gold_here = 0;
+    for (const piece* p : c3->pieces) gold_here += p->is_creature && p->controller == &t.gold ? 1 : 0;
+    EXPECT_EQ(4, gold_here);
 }
 
 }  // namespace combat_choice_tests
