@@ -12,6 +12,7 @@
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/triggered_ability.h"
 #include "actions/action_regular_attack.h"
+#include "actions/action_special_attack.h"
 #include "actions/action_strike.h"
 #include "effects/effect.h"
 #include "foundation/enumerations.h"
@@ -175,6 +176,60 @@ TEST_F(CombatChoices, DicestrikeDeclinedOrTooCostlyLeavesTheRollAlone) {
             for (const std::string& text : offer) asked = asked || text.find("fewer dice") != std::string::npos;
         EXPECT_EQ(c.asked, asked);
         EXPECT_EQ(texts({"111"}), rolls);
+        g.commit_frame(nullptr);
+        g.undo_to_frame(mark);
+        EXPECT_EQ(before, dump_state(g));
+    }
+}
+
+// A special attack rolls its dice as it starts, so the question comes after
+// the roll: accepting still adds the damage (and the blade) to what was
+// rolled, and the dice already rolled stay. With N = 4 against three dice
+// nothing is asked.
+TEST_F(CombatChoices, DicestrikeOnASpecialAttackAsksAfterTheRoll) {
+    seat("dice_trader.qpd");
+    piece* trader = g.all_pieces.back();
+    seat("dice_hoarder.qpd");
+    piece* hoarder = g.all_pieces.back();
+    settle();
+    texts rolls;
+    type_dice_by_count([&](int count) {
+        rolls.push_back(std::string(count, '1'));
+        return std::string(count, '1');
+    });
+    struct special_case {
+        piece* attacker;
+        texts script;
+        bool asked;
+        int damage;
+    } cases[] = {
+        {trader, {"Strike: Roll 2 fewer dice?"}, true, 3 + 2},
+        {trader, {"Pass on Dice Trader's \"may\" ability 'Strike'"}, true, 3},
+        {hoarder, {}, false, 3},
+    };
+    for (const special_case& c : cases) {
+        SCOPED_TRACE(c.attacker->name + (c.script.empty() ? "" : " " + c.script[0]));
+        rolls.clear();
+        const int mark = g.commit_frame(nullptr);
+        action_special_attack* attack = g.take_pooled<action_special_attack>();
+        attack->init_single("Volley", c.attacker->triggered_abilities[0], &t.silver, &t.silver, c3, c3, 3, c.attacker,
+                            foe);
+        g.execute_action(attack);
+        // Played up to the first real choice (the question, or the marking
+        // of the damaged Foe): the roll has been made.
+        const std::vector<texts> first = play({});
+        EXPECT_EQ(texts({"111"}), rolls);
+        if (c.asked) {
+            ASSERT_EQ(1u, first.size());
+            EXPECT_EQ(texts({"Strike: Roll 2 fewer dice?", "Pass on Dice Trader's \"may\" ability 'Strike'"}),
+                      first[0]);
+            play(c.script);
+        } else {
+            for (const texts& offer : first)
+                for (const std::string& text : offer) EXPECT_EQ(std::string::npos, text.find("fewer dice")) << text;
+        }
+        EXPECT_EQ(texts({"111"}), rolls);
+        EXPECT_EQ(c.damage, g.get_damage(foe));
         g.commit_frame(nullptr);
         g.undo_to_frame(mark);
         EXPECT_EQ(before, dump_state(g));

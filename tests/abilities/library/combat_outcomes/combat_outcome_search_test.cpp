@@ -135,6 +135,18 @@ TEST_F(CombatOutcomeSearch, EveryUseIsUndoneExactlyAndAWarmStepAllocatesNothing)
     ASSERT_EQ(4u, blades.size());
     const std::size_t uses = blades.size() + 2;
     const std::string before = dump_state(g);
+    // A whole strike played with the first alternatives: the attackers'
+    // abilities ran, and Fade sent the wisp back to Silver's reserves at the
+    // combat's end.
+    ++g.search_depth;
+    const int first = strike_whole(g, &t.silver, c3);
+    EXPECT_GT(play_offers(g, false, 160), 0);
+    EXPECT_EQ(g.get_zone_by_name("ZONE_SILVER_RESERVES"), wisp->zone);
+    g.commit_frame(nullptr);
+    g.undo_to_frame(first);
+    g.release_temporaries();
+    --g.search_depth;
+    EXPECT_EQ(before, dump_state(g));
     for (int i = 0; i < 4; ++i) {
         step();
         EXPECT_EQ(before, dump_state(g)) << i;
