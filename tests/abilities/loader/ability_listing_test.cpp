@@ -40,6 +40,40 @@ TEST(AbilityListing, EveryPieceIsListedAfterTheNoticesOfItsAbilities)
     EXPECT_NE(std::string::npos, result.out.find("\nExiting with 0\n"));
 }
 
+// The combat-outcome abilities, the attack rules and the combat choices
+// print their long labels: blade abilities with their cost, the rules text
+// alone for an ability without a name.
+TEST(AbilityListing, CombatAbilitiesPrintTheirLongLabels)
+{
+    program_result result = run_program({"-d", "ability_pieces", "-P"}, OSKELMOOR_TEST_DATA);
+    EXPECT_EQ(0, result.exit_code) << result.out;
+    for (const std::string& expected : {
+             std::string("\nFading Wisp\n1\n2 1|2\nFade - At the end of a combat in which this creature "
+                         "attacked, return it to its owner's reserves.\n"),
+             std::string("\nCarnage Splitter\n2\n2 1|3\n(B):Carnage Energize X - For each local enemy creature "
+                         "destroyed this combat, gain 1 spawn point at the beginning of your next spawn phase.\n"
+                         "(B):Fracture 2 - Disrupt this creature and add to this combat (B)(B).\n"),
+             std::string("\nGlory Reaver\n3\n3 1|3\n(B):Lethal Glory 1 - "),
+             std::string("\n(B):Inter - Choose a local enemy creature. If it is destroyed this combat, you may put "
+                         "it into its owner's opponent's graveyard instead.\nBloody Glory 3-2 - When this creature "
+                         "attacks, if you assign 3 or more damage this combat, gain 2 conquest points.\n"),
+             std::string("\nMelee Captain\n2\n1 1|3\nGrand Melee - When this creature attacks, choose an "
+                         "adjacent cell."),
+             std::string("\nMirror Mimic\n2\n1 1|2\nMimic - When this creature attacks, choose another local "
+                         "creature without Mimic."),
+             std::string("\nBasin of Echoes\n1\nLocation\nWhenever you sacrifice a creature in this cell or an "
+                         "adjacent cell, this location makes an attack with dice equal to that creature's power "
+                         "against target enemy creature in this cell or an adjacent cell.\n"),
+             std::string("\nShield Bearer\n2\n1 1|2\nBodyguard - Damage cannot be assigned to other friendly "
+                         "creatures in this cell"),
+             std::string("\nGrave Broker\n2\n2 1|3\n(B):Deathboon - Choose an enemy creature in this cell."),
+             std::string("\n(B):Death Cycle - Destroy a creature in this cell;"),
+             std::string("\n(B):Blackmail - Use during a combat."),
+             std::string("\n(B):Daze - Choose an enemy creature in this cell; it does not get a deathblow this "
+                         "phase.\n")})
+        EXPECT_NE(std::string::npos, result.out.find(expected)) << expected;
+}
+
 TEST(AbilityListing, AMissingRequiredElementEndsTheListingWithCode25)
 {
     temp_dir dir;

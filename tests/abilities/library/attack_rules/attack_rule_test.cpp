@@ -19,6 +19,7 @@
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
 #include "game/piece.h"
+#include "game/zone.h"
 #include "journal/events/event_ids.h"
 #include "journal/hooks/hook_list.h"
 #include "journal/hooks/permission_hook_runners.h"
@@ -110,6 +111,30 @@ TEST_F(AttackRules, ABodyguardShieldsItsLocalAlliesUntilItHasTakenEnoughDamage) 
     EXPECT_TRUE(may_damage(ally));
 }
 
+// In a whole strike of three damage against the guard and its ally, the
+// first assignment may go only to the guard; once it holds one damage, the
+// rest go to the ally.
+TEST_F(AttackRules, ABodyguardDecidesTheOffersOfARealDamageAssignment) {
+    piece* guard = seat("shield_bearer.qpd", &t.gold);
+    ally->power = 3;
+    settle();
+    t.silver.is_human = true;
+    t.gold.is_human = true;
+    type_dice_by_count([](int count) { return std::string(count, '1'); });
+    action_strike* s = g.take_pooled<action_strike>();
+    s->init(&t.silver, &t.silver, c3);
+    g.execute_action(s);
+    const std::vector<std::vector<std::string>> seen =
+        play({"[C3]: Assign 1 attack damage to Shield Bearer"});
+    ASSERT_GE(seen.size(), 1u);
+    EXPECT_EQ((std::vector<std::string>{"[C3]: Assign 1 attack damage to Shield Bearer",
+                                        "[C3]: Assign 2 attack damage to Shield Bearer",
+                                        "[C3]: Assign 3 attack damage to Shield Bearer"}),
+              seen[0]);
+    EXPECT_EQ(1, g.get_damage(guard));
+    EXPECT_EQ(2, g.get_damage(foe));
+}
+
 TEST_F(AttackRules, AnAllyThatIsABodyguardItselfIsNeverShielded) {
     seat("shield_bearer.qpd", &t.silver);
     piece* second_guard = seat("shield_bearer.qpd", &t.silver);
@@ -146,6 +171,36 @@ TEST_F(AttackRules, TheLegalityRuleJudgesOnlyTheSetsThatHoldItsOwner) {
         {"shy in a special attack type", {shy, ally}, ATTACK_TYPE_SPECIAL, false},
     };
     for (const legality_case& c : cases) EXPECT_EQ(c.legal, legal(c.attackers, c.type)) << c.name;
+}
+
+// With situation conditions the rule bars every set that holds its owner
+// exactly while all of them hold (here: a combat runs and the owner stands
+// in its own scoring cell), whatever the attack type.
+TEST_F(AttackRules, TheLegalityRulesSituationConditionsBarItsOwnerOnlyWhileAllHold) {
+    piece* coward = seat("field_coward.qpd", &t.silver);
+    // B2 scores for Silver; C3 does not.
+    zone* home = g.get_zone_by_name("ZONE_B2");
+    zone* field = c3;
+    g.scoring_cell_masks[0] |= home->mask;
+    settle();
+    ASSERT_TRUE(g.is_scoring_cell(home, &t.silver));
+    ASSERT_FALSE(g.is_scoring_cell(field, &t.silver));
+    struct situation_case {
+        bool in_combat;
+        zone* cell;
+        bool legal;
+    } cases[] = {{false, field, true}, {false, home, true}, {true, field, true}, {true, home, false}};
+    for (const situation_case& c : cases) {
+        SCOPED_TRACE(c.cell->name + (c.in_combat ? " in a combat" : ""));
+        const int at = g.commit_frame(nullptr);
+        g.move_piece(coward, coward->zone, c.cell, false, "test");
+        if (c.in_combat) silver_strike(ally);
+        EXPECT_EQ(c.legal, legal({coward}, ATTACK_TYPE_REGULAR));
+        EXPECT_EQ(c.legal, legal({ally, coward}, ATTACK_TYPE_DEATHBLOW));
+        EXPECT_TRUE(legal({ally}, ATTACK_TYPE_REGULAR));
+        g.commit_frame(nullptr);
+        g.undo_to_frame(at);
+    }
 }
 
 TEST_F(AttackRules, DiceDamageCountsTheListedFacesForMatchingAttackersOfListedAttacks) {

@@ -12,9 +12,11 @@
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/triggered_ability.h"
 #include "actions/action_regular_attack.h"
+#include "actions/action_special_attack.h"
 #include "actions/action_strike.h"
 #include "effects/effect.h"
 #include "foundation/enumerations.h"
+#include "foundation/rules_config.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -180,6 +182,60 @@ TEST_F(CombatChoices, DicestrikeDeclinedOrTooCostlyLeavesTheRollAlone) {
     }
 }
 
+// A special attack rolls its dice as it starts, so the question comes after
+// the roll: accepting still adds the damage (and the blade) to what was
+// rolled, and the dice already rolled stay. With N = 4 against three dice
+// nothing is asked.
+TEST_F(CombatChoices, DicestrikeOnASpecialAttackAsksAfterTheRoll) {
+    seat("dice_trader.qpd");
+    piece* trader = g.all_pieces.back();
+    seat("dice_hoarder.qpd");
+    piece* hoarder = g.all_pieces.back();
+    settle();
+    texts rolls;
+    type_dice_by_count([&](int count) {
+        rolls.push_back(std::string(count, '1'));
+        return std::string(count, '1');
+    });
+    struct special_case {
+        piece* attacker;
+        texts script;
+        bool asked;
+        int damage;
+    } cases[] = {
+        {trader, {"Strike: Roll 2 fewer dice?"}, true, 3 + 2},
+        {trader, {"Pass on Dice Trader's \"may\" ability 'Strike'"}, true, 3},
+        {hoarder, {}, false, 3},
+    };
+    for (const special_case& c : cases) {
+        SCOPED_TRACE(c.attacker->name + (c.script.empty() ? "" : " " + c.script[0]));
+        rolls.clear();
+        const int mark = g.commit_frame(nullptr);
+        action_special_attack* attack = g.take_pooled<action_special_attack>();
+        attack->init_single("Volley", c.attacker->triggered_abilities[0], &t.silver, &t.silver, c3, c3, 3, c.attacker,
+                            foe);
+        g.execute_action(attack);
+        // Played up to the first real choice (the question, or the marking
+        // of the damaged Foe): the roll has been made.
+        const std::vector<texts> first = play({});
+        EXPECT_EQ(texts({"111"}), rolls);
+        if (c.asked) {
+            ASSERT_EQ(1u, first.size());
+            EXPECT_EQ(texts({"Strike: Roll 2 fewer dice?", "Pass on Dice Trader's \"may\" ability 'Strike'"}),
+                      first[0]);
+            play(c.script);
+        } else {
+            for (const texts& offer : first)
+                for (const std::string& text : offer) EXPECT_EQ(std::string::npos, text.find("fewer dice")) << text;
+        }
+        EXPECT_EQ(texts({"111"}), rolls);
+        EXPECT_EQ(c.damage, g.get_damage(foe));
+        g.commit_frame(nullptr);
+        g.undo_to_frame(mark);
+        EXPECT_EQ(before, dump_state(g));
+    }
+}
+
 TEST_F(CombatChoices, DazeOffersTargetableLocalEnemyCreaturesAndDeniesTheChosenOneItsDeathblowForThePhase) {
     piece* broker = seat("grave_broker.qpd");
     settle();
@@ -259,6 +315,49 @@ TEST_F(CombatChoices, DeathboonOffersLocalEnemyCreaturesAndFilesTheMoveUntilTheC
     const std::vector<effect*>& filed = *g.expiring_effects.at(EVENT_ID_COMBAT_ENDED);
     ASSERT_EQ(1u, filed.size());
     EXPECT_EQ(1u, resolved.heard.size());
+}
+
+// A whole strike: the broker's blade pays for Deathboon on Foe, whose
+// destruction in the same combat lets Silver return Fallen from its
+// graveyard to its reserves.
+TEST_F(CombatChoices, DeathboonsTargetDestroyedInTheCombatReturnsACreatureFromTheGraveyard) {
+    seat("grave_broker.qpd");
+    piece* fallen = add_creature(&t.silver, "Fallen", "ZONE_SILVER_GRAVEYARD", 2);
+    settle();
+    type_dice_by_count([](int count) { return count == 2 ? std::string("B2") : std::string(count, 'M'); });
+    action_strike* s = g.take_pooled<action_strike>();
+    s->init(&t.silver, &t.silver, c3);
+    g.execute_action(s);
+    play({"[C3]: Declare Grave Broker as an attacker", "Activate Grave Broker's ability: Deathboon",
+          "Deathboon: Choose Foe", "[C3]: Assign 2 attack damage to Foe", "Mark Foe for destruction",
+          "Continue on, done deathblows", "Move Fallen to [Silver Reserves]"});
+    EXPECT_EQ(g.gold_graveyard, foe->zone);
+    EXPECT_EQ(t.silver.reserves, fallen->zone);
+}
+
+// A whole strike into a cell where Gold already has as many creatures as
+// the stacking limit allows: Death Cycle's replacement enters all the same,
+// and the chosen creature is destroyed with the strike's marks.
+TEST_F(CombatChoices, DeathCyclesReplacementEntersAFullCell) {
+    seat("grave_broker.qpd");
+    add_creature(&t.gold, "Third", "ZONE_C3", 1);
+    add_creature(&t.gold, "Fourth", "ZONE_C3", 1);
+    piece* cheap = add_creature(&t.gold, "Cheap", "ZONE_GOLD_RESERVES", 1);
+    settle();
+    ASSERT_EQ(4, stacking_limit_creatures);
+    EXPECT_FALSE(run_can_enter_zone_checks(g.can_enter_zone_checks, &g, c3, cheap, &t.gold, false, false));
+    type_dice_by_count([](int count) { return count == 2 ? std::string("BM") : std::string(count, 'M'); });
+    action_strike* s = g.take_pooled<action_strike>();
+    s->init(&t.silver, &t.silver, c3);
+    g.execute_action(s);
+    play({"[C3]: Declare Grave Broker as an attacker", "Activate Grave Broker's ability: Death Cycle",
+          "Death Cycle: Choose Brute", "Death Cycle: Move Cheap to [C3]",
+          "Continue on, done deathblows"});
+    EXPECT_EQ(c3, cheap->zone);
+    EXPECT_EQ(g.gold_graveyard, brute->zone);
+    int gold_here = 0;
+    for (const piece* p : c3->pieces) gold_here += p->is_creature && p->controller == &t.gold ? 1 : 0;
+    EXPECT_EQ(4, gold_here);
 }
 
 }  // namespace combat_choice_tests

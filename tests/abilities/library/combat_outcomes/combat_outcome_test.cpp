@@ -33,6 +33,7 @@
 #include "journal/events/event_info_piece_sacrificed.h"
 #include "effects/effect_move_to_opponents_zone_if_target_destroyed.h"
 #include "journal/hooks/hook_list.h"
+#include "actions/action_sacrifice_piece.h"
 #include "players/player.h"
 #include "support/combat_board.h"
 #include "support/event_recorder.h"
@@ -495,6 +496,83 @@ TEST_F(CombatOutcomes, GrandMeleeBorrowsTheChosenCellsAlliesForTheCombatWithTheS
         run_activated_abilities_modifiers(g.activated_abilities_modifiers, &g, captain, held);
         EXPECT_TRUE(held.empty());
     }
+}
+
+// A whole strike: the reaver's blade pays for Inter on Brute, whose four
+// damage destroy it; its player accepts, and Brute goes to Silver's
+// graveyard under Silver's control instead of being destroyed.
+TEST_F(CombatOutcomes, InterAcceptedThroughARealDestructionPutsTheEnemyInTheOpponentsGraveyard) {
+    seat("glory_reaver.qpd", &t.silver);
+    settle(t.silver, t.gold);
+    type_dice_by_count([](int count) { return count == 3 ? std::string("B22") : std::string(count, 'M'); });
+    event_recorder destroyed_events{g, {EVENT_ID_PIECE_DESTROYED}};
+    action_strike* s = g.take_pooled<action_strike>();
+    s->init(&t.silver, &t.silver, c3);
+    g.execute_action(s);
+    const std::vector<texts> seen =
+        play({"Activate Glory Reaver's ability: Inter", "Inter: Choose Brute", "[C3]: Assign 4 attack damage to Brute",
+              "Mark Brute for destruction", "Continue on, done deathblows",
+              "Resolve Inter: If Brute is destroyed you may move it to Silver Graveyard instead: Move Brute to "
+              "[Silver Graveyard]"});
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(texts({"Resolve Inter: If Brute is destroyed you may move it to Silver Graveyard instead: Move Brute "
+                     "to [Silver Graveyard]",
+                     "Pass on Glory Reaver's \"may\" ability 'Inter'"}),
+              seen.back());
+    EXPECT_EQ(t.silver.graveyard, brute->zone);
+    EXPECT_EQ(&t.silver, brute->controller);
+    EXPECT_TRUE(destroyed_events.heard.empty());
+    EXPECT_EQ(c3, foe->zone);
+}
+
+// Silver's sacrifice of a power-3 creature next to the basin puts the basin
+// on the resolution stack by itself; its attack on Near rolls three dice and
+// lands its damage.
+TEST_F(BasinOfEchoes, ASacrificeFiresItFromTheTriggerQueueWithThreeDice) {
+    ally->power = 3;
+    settle(t.silver, t.gold);
+    std::vector<int> counts;
+    type_dice_by_count([&counts](int count) {
+        counts.push_back(count);
+        return std::string(count, '1');
+    });
+    action_sacrifice_piece* s = g.take_pooled<action_sacrifice_piece>();
+    s->init(&t.silver, ally, "Offering");
+    g.execute_action(s);
+    EXPECT_EQ(t.silver.graveyard, ally->zone);
+    const std::vector<texts> seen = play({"Basin of Echoes's attack: Attack in B3 against Near"});
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(texts({"Basin of Echoes's attack: Attack in C3 against Foe",
+                     "Basin of Echoes's attack: Attack in C3 against Brute",
+                     "Basin of Echoes's attack: Attack in B3 against Near"}),
+              seen[0]);
+    EXPECT_EQ(std::vector<int>{3}, counts);
+    EXPECT_EQ(3, g.get_damage(near));
+    EXPECT_EQ(0, g.get_damage(foe));
+    (void)corner;
+}
+
+// A whole strike by the captain with the allies of C4 borrowed: the
+// attack's damage may go to the enemy standing in C4, and does.
+TEST_F(CombatOutcomes, GrandMeleesDamageLandsOnAPieceOfTheChosenCell) {
+    seat("melee_captain.qpd", &t.silver);
+    add_creature(&t.silver, "Ally", "ZONE_C4", 1)->power = 2;
+    piece* enemy = add_creature(&t.gold, "Enemy", "ZONE_C4", 1);
+    settle(t.silver, t.gold);
+    std::vector<int> counts;
+    type_dice_by_count([&counts](int count) {
+        counts.push_back(count);
+        return std::string(count, '1');
+    });
+    action_strike* s = g.take_pooled<action_strike>();
+    s->init(&t.silver, &t.silver, c3);
+    g.execute_action(s);
+    const std::vector<texts> seen = play({"Grand Melee: Choose [C4]", "[C3]: Assign 3 attack damage to Enemy"});
+    // The captain's power 1 and the ally's 2 roll three dice.
+    EXPECT_EQ(std::vector<int>{3}, counts);
+    EXPECT_EQ(3, g.get_damage(enemy));
+    EXPECT_EQ(0, g.get_damage(foe));
+    EXPECT_EQ(0, g.get_damage(brute));
 }
 
 }  // namespace combat_outcome_tests
