@@ -20,6 +20,7 @@
 #include "support/allocation_counter.h"
 #include "support/combat_board.h"
 #include "support/event_recorder.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 
 namespace {
@@ -220,16 +221,8 @@ TEST(CombatInASearch, AWarmStrikeThroughItsWholeCombatAllocatesNothing) {
     g.first_player = &t.silver;
     g.second_player = &t.gold;
     t.set_phase(PHASE_ID_ACTION1_P1);
-    g.commit_frame(nullptr);
-    g.init_depth_pools(2);
-    g.search_depth = 1;
-    t.silver.is_searching = true;
-    // A long search leaves every pooled group with room for the longest
-    // offer (the 23 cells a piece can be disrupted to); give them that room
-    // at once.
-    const std::vector<action*> room(32, nullptr);
-    for (int i = 0; i < 100; ++i) g.make_action_group(room);
-    g.release_temporaries();
+    begin_searching(g, t.silver);
+    give_action_groups_room(g);
 
     // Bit i of a path set: the i-th real choice takes the last alternative
     // rather than the first.

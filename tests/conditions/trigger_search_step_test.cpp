@@ -15,6 +15,7 @@
 #include "journal/events/event_ids.h"
 #include "journal/hooks/piece_destruction.h"
 #include "support/allocation_counter.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 #include "support/test_game.h"
 #include "support/trigger_fixture.h"
@@ -55,10 +56,7 @@ struct trigger_step_game {
             a->queue_on_trigger = a == &windfall;
             carry_trigger(game, *a);
         }
-        game.commit_frame(nullptr);
-        game.init_depth_pools(2);
-        game.search_depth = 1;
-        t.silver.is_searching = true;
+        begin_searching(game, t.silver);
         contexts.reserve(64);
     }
 

@@ -309,10 +309,7 @@ TEST_F(BladeActivatorTest, AWarmUseInASearchAllocatesNothingAndUndoesExactly) {
     rally.bind(&g, g.all_pieces);
     keeper->triggered_abilities.push_back(&rally);
     resolutions.writing = false;
-    g.commit_frame(nullptr);
-    g.init_depth_pools(2);
-    g.search_depth = 1;
-    t.silver.is_searching = true;
+    begin_searching(g, t.silver);
     const std::string before = dump_state(g);
 
     auto use_call = [&](game_state& game) {

@@ -233,10 +233,7 @@ TEST_F(CipActivatorTest, AWarmUseInASearchAllocatesNothingAndUndoesExactly) {
     recall.player = &t.silver;
     keeper->activated_abilities.push_back(&recall);
     resolutions.writing = false;
-    g.commit_frame(nullptr);
-    g.init_depth_pools(2);
-    g.search_depth = 1;
-    t.silver.is_searching = true;
+    begin_searching(g, t.silver);
     const std::string before = dump_state(g);
 
     std::vector<int> values;

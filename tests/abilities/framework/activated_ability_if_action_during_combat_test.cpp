@@ -310,15 +310,8 @@ TEST_F(CombatWatchTest, AWarmStrikeInASearchAllocatesNothingAndUndoesExactly) {
         watch_faces_scope() { attack_die_faces = {"1"}; }
         ~watch_faces_scope() { attack_die_faces = saved; }
     } ones;
-    g.commit_frame(nullptr);
-    g.init_depth_pools(2);
-    g.search_depth = 1;
-    t.silver.is_searching = true;
-    // A long search leaves every pooled group with room for the longest
-    // offer; give them that room at once.
-    const std::vector<action*> room(32, nullptr);
-    for (int i = 0; i < 100; ++i) g.make_action_group(room);
-    g.release_temporaries();
+    begin_searching(g, t.silver);
+    give_action_groups_room(g);
     const std::string before = dump_state(g);
 
     auto strike_once = [&](game_state& game) {

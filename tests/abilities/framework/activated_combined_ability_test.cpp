@@ -13,6 +13,7 @@
 #include "support/allocation_counter.h"
 #include "support/combat_board.h"
 #include "support/resolution_log.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
 #include "support/test_game.h"
@@ -230,10 +231,7 @@ TEST_F(CombinedUseTest, AWarmUseInASearchAllocatesNothing) {
     resolutions.writing = false;
     activated_combined_ability threefold(keeper, {&ash, &mark, &birch}, true, "Threefold", "", combined_spawn, 0);
     threefold.player = &t.silver;
-    g.commit_frame(nullptr);
-    g.init_depth_pools(2);
-    g.search_depth = 1;
-    t.silver.is_searching = true;
+    begin_searching(g, t.silver);
     const std::string before = dump_state(g);
 
     int steps = 0;

@@ -48,13 +48,8 @@ TEST(ShiftSearchStep, AWarmUseOfEachAllocatesNothingAndUndoesExactly) {
         t.report_listener = [](int, game_state*, const std::string&, void*) {};
         t.texts.listener = [](int, game_state*, const std::string&, void*) {};
         player* silver = &t.b.silver;
-        t.g.commit_frame(nullptr);
-        t.g.init_depth_pools(2);
-        t.g.search_depth = 1;
-        silver->is_searching = true;
-        const std::vector<action*> room(32, nullptr);
-        for (int i = 0; i < 100; ++i) t.g.make_action_group(room);
-        t.g.release_temporaries();
+        begin_searching(t.g, *silver);
+        give_action_groups_room(t.g);
         const std::string before = dump_state(t.g);
 
         const std::string which = name;
