@@ -342,6 +342,23 @@ TEST_F(Reward, ADestroyedChosenLocalEnemyPaysItsCostAsBonusConquest) {
     EXPECT_EQ(before_far + plain + plain + 3, g.bonus_conquest[0]);
 }
 
+// Removed from the game in place of its destruction, the chosen piece pays
+// nothing.
+TEST_F(Reward, APieceRemovedInsteadOfDestroyedPaysNothing) {
+    settle();
+    bounty->set_player(&g, &t.silver);
+    offers(bounty);
+    pick(bounty, "Reward X: Choose Prey");
+    auto* removal = g.take_pooled<effect_remove_from_game_if_target_destroyed>();
+    removal->init(&t.silver, bounty, &g, prey);
+    removal->apply(&g);
+    g.add_effect_until(EVENT_ID_COMBAT_ENDED, removal);
+    const int conquest = g.bonus_conquest[0];
+    destroy(prey, &t.silver);
+    EXPECT_EQ(t.gold.out_of_play, prey->zone);
+    EXPECT_EQ(conquest, g.bonus_conquest[0]);
+}
+
 TEST_F(Reward, WithoutAnEnemyCreatureInItsCellItReportsAtOnce) {
     g.move_piece(prey, prey->zone, t.gold.reserves, false, "Test");
     settle();

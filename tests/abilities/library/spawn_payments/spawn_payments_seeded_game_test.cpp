@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ game_with_copies::outcome play_spawn_payments_game(int seed) {
 TEST(SpawnPaymentSeededGame, ReplaysIdenticallyAndKeepsTheWorkerCopiesEqual) {
     const game_with_copies::outcome first = play_spawn_payments_game(29);
     EXPECT_TRUE(first.over);
+    std::size_t uses = 0;
+    for (const std::string& line : first.lines)
+        if (line.find("Upkeep") != std::string::npos) ++uses;
+    EXPECT_GT(uses, 0u);
     for (const std::string& copy_dump : first.copy_dumps) EXPECT_EQ(first.main_dump, copy_dump);
 
     const game_with_copies::outcome again = play_spawn_payments_game(29);

@@ -223,6 +223,19 @@ TEST_F(PayOrSuffer, PayingDeductsTheAmountAndDecliningCostsAPiece) {
     EXPECT_EQ(t.silver.graveyard, page->zone);
 }
 
+// Removal from the game is offered like the other piece actions.
+TEST_F(PayOrSuffer, ARemovalFromTheGameIsOfferedOnTheMatchingPieces) {
+    auto* toll = static_cast<pay_spawn_points_or_action*>(upkeep);
+    toll->action_type = ACTION_REMOVE_FROM_GAME;
+    settle();
+    const std::vector<texts> seen = raise(EVENT_ID_PHASE_ENTER, {"Upkeep: Remove piece Page from the game"});
+    toll->action_type = ACTION_SACRIFICE;
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ((texts{"Upkeep: Remove piece Squire from the game", "Upkeep: Remove piece Page from the game"}),
+              seen[0]);
+    EXPECT_EQ(t.silver.out_of_play, page->zone);
+}
+
 TEST_F(PayOrSuffer, OffTheBoardItOffersNothing) {
     g.move_piece(keeper, keeper->zone, t.silver.reserves, false, "Test");
     settle(PHASE_ID_SPAWN_P1);
