@@ -183,6 +183,14 @@ void register_counting_abilities(ability_builder_registrar& registrar);
 // Becoming a creature for a while, winning by an ability, and Deathswarm.
 void register_ending_abilities(ability_builder_registrar& registrar);
 
+// Destruction replaced by banishment or removal from the game (Regenerate,
+// the static and activated removals), Reincarnate and Reward.
+void register_destruction_replacement_abilities(ability_builder_registrar& registrar);
+
+// Ripe, paying spawn points or suffering a piece action, putting several
+// pieces into play within a budget, and Shapechange.
+void register_spawn_payment_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

@@ -41,4 +41,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_copy_abilities(registrar);
     register_counting_abilities(registrar);
     register_ending_abilities(registrar);
+    register_destruction_replacement_abilities(registrar);
+    register_spawn_payment_abilities(registrar);
 }
