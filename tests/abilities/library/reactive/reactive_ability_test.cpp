@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "abilities/library/reactive/reactive_test_game.h"
 #include "players/spawn_pool.h"
 #include "support/allocation_counter.h"
+#include "support/piece_file_read.h"
+#include "support/program_run.h"
 #include "support/search_step.h"
 #include "support/state_dump.h"
 
@@ -79,6 +82,17 @@ TEST(ReactiveAbilities, LoadWithTheNestedAbilitysNameAndRulesText) {
     EXPECT_EQ(2u, r.knight->triggered_abilities.size());
     EXPECT_TRUE(r.knight->activated_abilities.empty());
     EXPECT_TRUE(r.knight->static_abilities.empty());
+}
+
+TEST(ReactiveAbilities, ThePieceListingShowsTheNestedAbilitysNameAndRulesText) {
+    program_result result = run_program({"-d", "ability_pieces", "-P"}, OSKELMOOR_TEST_DATA);
+    EXPECT_EQ(0, result.exit_code) << result.out;
+    for (const char* expected : {"Reflex % Sidestep - You may move a piece in play to a neighbouring cell.\n",
+                                 "Spite % Grudge - This creature has +2 power.\n",
+                                 "(B):Rip - Use a one-blade ability of a piece in play"})
+        EXPECT_NE(std::string::npos, result.out.find(expected)) << expected;
+    // The refused reaction leaves Brittle Stance without it.
+    EXPECT_EQ(std::string::npos, result.out.find("Flinch % Tense"));
 }
 
 TEST(ReactiveAbilities, AResolutionAimedAtTheOwnerResolvesTheNestedAbilityStepByStepForFree) {
@@ -170,6 +184,14 @@ TEST(ReactiveAbilities, TheStaticGrantLastsUntilItsEventAndNotBeyondALeaveOfPlay
 }
 
 TEST(ReactiveAbilities, BadExpiryEventIsRefusedAtLoad) {
+    std::string printed;
+    std::unique_ptr<piece> read = read_ability_piece_quietly("reactive/brittle_stance.qpd", &printed);
+    ASSERT_NE(nullptr, read);
+    EXPECT_TRUE(read->triggered_abilities.empty());
+    EXPECT_NE(std::string::npos,
+              printed.find("triggered_abilities/triggered_ability: expire_id EVENT_ID_PIECE_MOVED is not an expiry "
+                           "event, ability skipped\n"))
+        << printed;
     reactive_game r("Brittle Stance % ZONE_C3\n", "Warden % ZONE_D4\n");
     ASSERT_TRUE(r.f.ready) << r.f.message;
     EXPECT_TRUE(r.f.find("Brittle Stance")->triggered_abilities.empty());
