@@ -191,6 +191,11 @@ void register_destruction_replacement_abilities(ability_builder_registrar& regis
 // pieces into play within a budget, and Shapechange.
 void register_spawn_payment_abilities(ability_builder_registrar& registrar);
 
+// The reactive abilities (a nested activated ability resolved, or a nested
+// static ability granted, when a listed kind of ability resolves with the
+// owner among its targets) and Rip.
+void register_reactive_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);
