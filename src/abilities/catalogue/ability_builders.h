@@ -183,6 +183,11 @@ void register_counting_abilities(ability_builder_registrar& registrar);
 // Becoming a creature for a while, winning by an ability, and Deathswarm.
 void register_ending_abilities(ability_builder_registrar& registrar);
 
+// The abilities that give pieces more aspects, another ability or another
+// lineage while their owner is in play, and the one that takes abilities
+// away.
+void register_grant_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);
