@@ -27,6 +27,7 @@
 #include "support/event_recorder.h"
 #include "support/fixture_piece_game.h"
 #include "support/piece_file_read.h"
+#include "support/search_step.h"
 #include "support/state_dump.h"
 #include "support/temp_file.h"
 
@@ -354,6 +355,81 @@ TEST(GrantAbilities, LosingActivatedAndTriggeredAbilitiesByStyleAndActivationTyp
     EXPECT_TRUE(g->triggered_abilities_modifiers.layers[HOOK_LAYER_FINAL].empty());
     EXPECT_EQ(std::vector<std::string>({"Reap"}), descs(game.activateds(scout)));
     EXPECT_EQ(std::vector<std::string>({"Charge 2"}), descs(game.triggereds(scout)));
+}
+
+const std::string grant_silver =
+    "War Standard\nCharge Captain % ZONE_C4\nEcho Seer\nMad Hermit % ZONE_B4\nKessel Warden % ZONE_A4\n"
+    "Fear Obelisk\nMirror Twin Dawn\n";
+const std::string grant_gold =
+    "Harvest Priest % ZONE_C2\nNull Warden\nReaper Banner % ZONE_D2\nKessel Scout\nHollow Silencer\n"
+    "Orvith Herald % ZONE_E2\nValor Herald\nMirror Twin Dusk\n";
+
+TEST(GrantAbilities, ASeededGameWithGrantsReplaysIdentically) {
+    for (bool avoid_undo : {true, false}) {
+        const played_fixture_game first =
+            play_fixture_piece_game(grant_silver, grant_gold, 7, {EVENT_ID_INFO, EVENT_ID_ABILITY_TRIGGERED}, avoid_undo);
+        const played_fixture_game second =
+            play_fixture_piece_game(grant_silver, grant_gold, 7, {EVENT_ID_INFO, EVENT_ID_ABILITY_TRIGGERED}, avoid_undo);
+        EXPECT_FALSE(first.lines.empty());
+        EXPECT_EQ(first.lines, second.lines);
+        EXPECT_EQ(first.dump, second.dump);
+    }
+}
+
+TEST(GrantAbilities, AWarmSearchStepThroughTheGrantsAllocatesNothing) {
+    if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
+    GrantGame game(grant_silver, grant_gold);
+    game_state* g = game.g;
+    // Each piece with the cell it enters; the zones are looked up once, so
+    // the step itself names none.
+    struct entry {
+        piece* p;
+        zone* cell;
+        zone* reserves;
+    };
+    std::vector<entry> entries;
+    const char* const moves[][2] = {
+        {"War Standard", "A3"}, {"Echo Seer", "B3"},        {"Fear Obelisk", "C3"},     {"Null Warden", "D3"},
+        {"Hollow Silencer", "E3"}, {"Valor Herald", "E4"}, {"Mirror Twin Dawn", "A1"}, {"Mirror Twin Dusk", "B1"},
+    };
+    for (const auto& m : moves) {
+        piece* p = game.find(m[0]);
+        entries.push_back({p, game.f.at(m[1]), p->zone});
+    }
+    std::vector<static_ability*> statics;
+    std::vector<activated_ability*> activateds;
+    std::vector<triggered_ability*> triggereds;
+    std::vector<int> values;
+    statics.reserve(32);
+    activateds.reserve(32);
+    triggereds.reserve(32);
+    values.reserve(32);
+    auto ask_everything = [&] {
+        for (piece* p : g->all_pieces) {
+            statics.clear();
+            activateds.clear();
+            triggereds.clear();
+            run_static_abilities_modifiers(g->static_abilities_modifiers, g, p, statics);
+            run_activated_abilities_modifiers(g->activated_abilities_modifiers, g, p, activateds);
+            run_triggered_abilities_modifiers(g->triggered_abilities_modifiers, g, p, triggereds);
+            run_aspect_modifiers(g->aspect_modifiers, g, p, values);
+            run_lineage_modifiers(g->lineage_modifiers, g, p, values);
+            run_power_modifiers(g->power_modifiers, g, p);
+        }
+    };
+    begin_searching(*g, *g->silver_player);
+    auto step = [&] {
+        undone_step(*g, [&] {
+            for (const entry& e : entries) g->move_piece(e.p, e.p->zone, e.cell, false, "Test");
+            ask_everything();
+            for (const entry& e : entries) g->move_piece(e.p, e.p->zone, e.reserves, false, "Test");
+            ask_everything();
+        });
+    };
+    EXPECT_EQ(0, warm_allocations_of(30, 20, step));
+
+    g->silver_player->is_searching = false;
+    g->search_depth = 0;
 }
 
 }  // namespace grant_tests
