@@ -196,6 +196,11 @@ void register_spawn_payment_abilities(ability_builder_registrar& registrar);
 // owner among its targets) and Rip.
 void register_reactive_abilities(ability_builder_registrar& registrar);
 
+// The abilities that give pieces more aspects, another ability or another
+// lineage while their owner is in play, and the one that takes abilities
+// away.
+void register_grant_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

@@ -44,4 +44,5 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_destruction_replacement_abilities(registrar);
     register_spawn_payment_abilities(registrar);
     register_reactive_abilities(registrar);
+    register_grant_abilities(registrar);
 }

@@ -38,7 +38,7 @@ void report_not_clonable(const game_state* game, const ability& source) {
 // The record the source was built from: by the loader, for an ability of a
 // piece file, or by an earlier copy.
 const ability_record* source_record(game_state* game, const ability& source) {
-    if (game->clone_store != nullptr) {
+    if (game != nullptr && game->clone_store != nullptr) {
         if (const ability_record* kept = game->clone_store->record_of(&source)) return kept;
     }
     if (source.owner != nullptr && source.owner->load_store)
@@ -104,7 +104,24 @@ ability* clone_unbound(game_state* game, ability* source, piece* new_owner) {
     return copy;
 }
 
+// The nesting of wrappers is bounded by the loader; the depth only guards a
+// record that refers back to itself.
+bool can_clone(game_state* game, const ability* source, int depth) {
+    if (source == nullptr || depth > 16 || !type_is_clonable(source->type_id)) return false;
+    const ability_record* from = source_record(game, *source);
+    if (from == nullptr || find_ability_builder(source->type_id) == nullptr) return false;
+    if (!copies_nested_abilities(source->type_id)) return true;
+    for (const ability_argument& argument : from->arguments) {
+        if (ability* const* nested = std::get_if<ability*>(&argument.value)) {
+            if (!can_clone(game, *nested, depth + 1)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+bool ability_can_be_cloned(game_state* game, const ability* source) { return can_clone(game, source, 0); }
 
 ability* clone_ability(game_state* game, ability* source, piece* new_owner) {
     if (game == nullptr || source == nullptr) return nullptr;

@@ -32,6 +32,14 @@ class piece;
 // delete it. Each call makes a new copy.
 ability* clone_ability(game_state* game, ability* source, piece* new_owner);
 
+// Whether clone_ability can copy the source at all: its type may be copied,
+// its class has a builder, the record it was built from is known (from its
+// piece's load store or the game's kept copies; game may be null), and a
+// wrapper's nested ability can be copied in turn. It makes nothing and
+// prints nothing, so a rule that must copy an ability can refuse one that
+// cannot be copied when it is built.
+bool ability_can_be_cloned(game_state* game, const ability* source);
+
 // The copy of the source for the new owner that the game state keeps for
 // callers that copy the same ability each time they run (during play and
 // search alike): made by clone_ability the first time it is asked for, the

@@ -207,10 +207,8 @@ TEST(CompositeAbilityLoading, ThePieceListingPrintsTheOuterLabels)
              std::string("Vengeance Keeper\n2\n1 1|1\nVengeance - If an ally was destroyed in combat, Reprisal.\n"),
              std::string("Restraint Keeper\n2\n1 1|1\nHold Back - Roll 2 fewer dice, then Reprisal.\n"),
              std::string("Muster Keeper\n2\n1 1|1\nCall to Reprisal - Gain Reprisal until the turn ends.\n"),
-             std::string("bloom_keeper.qpd: triggered_abilities/triggered_ability: nested static_ability missing or "
-                         "unusable, ability skipped\n"),
-             std::string("bestow_keeper.qpd: activated_abilities/activated_ability: nested static_ability missing "
-                         "or unusable, ability skipped\n"),
+             std::string("Bloom Keeper\n2\n1 1|1\nBorrowed Valor - Gain Valor until the combat ends.\n"),
+             std::string("Bestow Keeper\n2\n1 1|1\n(4):Bestow - A creature gains Valor until the turn ends.\n"),
          })
         EXPECT_NE(std::string::npos, result.out.find(expected)) << expected << "\n---\n" << result.out;
     // The nested ability's own label is never printed.

@@ -1,0 +1,57 @@
+#include "abilities/library/grants/gain_aspects.h"
+
+#include "abilities/library/grants/aspect_appending.h"
+#include "abilities/library/grants/re_entry_guard.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "journal/hooks/hook_list.h"
+#include "journal/hooks/list_hook_runners.h"
+
+gain_aspects::gain_aspects(piece* owner_, const condition_list& piece_conditions_,
+                           const condition_list& aspect_piece_conditions_, const std::string& desc_,
+                           const std::string& desc_long_)
+    : static_ability(class_type_id, owner_),
+      piece_conditions(piece_conditions_),
+      aspect_piece_conditions(aspect_piece_conditions_),
+      evaluating(false) {
+    desc = desc_;
+    desc_long = desc_long_;
+}
+
+void gain_aspects::bind(game_state*, const std::vector<piece*>&) {
+    hook_function = [this](std::vector<int>& out, game_state* g, piece* asked) { return hook(out, g, asked); };
+}
+
+void gain_aspects::apply(game_state* game) {
+    add_hook(game, game->aspect_modifiers, HOOK_LAYER_MODIFY, &hook_function);
+}
+
+void gain_aspects::unapply(game_state* game) {
+    remove_hook(game, game->aspect_modifiers, HOOK_LAYER_MODIFY, &hook_function);
+}
+
+bool gain_aspects::hook(std::vector<int>& out, game_state* game, piece*) {
+    if (evaluating) return false;
+    // The guard also covers the enabling test: a piece condition that asks
+    // for aspects would otherwise enter this hook again without end.
+    const re_entry_guard guard(evaluating);
+    // Enabled once some piece passes the piece conditions while the ability
+    // is in force and usable.
+    bool enabled = false;
+    for (piece* candidate : game->all_pieces) {
+        if (!piece_conditions_met(piece_conditions, game, this, candidate)) continue;
+        if (is_active(game) && can_use(game)) {
+            enabled = true;
+            break;
+        }
+    }
+    if (!enabled) return false;
+
+    bool appended = false;
+    for (piece* selected : game->all_pieces) {
+        if (!piece_conditions_met(aspect_piece_conditions, game, this, selected)) continue;
+        run_aspect_modifiers(game->aspect_modifiers, game, selected, scratch_);
+        if (append_missing_values(out, scratch_)) appended = true;
+    }
+    return appended;
+}

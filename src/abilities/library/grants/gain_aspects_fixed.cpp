@@ -1,0 +1,47 @@
+#include "abilities/library/grants/gain_aspects_fixed.h"
+
+#include "abilities/library/grants/aspect_appending.h"
+#include "abilities/library/grants/re_entry_guard.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "journal/hooks/hook_list.h"
+#include "journal/hooks/list_hook_runners.h"
+
+gain_aspects_fixed::gain_aspects_fixed(piece* owner_, const condition_list& aspect_piece_conditions_,
+                                       const std::vector<int>& aspects_, const std::string& desc_,
+                                       const std::string& desc_long_)
+    : static_ability(class_type_id, owner_),
+      aspect_piece_conditions(aspect_piece_conditions_),
+      aspects(aspects_),
+      evaluating(false) {
+    desc = desc_;
+    desc_long = desc_long_;
+}
+
+void gain_aspects_fixed::bind(game_state*, const std::vector<piece*>&) {
+    hook_function = [this](std::vector<int>& out, game_state* g, piece* asked) { return hook(out, g, asked); };
+}
+
+void gain_aspects_fixed::apply(game_state* game) {
+    add_hook(game, game->aspect_modifiers, HOOK_LAYER_MODIFY, &hook_function);
+}
+
+void gain_aspects_fixed::unapply(game_state* game) {
+    remove_hook(game, game->aspect_modifiers, HOOK_LAYER_MODIFY, &hook_function);
+}
+
+bool gain_aspects_fixed::hook(std::vector<int>& out, game_state* game, piece*) {
+    if (evaluating) return false;
+    // Set before the tests too: a situation condition that asks for aspects
+    // must not enter this hook again.
+    const re_entry_guard guard(evaluating);
+    if (!is_active(game) || !can_use(game)) return false;
+    bool appended = false;
+    for (piece* selected : game->all_pieces) {
+        if (!piece_conditions_met(aspect_piece_conditions, game, this, selected)) continue;
+        run_aspect_modifiers(game->aspect_modifiers, game, selected, scratch_);
+        if (append_missing_values(out, scratch_)) appended = true;
+        if (append_missing_values(out, aspects)) appended = true;
+    }
+    return appended;
+}
