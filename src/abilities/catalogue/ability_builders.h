@@ -183,6 +183,12 @@ void register_counting_abilities(ability_builder_registrar& registrar);
 // Becoming a creature for a while, winning by an ability, and Deathswarm.
 void register_ending_abilities(ability_builder_registrar& registrar);
 
+// Rerolling attack dice, Reckless Hunger, Rewind and Nitro.
+void register_dice_abilities(ability_builder_registrar& registrar);
+
+// Provoke, Shackle, and no damage assignment in a chosen cell.
+void register_restriction_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

@@ -41,4 +41,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_copy_abilities(registrar);
     register_counting_abilities(registrar);
     register_ending_abilities(registrar);
+    register_dice_abilities(registrar);
+    register_restriction_abilities(registrar);
 }
