@@ -201,6 +201,12 @@ void register_reactive_abilities(ability_builder_registrar& registrar);
 // away.
 void register_grant_abilities(ability_builder_registrar& registrar);
 
+// Rerolling attack dice, Reckless Hunger, Rewind and Nitro.
+void register_dice_abilities(ability_builder_registrar& registrar);
+
+// Provoke, Shackle, and no damage assignment in a chosen cell.
+void register_restriction_abilities(ability_builder_registrar& registrar);
+
 // Registers the builder for the type id besides those of the library's
 // classes (an id registered twice aborts, as above).
 void register_ability_builder(int type_id, ability_builder builder);

@@ -45,4 +45,6 @@ void register_ability_classes(ability_builder_registrar& registrar) {
     register_spawn_payment_abilities(registrar);
     register_reactive_abilities(registrar);
     register_grant_abilities(registrar);
+    register_dice_abilities(registrar);
+    register_restriction_abilities(registrar);
 }

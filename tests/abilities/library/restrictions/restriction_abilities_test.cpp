@@ -1,0 +1,292 @@
+// Provoke, Shackle and no damage assignment in a chosen cell, read from their
+// piece files and seated around C3: what each restricts and for how long,
+// what each offers, and the exact undo of every use.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "abilities/catalogue/ability_cloning.h"
+#include "abilities/framework/activated_ability.h"
+#include "abilities/framework/triggered_ability.h"
+#include "abilities/library/restrictions/no_damage_assign_in_cell_activated.h"
+#include "abilities/library/restrictions/no_damage_assign_in_cell_triggered.h"
+#include "abilities/library/restrictions/provoke.h"
+#include "abilities/library/restrictions/shackle.h"
+#include "actions/action_choose_zone.h"
+#include "foundation/enumerations.h"
+#include "game/game_state.h"
+#include "game/piece.h"
+#include "game/zone.h"
+#include "journal/events/event_entity.h"
+#include "journal/events/event_ids.h"
+#include "journal/events/event_info_ability_resolved.h"
+#include "journal/events/event_info_piece_disrupted.h"
+#include "journal/hooks/permission_hook_runners.h"
+#include "players/player.h"
+#include "support/combat_board.h"
+#include "support/event_recorder.h"
+#include "support/piece_file_read.h"
+#include "support/program_run.h"
+#include "support/search_step.h"
+#include "support/seated_piece.h"
+#include "support/state_dump.h"
+
+namespace restriction_ability_tests {
+
+typedef std::vector<std::string> texts;
+
+struct Restrictions : combat_board {
+    std::string before;
+    int frame = -1;
+
+    piece* seat(const std::string& file, player* side, const std::string& cell = "ZONE_C3") {
+        piece* p = seat_piece_file(t, ability_piece_path("restrictions/" + file), side, cell);
+        if (p != nullptr) p->is_creature = true;
+        return p;
+    }
+    piece* add_creature(player* side, const std::string& name, const std::string& cell) {
+        piece* p = t.add_piece(side, name, cell);
+        p->is_creature = true;
+        p->power = 1;
+        p->defense = 1;
+        p->life = 2;
+        p->spawn_cost = 1;
+        return p;
+    }
+    void settle(int phase_id = PHASE_ID_ACTION1_P1) {
+        start_play();
+        set_turn(t.silver, t.gold, phase_id);
+        t.silver.is_human = true;
+        t.gold.is_human = true;
+        g.commit_frame(nullptr);
+        before = dump_state(g);
+        frame = g.commit_frame(nullptr);
+    }
+    void TearDown() override {
+        if (frame < 0) return;
+        g.commit_frame(nullptr);
+        g.undo_to_frame(frame);
+        EXPECT_EQ(before, dump_state(g));
+    }
+    zone* at(const std::string& cell) { return g.get_zone_by_name("ZONE_" + cell); }
+    void activate(activated_ability* a) {
+        activate_unpaid(g, &t.silver, a);
+        offers();
+    }
+    // Plays on while a resolution is pending or queued, taking every single
+    // action unasked; answers the texts of the first real choice (then left
+    // open in legal_actions), or nothing.
+    texts offers() {
+        for (int guard = 0; guard < 20; ++guard) {
+            if (g.resolution_stack.empty() && g.triggered_queue.empty()) break;
+            g.build_legal_actions();
+            if (g.legal_actions.empty()) continue;
+            if (g.legal_actions.size() == 1) {
+                g.execute_action(g.legal_actions.front());
+                continue;
+            }
+            texts shown;
+            for (action* x : g.legal_actions) shown.push_back(x->to_string());
+            return shown;
+        }
+        g.legal_actions.clear();
+        return texts();
+    }
+    // The owner disrupted from C3 into the cell, as a combat's disruption
+    // announces it.
+    void disrupt(piece* p, zone* to) {
+        zone* from = p->zone;
+        g.move_piece(p, from, to, false, nullptr);
+        event_info_piece_disrupted info(p, from, to, 0);
+        event_entity::notify_event(EVENT_ID_PIECE_DISRUPTED_MOVED, &g, &info);
+    }
+    std::size_t layer_size(int layer) { return g.can_goto_next_phase_checks.layers[layer].size(); }
+};
+
+TEST(RestrictionLoading, EachFileLoadsItsClassAndTexts) {
+    std::string printed;
+    std::unique_ptr<piece> brute = read_ability_piece_quietly("restrictions/provoking_brute.qpd", &printed);
+    ASSERT_NE(nullptr, brute);
+    EXPECT_EQ("", printed);
+    ASSERT_NE(nullptr, dynamic_cast<provoke*>(brute->activated_abilities[0]));
+    EXPECT_EQ("Provoke", brute->activated_abilities[0]->desc);
+
+    std::unique_ptr<piece> warden = read_ability_piece_quietly("restrictions/shackle_warden.qpd");
+    const shackle* two = dynamic_cast<const shackle*>(warden->triggered_abilities[0]);
+    ASSERT_NE(nullptr, two);
+    EXPECT_EQ("Shackle 2", two->desc);
+    EXPECT_NE(std::string::npos, two->desc_long.find("choose up to 2 target enemies from that cell. Put those targets"));
+    EXPECT_EQ("Shackle 2: Finished moving targets", two->done_text);
+    std::unique_ptr<piece> jailer = read_ability_piece_quietly("restrictions/shackle_jailer.qpd");
+    const std::string& one = jailer->triggered_abilities[0]->desc_long;
+    EXPECT_NE(std::string::npos, one.find("choose up to one target enemy from that cell. Put that target"));
+
+    std::unique_ptr<piece> keeper = read_ability_piece_quietly("restrictions/sanctuary_keeper.qpd", &printed);
+    EXPECT_EQ("", printed);
+    const auto* sanctuary = dynamic_cast<const no_damage_assign_in_cell_activated*>(keeper->activated_abilities[0]);
+    ASSERT_NE(nullptr, sanctuary);
+    EXPECT_EQ(EVENT_ID_TURN_ENDED, sanctuary->expire_id);
+    EXPECT_EQ("Sanctuary", sanctuary->desc);
+    const auto* ward = dynamic_cast<const no_damage_assign_in_cell_triggered*>(keeper->triggered_abilities[0]);
+    ASSERT_NE(nullptr, ward);
+    EXPECT_EQ(EVENT_ID_COMBAT_ENDED, ward->expire_id);
+    EXPECT_EQ(EVENT_ID_COMBAT_STARTED, ward->trigger_event);
+
+    std::unique_ptr<piece> broken = read_ability_piece_quietly("restrictions/broken_ward.qpd", &printed);
+    ASSERT_NE(nullptr, broken);
+    EXPECT_TRUE(broken->activated_abilities.empty());
+    EXPECT_NE(std::string::npos,
+              printed.find("expire_id EVENT_ID_PIECE_DESTROYED is not an expiry event, ability skipped"))
+        << printed;
+}
+
+TEST(RestrictionListing, ThePieceListingPrintsTheKeywords) {
+    program_result result = run_program({"-d", "ability_pieces", "-P"}, OSKELMOOR_TEST_DATA);
+    EXPECT_EQ(0, result.exit_code) << result.out;
+    for (const char* expected : {"Provoke - ", "Shackle 2 - ", "Shackle 1 - ", "Sanctuary - ", "Battle Ward - "})
+        EXPECT_NE(std::string::npos, result.out.find(expected)) << expected;
+}
+
+TEST_F(Restrictions, ProvokeKeepsTheOpponentFromShiftingInHisFirstActionPhaseWhileEngaged) {
+    piece* brute = seat("provoking_brute.qpd", &t.silver);
+    piece* foe = add_creature(&t.gold, "Foe", "ZONE_C3");
+    settle(PHASE_ID_ACTION1_P1);
+    provoke* keyword = static_cast<provoke*>(brute->activated_abilities[0]);
+    event_recorder resolved(g, {EVENT_ID_ABILITY_RESOLVED});
+    const std::size_t hooks = layer_size(HOOK_LAYER_REPLACE);
+    activate(keyword);
+    EXPECT_EQ(1, keyword->activations);
+    EXPECT_EQ(hooks + 1, layer_size(HOOK_LAYER_REPLACE));
+    t.set_phase(PHASE_ID_ACTION1_P2);
+    EXPECT_FALSE(run_can_goto_next_phase_checks(g.can_goto_next_phase_checks, &g, &t.gold));
+    EXPECT_TRUE(run_can_goto_next_phase_checks(g.can_goto_next_phase_checks, &g, &t.silver));
+    g.move_piece(foe, c3, at("C2"), false, nullptr);
+    EXPECT_TRUE(run_can_goto_next_phase_checks(g.can_goto_next_phase_checks, &g, &t.gold));
+    g.move_piece(brute, c3, at("C2"), false, nullptr);
+    EXPECT_FALSE(run_can_goto_next_phase_checks(g.can_goto_next_phase_checks, &g, &t.gold));
+    t.set_phase(PHASE_ID_ACTION2_P2);
+    EXPECT_TRUE(run_can_goto_next_phase_checks(g.can_goto_next_phase_checks, &g, &t.gold));
+
+    // A second use reports again and registers nothing more.
+    activate(keyword);
+    EXPECT_EQ(2, keyword->activations);
+    EXPECT_EQ(hooks + 1, layer_size(HOOK_LAYER_REPLACE));
+    ASSERT_EQ(2u, resolved.heard.size());
+    EXPECT_EQ(ABILITY_TYPE_PROVOKE, static_cast<event_info_ability_resolved*>(resolved.heard[1].data)->ability_type_id);
+
+    event_entity::notify_event(EVENT_ID_TURN_ENDED, &g, nullptr);
+    EXPECT_EQ(0, keyword->activations);
+    EXPECT_EQ(hooks, layer_size(HOOK_LAYER_REPLACE));
+    t.set_phase(PHASE_ID_ACTION1_P2);
+    EXPECT_TRUE(run_can_goto_next_phase_checks(g.can_goto_next_phase_checks, &g, &t.gold));
+    t.set_phase(PHASE_ID_ACTION1_P1);
+}
+
+// An activation that never resolves counts nothing.
+TEST_F(Restrictions, ProvokeCountsOnlyResolutions) {
+    piece* brute = seat("provoking_brute.qpd", &t.silver);
+    settle();
+    provoke* keyword = static_cast<provoke*>(brute->activated_abilities[0]);
+    keyword->reset(&g);
+    keyword->reset(&g);
+    EXPECT_EQ(0, keyword->activations);
+    activate(keyword);
+    EXPECT_EQ(1, keyword->activations);
+}
+
+TEST_F(Restrictions, ShackleBarsTheStrikeAndPullsEnemiesUntilFinished) {
+    piece* warden = seat("shackle_warden.qpd", &t.silver);
+    piece* a = add_creature(&t.gold, "Foe A", "ZONE_C3");
+    piece* b = add_creature(&t.gold, "Foe B", "ZONE_C3");
+    piece* ally = add_creature(&t.silver, "Ally", "ZONE_C3");
+    settle();
+    zone* c4 = at("C4");
+    disrupt(warden, c4);
+    EXPECT_FALSE(run_can_strike_in_cell_checks(g.can_strike_in_cell_checks, &g, c4, &t.gold));
+    const texts first = offers();
+    ASSERT_EQ(3u, first.size());
+    EXPECT_EQ("Shackle 2: Finished moving targets", first.back());
+    g.execute_action(g.legal_actions.front());
+    EXPECT_EQ(c4, a->zone);
+    ASSERT_EQ(2u, offers().size());
+    g.execute_action(g.legal_actions.back());
+    EXPECT_TRUE(offers().empty());
+    EXPECT_EQ(c3, b->zone);
+    EXPECT_EQ(c3, ally->zone);
+    EXPECT_EQ(1, static_cast<shackle*>(warden->triggered_abilities[0])->moved_count);
+    g.phases->exit_current_phase(&g);
+    EXPECT_TRUE(g.expiring_effects[EVENT_ID_PHASE_EXIT] == nullptr ||
+                g.expiring_effects[EVENT_ID_PHASE_EXIT]->empty());
+}
+
+TEST_F(Restrictions, ShackleEndsAfterItsNumberOfPullsAndDrawsOnItsFiveHundredAndFirstTrigger) {
+    piece* jailer = seat("shackle_jailer.qpd", &t.silver);
+    piece* a = add_creature(&t.gold, "Foe A", "ZONE_C3");
+    add_creature(&t.gold, "Foe B", "ZONE_C3");
+    shackle* keyword = static_cast<shackle*>(jailer->triggered_abilities[0]);
+    keyword->trigger_count = 499;
+    settle();
+    disrupt(jailer, at("C4"));
+    EXPECT_EQ(500, keyword->trigger_count);
+    EXPECT_FALSE(g.draw);
+    ASSERT_EQ(3u, offers().size());
+    g.execute_action(g.legal_actions.front());
+    EXPECT_EQ(at("C4"), a->zone);
+    EXPECT_TRUE(offers().empty());
+    disrupt(jailer, at("C5"));
+    EXPECT_TRUE(g.draw);
+}
+
+TEST_F(Restrictions, ShackleOfAnotherPieceOrWithNobodyToPullOnlyBarsTheStrike) {
+    piece* warden = seat("shackle_warden.qpd", &t.silver);
+    piece* other = add_creature(&t.silver, "Other", "ZONE_C3");
+    settle();
+    disrupt(other, at("C2"));
+    EXPECT_TRUE(g.triggered_queue.empty());
+    disrupt(warden, at("C4"));
+    EXPECT_TRUE(offers().empty());
+    EXPECT_FALSE(run_can_strike_in_cell_checks(g.can_strike_in_cell_checks, &g, at("C4"), &t.gold));
+}
+
+TEST_F(Restrictions, NoDamageInTheChosenCellUntilTheExpireEvent) {
+    piece* keeper = seat("sanctuary_keeper.qpd", &t.silver);
+    piece* inside = add_creature(&t.gold, "Inside", "ZONE_C3");
+    piece* outside = add_creature(&t.gold, "Outside", "ZONE_C2");
+    settle();
+    event_recorder resolved(g, {EVENT_ID_ABILITY_RESOLVED});
+    activate_unpaid(g, &t.silver, keeper->activated_abilities[0]);
+    ASSERT_EQ(25u, offers().size());
+    action* chosen = nullptr;
+    for (action* x : g.legal_actions) {
+        if (static_cast<action_choose_zone*>(x)->zone == c3) chosen = x;
+    }
+    ASSERT_NE(nullptr, chosen);
+    g.execute_action(chosen);
+    EXPECT_FALSE(run_can_assign_damage_checks(g.can_assign_damage_checks, &g, inside, 1));
+    EXPECT_FALSE(run_can_assign_damage_checks(g.can_assign_damage_checks, &g, keeper, 1));
+    EXPECT_TRUE(run_can_assign_damage_checks(g.can_assign_damage_checks, &g, outside, 1));
+    g.move_piece(outside, at("C2"), c3, false, nullptr);
+    EXPECT_FALSE(run_can_assign_damage_checks(g.can_assign_damage_checks, &g, outside, 1));
+    ASSERT_EQ(1u, resolved.heard.size());
+    const event_info_ability_resolved* info = static_cast<event_info_ability_resolved*>(resolved.heard[0].data);
+    EXPECT_EQ(ABILITY_TYPE_NO_DAMAGE_ASSIGN_IN_CELL_ACTIVATED, info->ability_type_id);
+    EXPECT_TRUE(info->targets.empty());
+    event_entity::raise_event(EVENT_ID_TURN_ENDED, &g, "", nullptr);
+    EXPECT_TRUE(run_can_assign_damage_checks(g.can_assign_damage_checks, &g, inside, 1));
+}
+
+TEST_F(Restrictions, TheActivatedNoDamageAbilityCopiesForAnotherPiece) {
+    piece* keeper = seat("sanctuary_keeper.qpd", &t.silver);
+    piece* other = add_creature(&t.silver, "Other", "ZONE_C2");
+    settle();
+    ability* copy = clone_ability(&g, keeper->activated_abilities[0], other);
+    const auto* copied = dynamic_cast<const no_damage_assign_in_cell_activated*>(copy);
+    ASSERT_NE(nullptr, copied);
+    EXPECT_EQ(other, copied->owner);
+    EXPECT_EQ(EVENT_ID_TURN_ENDED, copied->expire_id);
+}
+
+}  // namespace restriction_ability_tests
