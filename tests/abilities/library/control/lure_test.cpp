@@ -14,6 +14,7 @@
 #include "actions/action_goto_next_phase.h"
 #include "game/game_state.h"
 #include "game/piece.h"
+#include "game/zone.h"
 #include "journal/events/event_ids.h"
 #include "support/state_dump.h"
 
