@@ -28,48 +28,21 @@
 #include "journal/hooks/list_hook_runners.h"
 #include "journal/hooks/permission_hook_runners.h"
 #include "players/player.h"
-#include "support/combat_board.h"
 #include "support/game_with_copies.h"
 #include "support/program_run.h"
 #include "support/seated_piece.h"
 #include "support/state_dump.h"
+#include "support/undone_ability_board.h"
 
 namespace combat_reaction_tests {
 
 typedef std::vector<std::string> texts;
 
-struct CombatReactions : combat_board {
-    std::string before;
-    int frame = -1;
+struct CombatReactions : undone_ability_board {
+    CombatReactions() : undone_ability_board("combat_reactions") {}
 
-    piece* seat(const std::string& file, player* side, const std::string& cell = "ZONE_C3") {
-        piece* p = seat_piece_file(t, ability_piece_path("combat_reactions/" + file), side, cell);
-        if (p != nullptr) p->is_creature = true;
-        return p;
-    }
     piece* add_creature(player* side, const std::string& name, const std::string& cell, int defense, int life) {
-        piece* p = t.add_piece(side, name, cell);
-        p->is_creature = true;
-        p->power = 1;
-        p->defense = defense;
-        p->life = life;
-        p->spawn_cost = 1;
-        return p;
-    }
-    void settle() {
-        start_play();
-        set_turn(t.silver, t.gold, PHASE_ID_ACTION1_P1);
-        t.silver.is_human = true;
-        t.gold.is_human = true;
-        g.commit_frame(nullptr);
-        before = dump_state(g);
-        frame = g.commit_frame(nullptr);
-    }
-    void TearDown() override {
-        if (frame < 0) return;
-        g.commit_frame(nullptr);
-        g.undo_to_frame(frame);
-        EXPECT_EQ(before, dump_state(g));
+        return plain_creature(side, name, cell, defense, life, 1);
     }
     // A strike by Silver in C3 with every die showing the face, played on
     // through the script; answers the offers of several actions seen.

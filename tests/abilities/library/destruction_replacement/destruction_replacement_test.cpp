@@ -29,16 +29,18 @@
 #include "journal/hooks/piece_destruction.h"
 #include "players/player.h"
 #include "support/ability_piece_board.h"
-#include "support/combat_board.h"
 #include "support/program_run.h"
 #include "support/seated_piece.h"
 #include "support/state_dump.h"
+#include "support/undone_ability_board.h"
 
 namespace destruction_replacement_tests {
 
 typedef std::vector<std::string> texts;
 
-struct DestructionBoard : combat_board {
+struct DestructionBoard : undone_ability_board {
+    DestructionBoard() : undone_ability_board("destruction_replacement") { turn_set_by_hand = true; }
+
     texts reports;
     event_listener report_listener = [this](int id, game_state*, const std::string& text, void* data) {
         reports.push_back(ability_report_line(id, text, data));
@@ -47,42 +49,14 @@ struct DestructionBoard : combat_board {
     event_listener info_listener = [this](int, game_state*, const std::string& text, void*) {
         infos.push_back(text);
     };
-    std::string before;
-    int frame = -1;
 
-    piece* seat(const std::string& file, player* side, const std::string& cell) {
-        piece* p = seat_piece_file(t, ability_piece_path("destruction_replacement/" + file), side, cell);
-        if (p != nullptr) p->is_creature = true;
-        return p;
-    }
     piece* add_creature(player* side, const std::string& name, const std::string& cell, int cost = 1) {
-        piece* p = t.add_piece(side, name, cell);
-        p->is_creature = true;
-        p->power = 1;
-        p->defense = 1;
-        p->life = 2;
-        p->spawn_cost = cost;
-        return p;
+        return plain_creature(side, name, cell, 1, 2, cost);
     }
-    void settle() {
-        start_play();
-        set_turn(t.silver, t.gold, PHASE_ID_ACTION1_P1);
-        t.silver.is_human = true;
-        t.gold.is_human = true;
+    void listen() override {
         for (int id : {EVENT_ID_ABILITY_RESOLVED, EVENT_ID_PIECE_DESTROYED, EVENT_ID_PIECE_BANISHED})
             g.add_event_listener(id, &report_listener);
         g.add_event_listener(EVENT_ID_INFO, &info_listener);
-        g.commit_frame(nullptr);
-        before = dump_state(g);
-        frame = g.commit_frame(nullptr);
-    }
-    void TearDown() override {
-        if (frame < 0) return;
-        // The turn's players and phase are set by hand, not journaled.
-        set_turn(t.silver, t.gold, PHASE_ID_ACTION1_P1);
-        g.commit_frame(nullptr);
-        g.undo_to_frame(frame);
-        EXPECT_EQ(before, dump_state(g));
     }
     // Destroys the piece through a destroy action credited to the player,
     // then plays on by the script.

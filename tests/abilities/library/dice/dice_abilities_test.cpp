@@ -31,49 +31,22 @@
 #include "journal/events/event_info_initiative_dice_roll.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "players/player.h"
-#include "support/combat_board.h"
 #include "support/event_recorder.h"
 #include "support/piece_file_read.h"
 #include "support/program_run.h"
 #include "support/seated_piece.h"
 #include "support/state_dump.h"
+#include "support/undone_ability_board.h"
 
 namespace dice_ability_tests {
 
 typedef std::vector<std::string> texts;
 
-struct DiceAbilities : combat_board {
-    std::string before;
-    int frame = -1;
+struct DiceAbilities : undone_ability_board {
+    DiceAbilities() : undone_ability_board("dice") {}
 
-    piece* seat(const std::string& file, player* side, const std::string& cell = "ZONE_C3") {
-        piece* p = seat_piece_file(t, ability_piece_path("dice/" + file), side, cell);
-        if (p != nullptr) p->is_creature = true;
-        return p;
-    }
     piece* add_creature(player* side, const std::string& name, const std::string& cell) {
-        piece* p = t.add_piece(side, name, cell);
-        p->is_creature = true;
-        p->power = 1;
-        p->defense = 5;
-        p->life = 9;
-        p->spawn_cost = 1;
-        return p;
-    }
-    void settle(int phase_id = PHASE_ID_ACTION1_P1) {
-        start_play();
-        set_turn(t.silver, t.gold, phase_id);
-        t.silver.is_human = true;
-        t.gold.is_human = true;
-        g.commit_frame(nullptr);
-        before = dump_state(g);
-        frame = g.commit_frame(nullptr);
-    }
-    void TearDown() override {
-        if (frame < 0) return;
-        g.commit_frame(nullptr);
-        g.undo_to_frame(frame);
-        EXPECT_EQ(before, dump_state(g));
+        return plain_creature(side, name, cell, 5, 9, 1);
     }
     // A strike by Silver in C3, its first roll of as many dice as the faces
     // showing them, every other roll misses; answers the first real choice.

@@ -26,50 +26,23 @@
 #include "journal/events/event_info_piece_disrupted.h"
 #include "journal/hooks/permission_hook_runners.h"
 #include "players/player.h"
-#include "support/combat_board.h"
 #include "support/event_recorder.h"
 #include "support/piece_file_read.h"
 #include "support/program_run.h"
 #include "support/search_step.h"
 #include "support/seated_piece.h"
 #include "support/state_dump.h"
+#include "support/undone_ability_board.h"
 
 namespace restriction_ability_tests {
 
 typedef std::vector<std::string> texts;
 
-struct Restrictions : combat_board {
-    std::string before;
-    int frame = -1;
+struct Restrictions : undone_ability_board {
+    Restrictions() : undone_ability_board("restrictions") {}
 
-    piece* seat(const std::string& file, player* side, const std::string& cell = "ZONE_C3") {
-        piece* p = seat_piece_file(t, ability_piece_path("restrictions/" + file), side, cell);
-        if (p != nullptr) p->is_creature = true;
-        return p;
-    }
     piece* add_creature(player* side, const std::string& name, const std::string& cell) {
-        piece* p = t.add_piece(side, name, cell);
-        p->is_creature = true;
-        p->power = 1;
-        p->defense = 1;
-        p->life = 2;
-        p->spawn_cost = 1;
-        return p;
-    }
-    void settle(int phase_id = PHASE_ID_ACTION1_P1) {
-        start_play();
-        set_turn(t.silver, t.gold, phase_id);
-        t.silver.is_human = true;
-        t.gold.is_human = true;
-        g.commit_frame(nullptr);
-        before = dump_state(g);
-        frame = g.commit_frame(nullptr);
-    }
-    void TearDown() override {
-        if (frame < 0) return;
-        g.commit_frame(nullptr);
-        g.undo_to_frame(frame);
-        EXPECT_EQ(before, dump_state(g));
+        return plain_creature(side, name, cell, 1, 2, 1);
     }
     zone* at(const std::string& cell) { return g.get_zone_by_name("ZONE_" + cell); }
     void activate(activated_ability* a) {

@@ -27,54 +27,30 @@
 #include "journal/hooks/piece_destruction.h"
 #include "players/player.h"
 #include "support/ability_piece_board.h"
-#include "support/combat_board.h"
 #include "support/program_run.h"
 #include "support/search_step.h"
 #include "support/seated_piece.h"
 #include "support/state_dump.h"
+#include "support/undone_ability_board.h"
 
 namespace sacrifice_tests {
 
 typedef std::vector<std::string> texts;
 
-struct SacrificeBoard : combat_board {
+struct SacrificeBoard : undone_ability_board {
+    SacrificeBoard() : undone_ability_board("sacrifice") {}
+
     texts reports;
     event_listener report_listener = [this](int id, game_state*, const std::string& text, void* data) {
         reports.push_back(ability_report_line(id, text, data));
     };
-    std::string before;
-    int frame = -1;
 
-    piece* seat(const std::string& file, player* side, const std::string& cell = "ZONE_C3") {
-        piece* p = seat_piece_file(t, ability_piece_path("sacrifice/" + file), side, cell);
-        if (p != nullptr) p->is_creature = true;
-        return p;
-    }
     piece* add_creature(player* side, const std::string& name, const std::string& cell) {
-        piece* p = t.add_piece(side, name, cell);
-        p->is_creature = true;
-        p->power = 1;
-        p->defense = 1;
-        p->life = 2;
-        p->spawn_cost = 1;
-        return p;
+        return plain_creature(side, name, cell, 1, 2, 1);
     }
-    void settle() {
-        start_play();
-        set_turn(t.silver, t.gold, PHASE_ID_ACTION1_P1);
-        t.silver.is_human = true;
-        t.gold.is_human = true;
+    void listen() override {
         g.add_event_listener(EVENT_ID_ABILITY_RESOLVED, &report_listener);
         g.add_event_listener(EVENT_ID_ATTACK_DICE_CALCULATED, &report_listener);
-        g.commit_frame(nullptr);
-        before = dump_state(g);
-        frame = g.commit_frame(nullptr);
-    }
-    void TearDown() override {
-        if (frame < 0) return;
-        g.commit_frame(nullptr);
-        g.undo_to_frame(frame);
-        EXPECT_EQ(before, dump_state(g));
     }
     // The texts of the ability's offers when it resolves now, with their
     // players.

@@ -26,56 +26,28 @@
 #include "players/player.h"
 #include "players/spawn_pool.h"
 #include "support/ability_piece_board.h"
-#include "support/combat_board.h"
 #include "support/program_run.h"
 #include "support/seated_piece.h"
 #include "support/state_dump.h"
+#include "support/undone_ability_board.h"
 
 namespace spawn_payment_tests {
 
 typedef std::vector<std::string> texts;
 
-struct SpawnPaymentBoard : combat_board {
+struct SpawnPaymentBoard : undone_ability_board {
+    SpawnPaymentBoard() : undone_ability_board("spawn_payments") { turn_set_by_hand = true; }
+
     texts reports;
     event_listener report_listener = [this](int id, game_state*, const std::string& text, void* data) {
         reports.push_back(ability_report_line(id, text, data));
     };
-    std::string before;
-    int frame = -1;
-    int settled_phase = PHASE_ID_ACTION1_P1;
 
-    piece* seat(const std::string& file, player* side, const std::string& cell) {
-        piece* p = seat_piece_file(t, ability_piece_path("spawn_payments/" + file), side, cell);
-        if (p != nullptr) p->is_creature = true;
-        return p;
-    }
     piece* add_creature(player* side, const std::string& name, const std::string& cell, int cost = 1) {
-        piece* p = t.add_piece(side, name, cell);
-        p->is_creature = true;
-        p->power = 1;
-        p->defense = 1;
-        p->life = 2;
-        p->spawn_cost = cost;
-        return p;
+        return plain_creature(side, name, cell, 1, 2, cost);
     }
-    void settle(int phase_id = PHASE_ID_ACTION1_P1) {
-        settled_phase = phase_id;
-        start_play();
-        set_turn(t.silver, t.gold, phase_id);
-        t.silver.is_human = true;
-        t.gold.is_human = true;
+    void listen() override {
         for (int id : {static_cast<int>(EVENT_ID_ABILITY_RESOLVED), 603}) g.add_event_listener(id, &report_listener);
-        g.commit_frame(nullptr);
-        before = dump_state(g);
-        frame = g.commit_frame(nullptr);
-    }
-    void TearDown() override {
-        if (frame < 0) return;
-        // The turn's players and phase are set by hand, not journaled.
-        set_turn(t.silver, t.gold, settled_phase);
-        g.commit_frame(nullptr);
-        g.undo_to_frame(frame);
-        EXPECT_EQ(before, dump_state(g));
     }
     // Raises the event and plays its resolutions by the script.
     std::vector<texts> raise(int event_id, std::vector<std::string> script = {}) {
