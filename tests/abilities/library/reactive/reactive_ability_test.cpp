@@ -126,9 +126,9 @@ TEST(ReactiveAbilities, AResolutionAimedAtTheOwnerResolvesTheNestedAbilityStepBy
 
 // A reaction whose nested ability takes several steps: Silver's Herd
 // Knight, held by the Warden's limit, chooses an allied creature (not
-// itself), then
-// moves it a step, then a second one, each choice Silver's and the
-// reaction's; undo takes every step back to the state it was made in.
+// itself), then moves it a step, then a second one, each choice Silver's
+// and the reaction's; undo takes every step back to the state it was made
+// in.
 TEST(ReactiveAbilities, ANestedAbilityOfSeveralStepsOffersEachStepAsTheReactionsAndUndoesExactly) {
     reactive_game r("Herd Knight % ZONE_C3\nTwin Edge % ZONE_B2\n", "Warden % ZONE_D4\n");
     ASSERT_TRUE(r.f.ready) << r.f.message;
