@@ -21,7 +21,10 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_ids.h"
+#include "journal/events/event_info_ability_resolved.h"
+#include "journal/events/event_listener.h"
 #include "support/fixture_piece_game.h"
+#include "support/random_chooser.h"
 
 namespace ability_teardown_tests {
 
@@ -120,13 +123,55 @@ TEST(AbilityTeardown, LegendaryKeepsItsRuleWhereverItsPieceGoesAndWritesNothingO
     }
 }
 
+// What resolved in a whole game: the uses of a reaction's nested ability
+// and of Rip, counted as the resolution reports come.
+struct teardown_resolutions {
+    int reactions = 0;
+    int rips = 0;
+    event_listener listener;
+    teardown_resolutions() {
+        listener = [this](int, game_state*, const std::string&, void* data) {
+            const event_info_ability_resolved* report = static_cast<const event_info_ability_resolved*>(data);
+            if (report == nullptr || report->source == nullptr) return;
+            const ability* parent = report->source->parent_ability;
+            if (parent != nullptr && parent->type_id == ABILITY_TYPE_REACTIVE_ACTIVATED_ABILITY) ++reactions;
+            if (report->source->type_id == ABILITY_TYPE_RIP) ++rips;
+        };
+    }
+};
+
 TEST(AbilityTeardown, WholeGamesOfPiecesWithSuchAbilitiesEndCleanly) {
-    for (int seed : {3, 8}) {
-        const played_fixture_game played = play_fixture_piece_game(
-            "Reflex Knight\nSkin Ripper\nGambit Brute\nRelic Knight\nMelee Captain\nWarden\n",
-            "Twin Edge\nBlade Brute\nMirror Fiend\nGambit Shade\nGloom Caller\nGlory Reaver\n", seed,
-            {EVENT_ID_ABILITY_RESOLVED, EVENT_ID_GAME_OVER}, true);
-        EXPECT_TRUE(played.over) << seed;
+    // Gold's Warden singles out Silver's Reflex Knight, which reacts; in
+    // the last game Silver's Skin Ripper rips.
+    const std::string silver = "Reflex Knight\nSkin Ripper\nGambit Brute\nRelic Knight\nMelee Captain\n";
+    const std::string gold = "Twin Edge\nBlade Brute\nMirror Fiend\nGambit Shade\nGloom Caller\n";
+    struct played_case {
+        std::string silver;
+        std::string gold;
+        int seed;
+        bool reacts;
+        bool rips;
+    };
+    const std::vector<played_case> cases = {
+        {silver + "Glory Reaver\n", gold + "Warden\n", 3, true, false},
+        {silver + "Glory Reaver\n", gold + "Warden\n", 8, true, false},
+        {silver + "Warden\n", gold + "Glory Reaver\n", 18, false, true},
+    };
+    for (const played_case& c : cases) {
+        fixture_piece_game f(teardown_pieces_dir, c.silver, c.gold, c.seed);
+        ASSERT_TRUE(f.ready) << f.message;
+        game_state* g = f.game.get();
+        random_chooser silver_chooser(c.seed * 2 + 1);
+        random_chooser gold_chooser(c.seed * 2 + 2);
+        silver_chooser.avoid_undo = gold_chooser.avoid_undo = true;
+        silver_chooser.install(g, g->silver_player);
+        gold_chooser.install(g, g->gold_player);
+        teardown_resolutions heard;
+        g->add_event_listener(EVENT_ID_ABILITY_RESOLVED, &heard.listener);
+        g->run_game();
+        EXPECT_TRUE(g->is_game_over()) << c.seed;
+        EXPECT_EQ(c.reacts, heard.reactions > 0) << c.seed << ": " << heard.reactions << " reactions";
+        EXPECT_EQ(c.rips, heard.rips > 0) << c.seed << ": " << heard.rips << " rips";
     }
 }
 

@@ -124,6 +124,83 @@ TEST(ReactiveAbilities, AResolutionAimedAtTheOwnerResolvesTheNestedAbilityStepBy
     EXPECT_EQ(silver_points, r.g->silver_player->spawn_pool->total_points());
 }
 
+// A reaction whose nested ability takes several steps: Silver's Herd
+// Knight, held by the Warden's limit, chooses an allied creature (not
+// itself), then moves it a step, then a second one, each choice Silver's
+// and the reaction's; undo takes every step back to the state it was made
+// in.
+TEST(ReactiveAbilities, ANestedAbilityOfSeveralStepsOffersEachStepAsTheReactionsAndUndoesExactly) {
+    reactive_game r("Herd Knight % ZONE_C3\nTwin Edge % ZONE_B2\n", "Warden % ZONE_D4\n");
+    ASSERT_TRUE(r.f.ready) << r.f.message;
+    r.g->commit_frame(nullptr);
+    piece* knight = r.f.find("Herd Knight");
+    piece* edge = r.f.find("Twin Edge");
+    piece* warden = r.f.find("Warden");
+    ASSERT_EQ(1u, knight->triggered_abilities.size());
+    reactive_activated_ability* scatter = dynamic_cast<reactive_activated_ability*>(knight->triggered_abilities[0]);
+    ASSERT_NE(nullptr, scatter);
+    EXPECT_EQ("Scatter % Shuffle", scatter->desc);
+    const int silver_points = r.g->silver_player->spawn_pool->total_points();
+
+    // Each decision point: its frame and the state dump there.
+    std::vector<std::pair<int, std::string>> points;
+    const auto mark = [&r, &points] {
+        const int frame = r.g->commit_frame(nullptr);
+        points.emplace_back(frame, dump_state(*r.g));
+    };
+    // Silver makes every choice, while the nested ability is at the step.
+    const auto silver_offered = [&r, scatter](const texts& offer, int step) {
+        EXPECT_FALSE(offer.empty());
+        for (action* a : r.g->legal_actions) EXPECT_EQ(r.g->silver_player, a->player) << a->to_string();
+        EXPECT_FALSE(r.g->resolution_stack.empty());
+        EXPECT_EQ(step, scatter->nested->state);
+    };
+    mark();
+    activated_ability* stay_blade = nullptr;
+    for (activated_ability* a : warden->activated_abilities)
+        if (a->desc == "Stay Blade") stay_blade = a;
+    ASSERT_NE(nullptr, stay_blade);
+    activate_unpaid(*r.g, r.g->gold_player, stay_blade);
+    r.next_offer();
+    r.take_starting("Stay Blade: Choose Herd Knight (");
+
+    // First step: the piece to move.
+    mark();
+    const texts choose = r.next_offer();
+    silver_offered(choose, 1);
+    EXPECT_EQ((texts{"Shuffle: Choose Twin Edge (B)", "Shuffle: Done choosing pieces"}), choose);
+    r.take("Shuffle: Choose Twin Edge (B)");
+    // Second step: its first move.
+    mark();
+    const texts first_moves = r.next_offer();
+    silver_offered(first_moves, 2);
+    ASSERT_GT(first_moves.size(), 2u);
+    for (std::size_t i = 0; i + 1 < first_moves.size(); ++i)
+        EXPECT_EQ(0u, first_moves[i].find("Shuffle: Move Twin Edge (B) to [")) << first_moves[i];
+    EXPECT_EQ("Shuffle: Done moving pieces", first_moves.back());
+    r.take("Shuffle: Move Twin Edge (B) to [B3]");
+    EXPECT_EQ(r.f.at("B3"), edge->zone);
+    // Third step: the second move, from where the first one ended.
+    mark();
+    const texts second_moves = r.next_offer();
+    silver_offered(second_moves, 3);
+    EXPECT_NE(first_moves, second_moves);
+    r.take("Shuffle: Move Twin Edge (B) to [A3]");
+    // The nested ability has reported: nothing is pending any more.
+    EXPECT_TRUE(r.next_offer().empty());
+    EXPECT_TRUE(r.g->resolution_stack.empty());
+    EXPECT_EQ(r.f.at("A3"), edge->zone);
+    EXPECT_EQ(r.f.at("C3"), knight->zone);
+    EXPECT_EQ(silver_points, r.g->silver_player->spawn_pool->total_points());
+
+    // Undo, point by point, restores each state exactly.
+    r.g->commit_frame(nullptr);
+    for (auto point = points.rbegin(); point != points.rend(); ++point) {
+        r.g->undo_to_frame(point->first);
+        EXPECT_EQ(point->second, dump_state(*r.g)) << point->first;
+    }
+}
+
 TEST(ReactiveAbilities, NothingElseProvokesAReaction) {
     struct provocation {
         const char* what;
