@@ -8,6 +8,7 @@
 
 #include "abilities/catalogue/ability_builders.h"
 #include "abilities/catalogue/ability_types.h"
+#include "abilities/catalogue/nested_of_kind.h"
 #include "abilities/framework/action_and_activated_ability.h"
 #include "abilities/framework/action_and_add_to_combat_damage.h"
 #include "abilities/framework/action_and_assign_damage_activated.h"
@@ -31,22 +32,6 @@
 #include "abilities/framework/static_ability.h"
 
 namespace framework_builders {
-
-// The nested ability at the record's position when it is of the kind the
-// class takes; otherwise null, with the refusal set. The loader never hands
-// over a missing or mistyped one, but a record may come from elsewhere (a
-// copy for another piece), and no constructor may link a null or mistyped
-// nested ability.
-template <typename Kind>
-Kind* nested_of_kind(const ability_record& r, std::size_t position, int style, const char* name,
-                     std::string& refusal) {
-    ability* nested = r.nested(position);
-    if (nested == nullptr || nested->style != style) {
-        refusal = std::string("nested ") + name + " missing or unusable";
-        return nullptr;
-    }
-    return static_cast<Kind*>(nested);
-}
 
 ability* build_activate_blade_ability_triggered(const ability_record& r, piece* owner, std::string&) {
     return new activate_blade_ability_triggered(owner, r.conditions(0), r.integer(1), r.conditions(2), r.flag(3),

@@ -7,6 +7,7 @@
 
 #include "abilities/catalogue/ability_builders.h"
 #include "abilities/catalogue/ability_types.h"
+#include "abilities/catalogue/nested_of_kind.h"
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/static_ability.h"
 #include "abilities/library/expiry_event_check.h"
@@ -16,21 +17,10 @@
 
 namespace reactive_builders {
 
-template <typename Kind>
-Kind* reactive_nested_of_kind(const ability_record& r, std::size_t position, int style, const char* name,
-                              std::string& refusal) {
-    ability* nested = r.nested(position);
-    if (nested == nullptr || nested->style != style) {
-        refusal = std::string("nested ") + name + " missing or unusable";
-        return nullptr;
-    }
-    return static_cast<Kind*>(nested);
-}
-
 // desc, reactive_ids, activated_ability.
 ability* build_reactive_activated_ability(const ability_record& r, piece* owner, std::string& refusal) {
     activated_ability* nested =
-        reactive_nested_of_kind<activated_ability>(r, 2, ABILITY_STYLE_ACTIVATED, "activated_ability", refusal);
+        nested_of_kind<activated_ability>(r, 2, ABILITY_STYLE_ACTIVATED, "activated_ability", refusal);
     if (nested == nullptr) return nullptr;
     return new reactive_activated_ability(owner, r.text(0), r.integers(1), nested);
 }
@@ -39,7 +29,7 @@ ability* build_reactive_activated_ability(const ability_record& r, piece* owner,
 ability* build_reactive_static_ability(const ability_record& r, piece* owner, std::string& refusal) {
     if (!accept_expiry_event(r.integer(2), refusal)) return nullptr;
     static_ability* nested =
-        reactive_nested_of_kind<static_ability>(r, 3, ABILITY_STYLE_STATIC, "static_ability", refusal);
+        nested_of_kind<static_ability>(r, 3, ABILITY_STYLE_STATIC, "static_ability", refusal);
     if (nested == nullptr) return nullptr;
     return new reactive_static_ability(owner, r.text(0), r.integers(1), r.integer(2), nested);
 }
