@@ -52,10 +52,7 @@ struct RestrictionSearch : combat_board {
         set_turn(t.silver, t.gold, PHASE_ID_ACTION1_P1);
         t.silver.is_human = true;
         t.gold.is_human = true;
-        g.commit_frame(nullptr);
-        g.init_depth_pools(2);
-        g.search_depth = 1;
-        t.silver.is_searching = true;
+        begin_searching(g, t.silver);
         t.gold.is_searching = true;
         give_action_groups_room(g);
     }

@@ -56,10 +56,7 @@ struct SpawnPaymentSearch : combat_board {
         t.silver.is_human = true;
         t.gold.is_human = true;
         g.spawn_pools[0]->add_points(&g, 5, false);
-        g.commit_frame(nullptr);
-        g.init_depth_pools(2);
-        g.search_depth = 1;
-        t.silver.is_searching = true;
+        begin_searching(g, t.silver);
         t.gold.is_searching = true;
         give_action_groups_room(g);
     }
