@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <dirent.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,11 +86,12 @@ struct game_record {
     std::vector<std::string> mismatches;
 };
 
-game_record play_seeded(int seed, int trial_every) {
+game_record play_seeded(int seed, int trial_every, const std::string& silver_warband = shipped("warbands/example.txt"),
+                        const std::string& gold_warband = shipped("warbands/example.txt")) {
     game_record record;
     std::unique_ptr<game_state> game(new game_state(true));
-    game->silver_warband_file = shipped("warbands/example.txt");
-    game->gold_warband_file = shipped("warbands/example.txt");
+    game->silver_warband_file = silver_warband;
+    game->gold_warband_file = gold_warband;
     game->seed_random(seed);
     std::string message;
     if (!game->setup_game(1, 1, 2, 8, 200, 8, 4, 4, false, 0, message)) {
@@ -168,5 +173,89 @@ TEST_F(WholeGameSoak, SameSeedPlaysTheSameGameStepForStep) {
     EXPECT_EQ(first.turn, again.turn);
     EXPECT_FALSE(first.silver_choices.empty());
 }
+
+// Every shipped warband against every other and against itself: Silver
+// plays the first file by name, Gold the second.
+struct warband_pairing {
+    std::string silver;
+    std::string gold;
+    // The pairing as a test name: "<silver>_vs_<gold>", letters, digits and
+    // underscores only.
+    std::string name;
+};
+
+// Shown in the test list and in failures instead of the object's bytes.
+void PrintTo(const warband_pairing& p, std::ostream* out) { *out << p.name; }
+
+std::string warband_stem(const std::string& file) {
+    std::string stem = file.substr(0, file.size() - 4);
+    for (char& c : stem)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return stem;
+}
+
+std::vector<warband_pairing> shipped_warband_pairings() {
+    std::vector<std::string> files;
+    if (DIR* dir = opendir(shipped("warbands").c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) files.push_back(name);
+        }
+        closedir(dir);
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<warband_pairing> pairings;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        for (std::size_t j = i; j < files.size(); ++j)
+            pairings.push_back({shipped("warbands/" + files[i]), shipped("warbands/" + files[j]),
+                                warband_stem(files[i]) + "_vs_" + warband_stem(files[j])});
+    return pairings;
+}
+
+// The games each pairing plays in the end-to-end soak: the long soak's
+// total (OSKELMOOR_SOAK_GAMES) shared out over the pairings, at least one.
+int games_per_pairing() {
+    const char* text = std::getenv("OSKELMOOR_SOAK_GAMES");
+    const int total = text == nullptr ? 0 : std::atoi(text);
+    const int pairings = static_cast<int>(shipped_warband_pairings().size());
+    if (total <= 0 || pairings == 0) return 1;
+    return (total + pairings - 1) / pairings;
+}
+
+class WholeGameSoakPairs : public ::testing::TestWithParam<warband_pairing> {
+protected:
+    piece_directory_scope pieces{shipped("pieces")};
+};
+
+TEST_P(WholeGameSoakPairs, SeededRandomGamesAllComeToARealEnd) {
+    const warband_pairing& p = GetParam();
+    const int games = games_per_pairing();
+    for (int seed = 101; seed < 101 + games; ++seed) {
+        game_record r = play_seeded(seed, 0, p.silver, p.gold);
+        expect_real_end(r, seed);
+        if (::testing::Test::HasFailure()) break;
+    }
+}
+
+// One game tries every offered action at sampled steps and checks the state
+// comes back whole; the same seed played again without the trials must then
+// make the very same choices, which it can only do if every trial was taken
+// back exactly and the game replays from its seed.
+TEST_P(WholeGameSoakPairs, SampledUndoIsExactAndTheSameSeedReplays) {
+    const warband_pairing& p = GetParam();
+    const int seed = 5;
+    game_record tried = play_seeded(seed, 7, p.silver, p.gold);
+    expect_real_end(tried, seed);
+    EXPECT_GT(tried.trials, 0);
+    EXPECT_TRUE(tried.mismatches.empty()) << tried.mismatches.size() << " differ, first: " << tried.mismatches.front();
+    game_record again = play_seeded(seed, 0, p.silver, p.gold);
+    EXPECT_EQ(tried.silver_choices, again.silver_choices);
+    EXPECT_EQ(tried.gold_choices, again.gold_choices);
+    EXPECT_EQ(tried.end_text, again.end_text);
+    EXPECT_EQ(tried.turn, again.turn);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedWarbands, WholeGameSoakPairs, ::testing::ValuesIn(shipped_warband_pairings()),
+                         [](const ::testing::TestParamInfo<warband_pairing>& info) { return info.param.name; });
 
 }  // namespace

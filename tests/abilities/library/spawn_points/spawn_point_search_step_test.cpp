@@ -147,7 +147,9 @@ TEST(SpawnPointSearchStep, EveryUseIsUndoneExactly) {
             const std::string before = dump_state(board.g);
             const int played = search_step(board.g, std::cref(use.second), last);
             // The uses that end in a destruction play out within their start.
-            if (use.first != "marker" && use.first != "bounty" && use.first != "retuned") EXPECT_GT(played, 0);
+            if (use.first != "marker" && use.first != "bounty" && use.first != "retuned") {
+                EXPECT_GT(played, 0);
+            }
             EXPECT_EQ(before, dump_state(board.g));
         }
     }
