@@ -103,8 +103,9 @@ TEST(ExtremeRulesGame, AmountsAndCellValuesAtTheIntLimitsPlayToADefinedEnd)
             game_with_copies::outcome result;
             played.record(result);
             EXPECT_TRUE(result.over) << rules.name << " " << algorithm;
-            if (short_game)
+            if (short_game) {
                 EXPECT_EQ(INT_MAX, result.silver_points) << rules.name << " " << algorithm;
+            }
             EXPECT_GE(result.gold_points, 0) << rules.name << " " << algorithm;
         }
     }

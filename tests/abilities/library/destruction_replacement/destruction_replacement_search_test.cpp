@@ -14,49 +14,23 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "players/player.h"
-#include "support/allocation_counter.h"
-#include "support/combat_board.h"
 #include "support/search_step.h"
-#include "support/seated_piece.h"
-#include "support/state_dump.h"
+#include "support/searched_ability_board.h"
 
 namespace destruction_replacement_search_tests {
 
-struct DestructionSearch : combat_board {
+struct DestructionSearch : searched_ability_board {
+    DestructionSearch() : searched_ability_board("destruction_replacement") { begin_search(); }
+
     piece* troll = seat("regenerating_troll.qpd", &t.silver, "ZONE_B2");
     piece* warden = seat("oblivion_warden.qpd", &t.silver, "ZONE_B2");
     piece* monk = seat("reincarnating_monk.qpd", &t.silver, "ZONE_C3");
     piece* hunter = seat("bounty_hunter.qpd", &t.silver, "ZONE_B2");
-    piece* fallen = add_creature(&t.silver, "Fallen", "ZONE_SILVER_GRAVEYARD");
-    piece* hero = add_creature(&t.silver, "Hero", "ZONE_SILVER_GRAVEYARD");
-    piece* prey = add_creature(&t.gold, "Prey", "ZONE_B2");
-    piece* foe = add_creature(&t.gold, "Foe", "ZONE_C3");
+    piece* fallen = plain_creature(&t.silver, "Fallen", "ZONE_SILVER_GRAVEYARD", 1, 2, 2);
+    piece* hero = plain_creature(&t.silver, "Hero", "ZONE_SILVER_GRAVEYARD", 1, 2, 2);
+    piece* prey = plain_creature(&t.gold, "Prey", "ZONE_B2", 1, 2, 2);
+    piece* foe = plain_creature(&t.gold, "Foe", "ZONE_C3", 1, 2, 2);
     int steps = 0;
-
-    piece* seat(const std::string& file, player* side, const std::string& cell) {
-        piece* p = seat_piece_file(t, ability_piece_path("destruction_replacement/" + file), side, cell);
-        if (p != nullptr) p->is_creature = true;
-        return p;
-    }
-    piece* add_creature(player* side, const std::string& name, const std::string& cell) {
-        piece* p = t.add_piece(side, name, cell);
-        p->is_creature = true;
-        p->power = 1;
-        p->defense = 1;
-        p->life = 2;
-        p->spawn_cost = 2;
-        return p;
-    }
-
-    DestructionSearch() {
-        start_play();
-        set_turn(t.silver, t.gold, PHASE_ID_ACTION1_P1);
-        t.silver.is_human = true;
-        t.gold.is_human = true;
-        begin_searching(g, t.silver);
-        t.gold.is_searching = true;
-        give_action_groups_room(g);
-    }
 
     static void destroy_now(game_state& game, piece* p, player* by) {
         action_destroy* destruction = game.take_pooled<action_destroy>();
@@ -70,10 +44,9 @@ struct DestructionSearch : combat_board {
         return first;
     }
 
-    int step(long* allocated = nullptr) {
+    int step() {
         const bool last = (steps++ % 2) == 1;
         int played = 0;
-        if (allocated != nullptr) start_counting_allocations();
         played += search_step(g, [this](game_state& game) { return destruction_of(game, troll, &t.gold); }, last);
         played += search_step(g, [this](game_state& game) { return destruction_of(game, foe, &t.silver); }, last);
         played += search_step(g, [this](game_state& game) { return destruction_of(game, monk, &t.gold); }, last);
@@ -97,26 +70,13 @@ struct DestructionSearch : combat_board {
                 return first;
             },
             last);
-        if (allocated != nullptr) *allocated += stop_counting_allocations();
         return played;
     }
 };
 
 TEST_F(DestructionSearch, EveryUseIsUndoneExactlyAndAWarmStepAllocatesNothing) {
     for (piece* p : {troll, warden, monk, hunter}) ASSERT_NE(nullptr, p);
-    const std::string before = dump_state(g);
-    int played = 0;
-    for (int i = 0; i < 4; ++i) {
-        played += step();
-        EXPECT_EQ(before, dump_state(g)) << i;
-    }
-    EXPECT_GE(played, 4);
-    if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
-    for (int i = 0; i < 300; ++i) step();
-    long allocated = 0;
-    for (int i = 0; i < 10; ++i) step(&allocated);
-    EXPECT_EQ(0, allocated);
-    EXPECT_EQ(before, dump_state(g));
+    expect_undone_and_warm_steps_allocate_nothing([this] { return step(); }, 4, 300, 10);
 }
 
 }  // namespace destruction_replacement_search_tests

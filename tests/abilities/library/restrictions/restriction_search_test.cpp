@@ -16,46 +16,20 @@
 #include "journal/events/event_ids.h"
 #include "journal/events/event_info_piece_disrupted.h"
 #include "players/player.h"
-#include "support/allocation_counter.h"
-#include "support/combat_board.h"
 #include "support/search_step.h"
-#include "support/seated_piece.h"
-#include "support/state_dump.h"
+#include "support/searched_ability_board.h"
 
 namespace restriction_search_tests {
 
-struct RestrictionSearch : combat_board {
-    piece* brute = seat("provoking_brute.qpd", "ZONE_C3");
-    piece* warden = seat("shackle_warden.qpd", "ZONE_C3");
-    piece* keeper = seat("sanctuary_keeper.qpd", "ZONE_C2");
-    piece* foe = add_foe("Foe");
-    piece* brawler = add_foe("Brawler");
+struct RestrictionSearch : searched_ability_board {
+    RestrictionSearch() : searched_ability_board("restrictions") { begin_search(); }
+
+    piece* brute = seat("provoking_brute.qpd", &t.silver);
+    piece* warden = seat("shackle_warden.qpd", &t.silver);
+    piece* keeper = seat("sanctuary_keeper.qpd", &t.silver, "ZONE_C2");
+    piece* foe = plain_creature(&t.gold, "Foe", "ZONE_C3", 1, 2, 1);
+    piece* brawler = plain_creature(&t.gold, "Brawler", "ZONE_C3", 1, 2, 1);
     int steps = 0;
-
-    piece* seat(const std::string& file, const std::string& cell) {
-        piece* p = seat_piece_file(t, ability_piece_path("restrictions/" + file), &t.silver, cell);
-        if (p != nullptr) p->is_creature = true;
-        return p;
-    }
-    piece* add_foe(const std::string& name) {
-        piece* p = t.add_piece(&t.gold, name, "ZONE_C3");
-        p->is_creature = true;
-        p->power = 1;
-        p->defense = 1;
-        p->life = 2;
-        p->spawn_cost = 1;
-        return p;
-    }
-
-    RestrictionSearch() {
-        start_play();
-        set_turn(t.silver, t.gold, PHASE_ID_ACTION1_P1);
-        t.silver.is_human = true;
-        t.gold.is_human = true;
-        begin_searching(g, t.silver);
-        t.gold.is_searching = true;
-        give_action_groups_room(g);
-    }
 
     int disrupt_warden(game_state& game) {
         const int first = game.commit_frame(nullptr);
@@ -67,10 +41,9 @@ struct RestrictionSearch : combat_board {
         return first;
     }
 
-    int step(long* allocated = nullptr) {
+    int step() {
         const bool last = (steps++ % 2) == 1;
         int played = 0;
-        if (allocated != nullptr) start_counting_allocations();
         played += search_step(
             g, [this](game_state& game) { return activate_unpaid(game, &t.silver, brute->activated_abilities[0]); },
             last);
@@ -78,7 +51,6 @@ struct RestrictionSearch : combat_board {
             g, [this](game_state& game) { return activate_unpaid(game, &t.silver, keeper->activated_abilities[0]); },
             last);
         played += search_step(g, [this](game_state& game) { return disrupt_warden(game); }, last);
-        if (allocated != nullptr) *allocated += stop_counting_allocations();
         return played;
     }
 };
@@ -87,19 +59,7 @@ TEST_F(RestrictionSearch, EveryUseIsUndoneExactlyAndAWarmStepAllocatesNothing) {
     ASSERT_NE(nullptr, brute);
     ASSERT_NE(nullptr, warden);
     ASSERT_NE(nullptr, keeper);
-    const std::string before = dump_state(g);
-    int played = 0;
-    for (int i = 0; i < 4; ++i) {
-        played += step();
-        EXPECT_EQ(before, dump_state(g)) << i;
-    }
-    EXPECT_GE(played, 4 * 2);
-    if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
-    for (int i = 0; i < 60; ++i) step();
-    long allocated = 0;
-    for (int i = 0; i < 4; ++i) step(&allocated);
-    EXPECT_EQ(0, allocated);
-    EXPECT_EQ(before, dump_state(g));
+    expect_undone_and_warm_steps_allocate_nothing([this] { return step(); }, 4 * 2, 60, 4);
 }
 
 }  // namespace restriction_search_tests

@@ -17,49 +17,24 @@
 #include "journal/events/event_ids.h"
 #include "players/player.h"
 #include "players/spawn_pool.h"
-#include "support/allocation_counter.h"
-#include "support/combat_board.h"
 #include "support/search_step.h"
-#include "support/seated_piece.h"
-#include "support/state_dump.h"
+#include "support/searched_ability_board.h"
 
 namespace spawn_payment_search_tests {
 
-struct SpawnPaymentSearch : combat_board {
-    piece* gourd = seat("ripe_gourd.qpd", "ZONE_B2");
-    piece* keeper = seat("upkeep_warden.qpd", "ZONE_B2");
-    piece* caller = seat("host_caller.qpd", "ZONE_C3");
-    piece* shifter = seat("shapeshifter.qpd", "ZONE_C3");
-    piece* cheap = add_creature("Cheap", "ZONE_SILVER_RESERVES", 1);
-    piece* mid = add_creature("Mid", "ZONE_SILVER_RESERVES", 2);
-    piece* ally = add_creature("Ally", "ZONE_C4", 1);
+struct SpawnPaymentSearch : searched_ability_board {
+    SpawnPaymentSearch() : searched_ability_board("spawn_payments") {
+        begin_search(PHASE_ID_SPAWN_P1, [this] { g.spawn_pools[0]->add_points(&g, 5, false); });
+    }
+
+    piece* gourd = seat("ripe_gourd.qpd", &t.silver, "ZONE_B2");
+    piece* keeper = seat("upkeep_warden.qpd", &t.silver, "ZONE_B2");
+    piece* caller = seat("host_caller.qpd", &t.silver, "ZONE_C3");
+    piece* shifter = seat("shapeshifter.qpd", &t.silver, "ZONE_C3");
+    piece* cheap = plain_creature(&t.silver, "Cheap", "ZONE_SILVER_RESERVES", 1, 2, 1);
+    piece* mid = plain_creature(&t.silver, "Mid", "ZONE_SILVER_RESERVES", 1, 2, 2);
+    piece* ally = plain_creature(&t.silver, "Ally", "ZONE_C4", 1, 2, 1);
     int steps = 0;
-
-    piece* seat(const std::string& file, const std::string& cell) {
-        piece* p = seat_piece_file(t, ability_piece_path("spawn_payments/" + file), &t.silver, cell);
-        if (p != nullptr) p->is_creature = true;
-        return p;
-    }
-    piece* add_creature(const std::string& name, const std::string& cell, int cost) {
-        piece* p = t.add_piece(&t.silver, name, cell);
-        p->is_creature = true;
-        p->power = 1;
-        p->defense = 1;
-        p->life = 2;
-        p->spawn_cost = cost;
-        return p;
-    }
-
-    SpawnPaymentSearch() {
-        start_play();
-        set_turn(t.silver, t.gold, PHASE_ID_SPAWN_P1);
-        t.silver.is_human = true;
-        t.gold.is_human = true;
-        g.spawn_pools[0]->add_points(&g, 5, false);
-        begin_searching(g, t.silver);
-        t.gold.is_searching = true;
-        give_action_groups_room(g);
-    }
 
     static int raised(game_state& game, int event_id) {
         const int first = game.frame_counter + 1;
@@ -68,10 +43,9 @@ struct SpawnPaymentSearch : combat_board {
         return first;
     }
 
-    int step(long* allocated = nullptr) {
+    int step() {
         const bool last = (steps++ % 2) == 1;
         int played = 0;
-        if (allocated != nullptr) start_counting_allocations();
         played += search_step(
             g,
             [this](game_state& game) {
@@ -91,26 +65,13 @@ struct SpawnPaymentSearch : combat_board {
                 return game.execute_action(spawning);
             },
             last);
-        if (allocated != nullptr) *allocated += stop_counting_allocations();
         return played;
     }
 };
 
 TEST_F(SpawnPaymentSearch, EveryUseIsUndoneExactlyAndAWarmStepAllocatesNothing) {
     for (piece* p : {gourd, keeper, caller, shifter}) ASSERT_NE(nullptr, p);
-    const std::string before = dump_state(g);
-    int played = 0;
-    for (int i = 0; i < 4; ++i) {
-        played += step();
-        EXPECT_EQ(before, dump_state(g)) << i;
-    }
-    EXPECT_GE(played, 4 * 3);
-    if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
-    for (int i = 0; i < 300; ++i) step();
-    long allocated = 0;
-    for (int i = 0; i < 10; ++i) step(&allocated);
-    EXPECT_EQ(0, allocated);
-    EXPECT_EQ(before, dump_state(g));
+    expect_undone_and_warm_steps_allocate_nothing([this] { return step(); }, 4 * 3, 300, 10);
 }
 
 }  // namespace spawn_payment_search_tests
