@@ -45,7 +45,12 @@ enum phase_id : int {
     X(SET_THORNFALL, "Thornfall") \
     X(SET_CUSTOM_LANTERN_VIGIL, "Lantern Vigil") \
     X(SET_CUSTOM_SALTMARCH, "Saltmarch") \
-    X(SET_CUSTOM_MISC, "Custom")
+    X(SET_CUSTOM_MISC, "Custom") \
+    X(SET_CUSTOM_DRIFTWARDENS, "Driftwardens") \
+    X(SET_CUSTOM_BRAZEN_HOST, "Brazen Host") \
+    X(SET_CUSTOM_TALLOW_EXCHANGE, "Tallow Exchange") \
+    X(SET_CUSTOM_QUILLMOOT, "Quillmoot") \
+    X(SET_CUSTOM_FENWITCH_CIRCLE, "Fenwitch Circle")
 
 #define OSKELMOOR_RARITIES(X) \
     X(RARITY_UNKNOWN, "Unknown") \

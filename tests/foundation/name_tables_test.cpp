@@ -120,7 +120,7 @@ TEST(NameTables, DisplayTextsLineUpWithLookedUpValues)
     EXPECT_EQ(phase_display_names.back(), "Conquest");
 
     EXPECT_EQ(lineage_names.size(), lineage_display_names.size());
-    EXPECT_EQ(set_names.size(), 10u);
+    EXPECT_EQ(set_names.size(), 15u);
     EXPECT_EQ(set_names.size(), set_display_names.size());
     EXPECT_EQ(rarity_names.size(), rarity_display_names.size());
     EXPECT_EQ(aspect_names.size(), aspect_display_names.size());
