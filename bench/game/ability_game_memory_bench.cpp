@@ -13,14 +13,32 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "foundation/rules_config.h"
+#include "game/action_group.h"
+#include "game/action_group_list.h"
 #include "game/game_state.h"
 #include "journal/journal_frame.h"
 #include "journal/state_change.h"
+#include "journal/state_change_custom_counter.h"
+#include "journal/state_change_map_int_bool.h"
+#include "journal/state_change_map_int_int.h"
+#include "journal/state_change_map_ptr_bool.h"
+#include "journal/state_change_map_ptr_int.h"
+#include "journal/state_change_pop_stack.h"
+#include "journal/state_change_spawn_pool.h"
+#include "journal/state_change_string.h"
+#include "journal/state_change_vector_action_group.h"
+#include "journal/state_change_vector_activated_ability.h"
+#include "journal/state_change_vector_effect.h"
+#include "journal/state_change_vector_event_listener.h"
+#include "journal/state_change_vector_int.h"
+#include "journal/state_change_vector_piece.h"
+#include "journal/state_change_vector_zone.h"
 #include "support/ability_rich_board.h"
 
 namespace {
@@ -36,21 +54,103 @@ struct journal_history {
     long frames = 0;
     long records = 0;
     long bytes = 0;
+    // The resolution-stack entries taken off the stack that the journal
+    // keeps for its undo (no pool takes them back), and the bytes of the
+    // entries with their groups.
+    long kept_entries = 0;
+    long kept_entry_bytes = 0;
 };
 
+// The heap a block takes: what it can hold and malloc's word in front of it
+// (counted in the heap in use as well).
+long block_size(const void* block) {
+    return static_cast<long>(malloc_usable_size(const_cast<void*>(block)) + sizeof(std::size_t));
+}
+
+template <typename Record>
+long list_record_heap(const state_change* record) {
+    const Record* list = static_cast<const Record*>(record);
+    return static_cast<long>(list->saved.capacity() * sizeof(list->saved[0]) +
+                             list->positions.capacity() * sizeof(int));
+}
+
+long text_heap(const std::string& text) {
+    return text.capacity() > 15 ? static_cast<long>(text.capacity()) + 1 : 0;
+}
+
+// What a record holds on the heap beside itself: the saved contents of a
+// list or map it emptied, the places it keeps, the texts it swaps. The
+// entries of a saved map are taken at 48 bytes each, the size of a node of
+// a map of two words.
+long record_heap(const state_change* record) {
+    const long map_node = 48;
+    switch (record->type) {
+    case STATE_CHANGE_STRING: {
+        const state_change_string* text = static_cast<const state_change_string*>(record);
+        return text_heap(text->old_value) + text_heap(text->new_value);
+    }
+    case STATE_CHANGE_POP_STACK:
+        return static_cast<long>(static_cast<const state_change_pop_stack*>(record)->saved.capacity() *
+                                 sizeof(action_group*));
+    case STATE_CHANGE_SPAWN_POOL:
+        return static_cast<long>(static_cast<const state_change_spawn_pool*>(record)->saved.capacity() *
+                                 sizeof(void*));
+    case STATE_CHANGE_PIECE_LIST:
+        return list_record_heap<state_change_vector_piece>(record);
+    case STATE_CHANGE_ACTION_LIST:
+        return list_record_heap<state_change_vector_effect>(record);
+    case STATE_CHANGE_ACTION_GROUP_LIST:
+        return list_record_heap<state_change_vector_action_group>(record);
+    case STATE_CHANGE_ZONE_LIST:
+        return list_record_heap<state_change_vector_zone>(record);
+    case STATE_CHANGE_EVENT_LISTENER_LIST:
+        return list_record_heap<state_change_vector_event_listener>(record);
+    case STATE_CHANGE_ACTIVATED_ABILITY_LIST:
+        return list_record_heap<state_change_vector_activated_ability>(record);
+    case STATE_CHANGE_INT_LIST:
+        return list_record_heap<state_change_vector_int>(record);
+    case STATE_CHANGE_MAP_INT_BOOL:
+        return map_node * static_cast<long>(static_cast<const state_change_map_int_bool*>(record)->saved.size());
+    case STATE_CHANGE_MAP_INT_INT:
+        return map_node * static_cast<long>(static_cast<const state_change_map_int_int*>(record)->saved.size());
+    case STATE_CHANGE_MAP_PTR_INT:
+        return map_node * static_cast<long>(static_cast<const state_change_map_ptr_int*>(record)->saved.size());
+    case STATE_CHANGE_MAP_PTR_BOOL:
+        return map_node * static_cast<long>(static_cast<const state_change_map_ptr_bool*>(record)->saved.size());
+    case STATE_CHANGE_CUSTOM_COUNTER:
+        return map_node * static_cast<long>(static_cast<const state_change_custom_counter*>(record)->saved.size());
+    default:
+        return 0;
+    }
+}
+
 // The committed frames of the game and their records, with the heap blocks
-// they take (each frame, its record list, each record; what a record's own
-// text holds aside is left out).
+// they take (each frame, its record list, each record and what it holds
+// beside itself, the hook records' own lists left out), and the
+// resolution-stack entries that only the journal still holds: every entry
+// the game has made that is neither spare nor on the stack, each with its
+// groups (a group counted once).
 journal_history measure_journal(const game_state& game) {
     journal_history history;
     history.bytes += static_cast<long>(game.frames.capacity() * sizeof(journal_frame*));
     for (const journal_frame* frame : game.frames) {
         ++history.frames;
-        history.bytes += static_cast<long>(malloc_usable_size(const_cast<journal_frame*>(frame)));
-        history.bytes += static_cast<long>(frame->changes.capacity() * sizeof(state_change*));
-        for (state_change* record : frame->changes) {
+        history.bytes += block_size(frame) + static_cast<long>(frame->changes.capacity() * sizeof(state_change*));
+        for (const state_change* record : frame->changes) {
             ++history.records;
-            history.bytes += static_cast<long>(malloc_usable_size(record));
+            history.bytes += block_size(record) + record_heap(record);
+        }
+    }
+    const std::set<const action_group_list*> spare(game.free_group_lists.begin(), game.free_group_lists.end());
+    const std::set<const action_group_list*> stacked(game.resolution_stack.begin(), game.resolution_stack.end());
+    std::set<const action_group*> groups;
+    for (const action_group_list* entry : game.all_group_lists) {
+        if (spare.count(entry) != 0 || stacked.count(entry) != 0) continue;
+        ++history.kept_entries;
+        history.kept_entry_bytes += block_size(entry) + static_cast<long>(entry->capacity() * sizeof(action_group*));
+        for (const action_group* group : *entry) {
+            if (group == nullptr || !groups.insert(group).second) continue;
+            history.kept_entry_bytes += block_size(group) + static_cast<long>(group->capacity() * sizeof(action*));
         }
     }
     return history;
@@ -75,8 +175,15 @@ void BM_AbilityGameMemory(benchmark::State& state) {
             state.counters["live_KB_" + at] = static_cast<double>(live) / 1024.0;
             state.counters["peak_KB_" + at] = static_cast<double>(peak) / 1024.0;
             state.counters["journal_KB_" + at] = static_cast<double>(history.bytes) / 1024.0;
-            state.counters["other_KB_" + at] = static_cast<double>(live - history.bytes) / 1024.0;
+            state.counters["kept_entries_" + at] = static_cast<double>(history.kept_entries);
+            state.counters["kept_entries_KB_" + at] = static_cast<double>(history.kept_entry_bytes) / 1024.0;
+            state.counters["other_KB_" + at] =
+                static_cast<double>(live - history.bytes - history.kept_entry_bytes) / 1024.0;
             state.counters["frames_" + at] = static_cast<double>(history.frames);
+            // How much of the board is still in play, and with what.
+            const ability_census census = take_census(*board.game);
+            state.counters["in_play_" + at] = static_cast<double>(census.pieces_in_play);
+            state.counters["lasting_effects_" + at] = static_cast<double>(census.lasting_effects);
             state.counters["records_" + at] = static_cast<double>(history.records);
         };
         report("t0");
