@@ -2,13 +2,16 @@
 // project directory, which holds the shipped files): the game of the
 // ability-rich board from its start, both sides' choices random picks, the
 // victory points needed to win raised out of reach so that the game runs
-// to its last turn (200) unless an ability ends it first. At turns 20, 50,
-// 100 and 200 it reports the heap in use by the game (live), the most it
-// held after any step so far (peak), and the undo journal's history in it:
-// committed frames, their records and the bytes they take. The journal
-// keeps every frame of the game, so its share grows with the game; what is
-// beside it (other_KB: pieces, abilities, pools, effects, the lists the
-// steps reuse) must stay flat after the first turns.
+// to its last turn (200) unless an ability ends it first. After turns 20,
+// 50, 100 and 200 it reports the heap in use by the game (live_KB), the
+// most it held after any step so far (peak_KB), and the undo journal's
+// history in it: committed frames, their records and the bytes they take
+// (journal_KB), and the resolution-stack entries only the journal still
+// holds (kept_entries). The journal keeps every frame of the game, so its
+// share grows with the game; what is beside it (other_KB: pieces,
+// abilities, pools, effects, the lists the steps reuse) must stay flat
+// after the first turns. in_play and lasting_effects tell how much of the
+// board is left to act.
 
 #include <malloc.h>
 
