@@ -62,9 +62,10 @@ std::vector<std::string> banner(const std::string& log)
 
 // The example warband as loading leaves it: sorted by name.
 const std::vector<std::string> example_warband = {
-    "\tBog Lantern Bearer", "\tCinder Whelp", "\tCinder Whelp",      "\tHearth Warden",
-    "\tKilnborn Brute",     "\tMirewyrm",     "\tReed Stalker",      "\tReed Stalker",
-    "\tSparkwing Courier",  "\tSunken Bell Tower", "\tThe Drowned Abbess",
+    "\tAshen Lamplighter",  "\tBog Lantern Bearer", "\tBrackwater Sinkhole", "\tCinder Beacon",
+    "\tCinder Whelp",       "\tCinder Whelp",       "\tHearth Warden",       "\tKilnborn Brute",
+    "\tMirewyrm",           "\tReed Stalker",       "\tSilt Adder",          "\tSootstone Arch",
+    "\tSparkwing Courier",  "\tSunken Bell Tower",  "\tThe Drowned Abbess",  "\tVigil-Keeper Oram",
 };
 
 TEST(GameStart, SeededBannerNamesEverySettingAndBothWarbands)

@@ -323,8 +323,11 @@ TEST(ShippedData, ExampleWarbandLoadsAndIsLegal)
     for (const auto& entry : piece_file_map) {
         std::unique_ptr<piece> p(load_piece_by_name(entry.first));
         ASSERT_NE(p, nullptr) << entry.first;
-        EXPECT_TRUE(p->static_abilities.empty() && p->triggered_abilities.empty() &&
-                    p->activated_abilities.empty());
+        // Every shipped piece plays with abilities: one whose abilities were
+        // all dropped by the loader would fail here.
+        EXPECT_FALSE(p->static_abilities.empty() && p->triggered_abilities.empty() &&
+                     p->activated_abilities.empty())
+            << entry.first;
     }
     ASSERT_TRUE(game.load_warbands(source + "/warbands/example.txt", source + "/warbands/example.txt", true));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");

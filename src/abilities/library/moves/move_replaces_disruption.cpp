@@ -46,6 +46,7 @@ bool move_replaces_disruption::resolve(game_state* game) {
     piece* reference = owner;
     ::player* owner_side = reference != nullptr ? reference->controller : nullptr;
     bool spared = false;
+    bool offered = false;
     for (zone* to : game->all_zones) {
         if (!zone_conditions_met(zone_conditions, game, this, reference, reference, owner_side, to)) continue;
         if (is_board_cell(moving->zone) && is_board_cell(to) &&
@@ -63,7 +64,12 @@ bool move_replaces_disruption::resolve(game_state* game) {
         effect_move_piece* move = game->take_pooled<effect_move_piece>();
         move->init(chooser, this, moving, to);
         offer_alternative(game, move);
+        offered = true;
     }
+    // With nowhere to go the piece stays, spared as after a move: left
+    // damaged, it would be marked and disrupted again, and this ability
+    // would call that disruption off again, without end.
+    if (!offered && !spared) spare_disrupted_piece(game);
     return false;
 }
 

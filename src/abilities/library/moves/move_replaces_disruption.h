@@ -17,7 +17,9 @@ class piece;
 // let the piece move. The ability's player chooses, or its opponent; there
 // is no pass. After the move the piece has no damage and is off the
 // destruction lists, though still marked as disrupted. With no destination
-// the piece stays where it is. No resolution is reported.
+// the piece stays where it is, spared all the same (damage and destruction
+// marks gone), so that the disruption is not made and called off again and
+// again. No resolution is reported.
 class move_replaces_disruption : public triggered_ability {
 public:
     static const int class_type_id = ABILITY_TYPE_MOVE_REPLACES_DISRUPTION;

@@ -108,6 +108,9 @@ TEST(MoveInPlaceOfDisruption, WithoutADestinationThePieceStaysAndAMismatchIsDisr
     const int frame = t.disrupt(t.b.squire);
     EXPECT_EQ(1u, t.play({"Disrupt Squire to [A1]"}).size());
     EXPECT_EQ(t.b.at("C3"), t.b.squire->zone);
+    // Spared: left wounded it would be disrupted again and again.
+    EXPECT_EQ(0, t.damage_of(t.b.squire));
+    EXPECT_FALSE(t.g.is_marked_for_destruction(t.b.squire));
     EXPECT_TRUE(t.offered().empty());
     t.g.undo_to_frame(frame);
     t.g.can_enter_zone_checks.layers[HOOK_LAYER_RESTRICT].clear();
