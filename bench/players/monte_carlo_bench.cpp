@@ -16,6 +16,7 @@
 #include "players/alpha_beta_search.h"
 #include "players/monte_carlo_playouts.h"
 #include "players/player.h"
+#include "support/ability_rich_board.h"
 #include "support/warm_allocations.h"
 #include "support/seeded_board.h"
 
@@ -104,6 +105,60 @@ void BM_BoundedPlayout(benchmark::State& state) {
     playout_horizon = saved;
 }
 BENCHMARK(BM_BoundedPlayout)->Unit(benchmark::kMicrosecond);
+
+// The same playouts on the ability-rich board of two shipped warbands in
+// their middle game (run from the project directory, which holds the
+// shipped files), after its first candidate: full ones to the game's end
+// under the shipped rules, bounded ones of eight turns. A warm playout must
+// allocate nothing: a run in which one did is marked failed.
+void ability_rich_playouts(benchmark::State& state, ai_job_function function) {
+    ability_rich_board board(".", 1);
+    if (!board.ready || !board.stop_at_rich_decision()) {
+        state.SkipWithError(board.message.c_str());
+        return;
+    }
+    game_state& game = *board.game;
+    player& side = *board.acting;
+    side.is_searching = true;
+    const int mark = game.execute_action(board.candidates[0]);
+    ai_job job;
+    job.iterations = 1;
+    for (int i = 0; i < 20; ++i) function(game, side, side, job);
+
+    long steps = 0;
+    long playouts_run = 0;
+    const long allocated = allocations_in_loop(state, [&] {
+        const int frames_before = game.frame_counter;
+        benchmark::DoNotOptimize(function(game, side, side, job));
+        steps += game.frame_counter - frames_before;
+        ++playouts_run;
+    });
+    game.undo_to_frame(mark);
+    side.is_searching = false;
+    state.counters["playouts_per_s"] = benchmark::Counter(static_cast<double>(playouts_run), benchmark::Counter::kIsRate);
+    state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    state.counters["steps_per_playout"] =
+        playouts_run > 0 ? static_cast<double>(steps) / static_cast<double>(playouts_run) : 0.0;
+    state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(allocated) / static_cast<double>(steps) : 0.0;
+    state.counters["allocs"] = static_cast<double>(allocated);
+    if (allocated != 0) state.SkipWithError("a warm playout allocated");
+}
+
+void BM_RandomPlayoutAbilityRich(benchmark::State& state) {
+    const int saved = playout_horizon;
+    playout_horizon = -1;
+    ability_rich_playouts(state, &random_playouts);
+    playout_horizon = saved;
+}
+BENCHMARK(BM_RandomPlayoutAbilityRich)->Unit(benchmark::kMillisecond);
+
+void BM_BoundedPlayoutAbilityRich(benchmark::State& state) {
+    const int saved = playout_horizon;
+    playout_horizon = 8;
+    ability_rich_playouts(state, &bounded_playouts);
+    playout_horizon = saved;
+}
+BENCHMARK(BM_BoundedPlayoutAbilityRich)->Unit(benchmark::kMicrosecond);
 
 // Times one decision an iteration on the board with state.range(0) worker
 // threads, the generator followed into the worker copies first as the game

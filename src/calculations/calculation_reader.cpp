@@ -50,16 +50,13 @@ bool read_child_text(const TiXmlElement* element, const char* name, std::string&
     return true;
 }
 
-// The calculation the element describes, made anew, or null.
-calculation* calculation_from_element(const TiXmlElement* element) {
-    if (element == nullptr) return nullptr;
-    std::string name;
-    if (!read_child_text(element, "id", name)) return nullptr;
-
+// The calculation of the type that the element's other children describe,
+// made anew, or null.
+calculation* calculation_of_type(int type, const TiXmlElement* element) {
     // Required children are read before the piece filter, so that an
     // element refused for a missing number builds no condition.
     int value = 0;
-    switch (calculation_type_from_name(name)) {
+    switch (type) {
     case CALCULATION_TYPE_NUM_ATTACK_DICE:
         return new num_attack_dice();
     case CALCULATION_TYPE_NUM_MATCH_PIECES:
@@ -126,7 +123,36 @@ calculation* calculation_from_element(const TiXmlElement* element) {
     }
 }
 
+// The calculation the element describes, made anew, or null.
+calculation* calculation_from_element(const TiXmlElement* element) {
+    if (element == nullptr) return nullptr;
+    std::string name;
+    if (!read_child_text(element, "id", name)) return nullptr;
+    return calculation_of_type(calculation_type_from_name(name), element);
+}
+
 }  // namespace
+
+std::vector<std::string> calculation_type_names_read() {
+    // Each type is asked to build itself from an element that holds every
+    // number any type requires; the types that make a calculation are the
+    // ones read.
+    TiXmlElement probe("calculation");
+    for (const char* child : {"val", "num", "multiple", "multiplier"}) {
+        TiXmlElement number(child);
+        number.InsertEndChild(TiXmlText("1"));
+        probe.InsertEndChild(number);
+    }
+    std::vector<std::string> names;
+#define OSKELMOOR_CALCULATION_TYPE_PROBE(name, value)                 \
+    if (calculation* made = calculation_of_type(value, &probe)) {     \
+        names.push_back(#name);                                       \
+        delete made;                                                  \
+    }
+    OSKELMOOR_CALCULATION_TYPES(OSKELMOOR_CALCULATION_TYPE_PROBE)
+#undef OSKELMOOR_CALCULATION_TYPE_PROBE
+    return names;
+}
 
 // While a piece's ability elements are read, what is made goes to that
 // piece's load store.

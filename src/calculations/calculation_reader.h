@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TiXmlElement;
 class calculation;
@@ -31,3 +32,7 @@ calculation* parse_calculation(const TiXmlElement* element);
 // calculation, prints "Could not create calculation for tag <child_name>"
 // and returns null. The caller keeps the result.
 calculation* create_calculation(const TiXmlElement* holder, const std::string& child_name);
+
+// The CALCULATION_TYPE_* names this reader builds a calculation for, in id
+// order.
+std::vector<std::string> calculation_type_names_read();

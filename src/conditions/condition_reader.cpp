@@ -584,6 +584,15 @@ condition_list parse_conditions(const TiXmlElement* element, const std::string& 
     return conditions;
 }
 
+std::vector<std::string> condition_type_names_read() {
+    std::vector<std::string> names;
+#define OSKELMOOR_CONDITION_TYPE_ROW(name, value) \
+    if (find_row(value) != nullptr) names.push_back(#name);
+    OSKELMOOR_CONDITION_TYPES(OSKELMOOR_CONDITION_TYPE_ROW)
+#undef OSKELMOOR_CONDITION_TYPE_ROW
+    return names;
+}
+
 condition* create_condition(const TiXmlElement* element, const std::string& tag) {
     const TiXmlElement* child = element == nullptr ? nullptr : element->FirstChildElement(tag.c_str());
     if (child == nullptr) return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "conditions/condition.h"
 
@@ -37,3 +38,7 @@ condition_list parse_conditions(const TiXmlElement* element, const std::string& 
 // (the child holds `id` and the type's children directly); null, silently,
 // when there is no such child, or when it describes none.
 condition* create_condition(const TiXmlElement* element, const std::string& tag);
+
+// The CONDITION_TYPE_* names this reader makes a condition for, in the
+// order of the type list.
+std::vector<std::string> condition_type_names_read();

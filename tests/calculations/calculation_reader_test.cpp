@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <tinyxml.h>
 
@@ -189,6 +190,10 @@ TEST(CalculationReader, EveryTypeNameBuildsItsClass) {
         EXPECT_EQ("{UNKNOWN}", r.made->get_tag());
         ++expected_type;
     }
+    // The reader names exactly these types as the ones it reads.
+    std::vector<std::string> names;
+    for (const auto& d : described) names.push_back(d.first);
+    EXPECT_EQ(names, calculation_type_names_read());
 }
 
 // The conditions of a piece filter are read in document order; one that

@@ -178,6 +178,31 @@ TEST(ConditionReader, EveryHandledTypeNameBuildsItsClass) {
     EXPECT_EQ(2, player_types);
 }
 
+// The names the reader reports as read are vocabulary names, each once, and
+// every vocabulary name outside them gets the log line of a type without a
+// handler (read before any child, so the bare id is enough).
+TEST(ConditionReader, TheTypeNamesReadAreThoseWithAHandler) {
+    init_name_tables();
+    const std::vector<std::string> read = condition_type_names_read();
+    const std::set<std::string> read_set(read.begin(), read.end());
+    EXPECT_EQ(read.size(), read_set.size());
+    for (const std::string& name : read) EXPECT_EQ(1u, condition_type_map.count(name)) << name;
+    int unread = 0;
+    for (const auto& named : condition_type_map) {
+        if (read_set.count(named.first) != 0) continue;
+        ++unread;
+        holder h("<c><id>" + named.first + "</id></c>");
+        log_capture log;
+        EXPECT_EQ(nullptr, create_condition(h.root(), "c")) << named.first;
+        EXPECT_EQ("No condition handler for cond_type " + named.first + ": " + std::to_string(named.second) + "\n",
+                  log.text());
+    }
+    EXPECT_EQ(9, unread);
+    for (const char* sample : {"CONDITION_TYPE_ZONE_ANY", "CONDITION_TYPE_TRIGGER_TURN_ENDED",
+                               "CONDITION_TYPE_PLAYER_IS_ABILITY_CONTROLLER", "CONDITION_TYPE_HAS_TRIPLE"})
+        EXPECT_EQ(1u, read_set.count(sample)) << sample;
+}
+
 TEST(ConditionReader, ValuesAreTakenAsEachTypeReadsThem) {
     condition_board b;
     auto made = [](const std::string& id, const std::string& children) {

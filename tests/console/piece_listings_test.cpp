@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "support/program_run.h"
+#include "support/shipped_corpus.h"
 #include "support/temp_dir.h"
 #include "support/text_file.h"
 
@@ -112,7 +114,12 @@ TEST(PieceListings, ShippedPiecesAreAllListedAndEachLoads)
     ASSERT_GE(listed.size(), 2u);
     EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
     EXPECT_EQ(listed.end(), std::adjacent_find(listed.begin(), listed.end()));
-    EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), "Reed Stalker"));
+    // The names are those the shipped files give, each file's once.
+    std::vector<std::string> from_files;
+    for (const std::string& file : shipped_piece_files())
+        from_files.push_back(read_shipped_piece_text(file).name);
+    std::sort(from_files.begin(), from_files.end());
+    EXPECT_EQ(from_files, listed);
 
     // Every listed name heads a block of the full listing, in the same order,
     // right after the empty line that ends the block before it.
@@ -131,6 +138,77 @@ TEST(PieceListings, ShippedPiecesAreAllListedAndEachLoads)
             EXPECT_EQ("", *(next - 1)) << name;
         }
         ++next;
+    }
+}
+
+// The marks of the loader's and readers' notices, any of which in a listing
+// of the shipped pieces is a fault of a shipped file.
+const char* const notice_marks[] = {"has no ability class", "ability skipped", "left out", "Could not",
+                                    "required element missing", "is out of range", "of another kind",
+                                    "Lookup of", "Invalid piece definition", "Cannot load", "Cannot use",
+                                    "No condition handler", "counts as 0", "***"};
+
+// Over the shipped pieces directory named with -d, as a player would list
+// it: -p names every piece of the shipped files, and -P prints each piece
+// as a block of its own, headed by its name with no notice before it, that
+// holds the desc and desc_long texts of each of its abilities.
+TEST(PieceListings, ShippedPiecesAreListedInFullWithTheirAbilityTextsAndNoNotice)
+{
+    std::map<std::string, shipped_piece_text> by_name;
+    for (const std::string& file : shipped_piece_files()) {
+        shipped_piece_text text = read_shipped_piece_text(file);
+        by_name[text.name] = text;
+    }
+    ASSERT_FALSE(by_name.empty());
+    const std::string chosen = "Using pieces for pieces subdirectory name";
+
+    for (const char* listing : {"-p", "-P"}) {
+        const program_result result = run_program({"-d", "pieces", listing}, OSKELMOOR_SOURCE_DIR);
+        EXPECT_EQ(0, result.exit_code) << listing << "\n" << result.out;
+        EXPECT_EQ("", result.err) << listing;
+        for (const char* mark : notice_marks) {
+            const std::size_t at = result.out.find(mark);
+            EXPECT_EQ(std::string::npos, at)
+                << listing << ": a notice: "
+                << (at == std::string::npos ? std::string() : result.out.substr(result.out.rfind('\n', at) + 1, 200));
+        }
+    }
+
+    const program_result names = run_program({"-d", "pieces", "-p"}, OSKELMOOR_SOURCE_DIR);
+    std::vector<std::string> expected_names = {chosen};
+    for (const auto& named : by_name)
+        expected_names.push_back(named.first);
+    expected_names.push_back("Exiting with 0");
+    EXPECT_EQ(expected_names, lines_of(without_config_lines(names.out)));
+
+    const program_result full = run_program({"-d", "pieces", "-P"}, OSKELMOOR_SOURCE_DIR);
+    std::vector<std::string> lines = lines_of(without_config_lines(full.out));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(chosen, lines.front());
+    EXPECT_EQ("Exiting with 0", lines.back());
+    // The blocks between the first and last lines, each ended by an empty
+    // line.
+    std::vector<std::vector<std::string>> blocks(1);
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        if (lines[i].empty())
+            blocks.emplace_back();
+        else
+            blocks.back().push_back(lines[i]);
+    }
+    EXPECT_TRUE(blocks.back().empty()) << "the listing does not end with an empty line";
+    blocks.pop_back();
+    ASSERT_EQ(by_name.size(), blocks.size()) << full.out;
+    auto named = by_name.begin();
+    for (const std::vector<std::string>& block : blocks) {
+        const shipped_piece_text& text = (named++)->second;
+        ASSERT_FALSE(block.empty());
+        EXPECT_EQ(text.name, block.front()) << text.file << ": its block does not begin with its name";
+        std::string joined;
+        for (const std::string& line : block)
+            joined += line + "\n";
+        for (const std::string& ability_text : text.ability_texts)
+            EXPECT_NE(std::string::npos, joined.find(ability_text))
+                << text.file << ": \"" << ability_text << "\" is not in its block:\n" << joined;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <dirent.h>
 #include <memory>
 #include <sstream>
 
@@ -53,10 +54,9 @@ shipped_game_result play_shipped_game(const shipped_game_settings& s,
         // which starts the threads on the copies.
         std::unique_ptr<game_state> game(new game_state(false));
         std::vector<std::unique_ptr<game_state>> copies;
-        const std::string warband = shipped_path("warbands/example.txt");
         auto set_up = [&](game_state& g, int threads) {
-            g.silver_warband_file = warband;
-            g.gold_warband_file = warband;
+            g.silver_warband_file = shipped_path(s.silver_warband);
+            g.gold_warband_file = shipped_path(s.gold_warband);
             std::string message;
             const bool ready = g.setup_game(s.silver_algorithm, s.gold_algorithm, s.phase_depth, s.tree_depth,
                                             s.iterations, s.hybrid_turns, 4, 4, false, threads, message);
@@ -92,4 +92,19 @@ shipped_game_result play_shipped_game(const shipped_game_settings& s,
     result.log = game_lines(log.text());
     playout_horizon = saved_horizon;
     return result;
+}
+
+std::vector<std::string> shipped_warband_files()
+{
+    std::vector<std::string> files;
+    if (DIR* dir = opendir(shipped_path("warbands").c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0)
+                files.push_back("warbands/" + name);
+        }
+        closedir(dir);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }

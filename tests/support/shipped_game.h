@@ -8,10 +8,13 @@ class game_state;
 
 // A whole game between two computer players as the program plays one from
 // the project directory: the shipped rules.conf, eval.conf, pieces and
-// example warband on both sides, seeded, with as many worker copies and
-// threads as asked.
+// warbands (the example on both sides unless others are named), seeded,
+// with as many worker copies and threads as asked.
 struct shipped_game_settings {
     int seed = 1;
+    // The sides' warband files, relative to the project directory.
+    std::string silver_warband = "warbands/example.txt";
+    std::string gold_warband = "warbands/example.txt";
     // 1 minimax, 2 Monte Carlo, 3 hybrid.
     int silver_algorithm = 1;
     int gold_algorithm = 3;
@@ -38,3 +41,7 @@ struct shipped_game_result {
 // given) may change the set-up game, for example its choosers.
 shipped_game_result play_shipped_game(const shipped_game_settings& settings,
                                       const std::function<void(game_state&)>& prepare = nullptr);
+
+// Every shipped warband file, warbands/*.txt, as a path relative to the
+// project directory, sorted.
+std::vector<std::string> shipped_warband_files();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <dirent.h>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -18,6 +17,7 @@
 #include "support/event_recorder.h"
 #include "support/piece_directory_scope.h"
 #include "support/random_chooser.h"
+#include "support/shipped_game.h"
 #include "support/state_dump.h"
 
 namespace {
@@ -187,27 +187,22 @@ struct warband_pairing {
 // Shown in the test list and in failures instead of the object's bytes.
 void PrintTo(const warband_pairing& p, std::ostream* out) { *out << p.name; }
 
+// The file's name without its directory and ".txt", as a test name.
 std::string warband_stem(const std::string& file) {
-    std::string stem = file.substr(0, file.size() - 4);
+    const std::size_t slash = file.rfind('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    std::string stem = file.substr(start, file.size() - 4 - start);
     for (char& c : stem)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return stem;
 }
 
 std::vector<warband_pairing> shipped_warband_pairings() {
-    std::vector<std::string> files;
-    if (DIR* dir = opendir(shipped("warbands").c_str())) {
-        while (dirent* entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) files.push_back(name);
-        }
-        closedir(dir);
-    }
-    std::sort(files.begin(), files.end());
+    const std::vector<std::string> files = shipped_warband_files();
     std::vector<warband_pairing> pairings;
     for (std::size_t i = 0; i < files.size(); ++i)
         for (std::size_t j = i; j < files.size(); ++j)
-            pairings.push_back({shipped("warbands/" + files[i]), shipped("warbands/" + files[j]),
+            pairings.push_back({shipped(files[i]), shipped(files[j]),
                                 warband_stem(files[i]) + "_vs_" + warband_stem(files[j])});
     return pairings;
 }

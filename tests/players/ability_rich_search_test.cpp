@@ -1,0 +1,121 @@
+// The searches of the computer players on a board of the shipped pieces in
+// their middle game, with abilities of every kind in play and effects in
+// force: a warm alpha-beta decision and warm playouts allocate nothing, and
+// each leaves the game exactly as it found it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "players/ai_job.h"
+#include "players/alpha_beta_search.h"
+#include "players/monte_carlo_playouts.h"
+#include "players/player.h"
+#include "support/ability_rich_board.h"
+#include "support/allocation_counter.h"
+#include "support/search_step.h"
+#include "support/state_dump.h"
+
+namespace {
+
+class AbilityRichSearch : public ::testing::Test {
+protected:
+    ability_rich_board board{OSKELMOOR_SOURCE_DIR};
+    int saved_horizon = playout_horizon;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(board.ready) << board.message;
+        ASSERT_TRUE(board.stop_at_rich_decision()) << board.message;
+        board.acting->is_searching = true;
+    }
+    void TearDown() override
+    {
+        if (board.acting != nullptr)
+            board.acting->is_searching = false;
+        playout_horizon = saved_horizon;
+    }
+};
+
+TEST_F(AbilityRichSearch, TheBoardHasAbilitiesOfEveryKindInPlayAndEffectsInForce)
+{
+    const ability_census census = take_census(*board.game);
+    EXPECT_TRUE(census.rich()) << ability_rich_silver_warband << " against " << ability_rich_gold_warband
+                               << " at turn " << board.game->turn << ": " << census.pieces_in_play
+                               << " pieces in play, " << census.with_triggered << " with triggered, "
+                               << census.with_activated << " with activated, " << census.with_static
+                               << " with static abilities, " << census.lasting_effects << " lasting effects";
+    EXPECT_GE(board.game->turn, 3);
+    EXPECT_GE(board.candidates.size(), 3u);
+}
+
+// A decision at a small depth (one phase, four moves): the same answer
+// every time from the same generator state, the state and the generator as
+// they were, and once warm nothing allocated.
+TEST_F(AbilityRichSearch, AWarmAlphaBetaDecisionAllocatesNothingAndUndoesExactly)
+{
+    game_state& game = *board.game;
+    player& searcher = *board.acting;
+    const std::string before = dump_state(game);
+    const boost::rand48 generator = game.rng;
+    const std::size_t frames = game.frames.size();
+    const int depth = game.search_depth;
+    auto decide = [&](int& value) {
+        return search_root(game, searcher, board.candidates, nullptr, search_window_low, search_window_high, 1, 4,
+                           value);
+    };
+    int value = 0;
+    action* first = decide(value);
+    EXPECT_EQ(before, dump_state(game));
+    EXPECT_TRUE(generator == game.rng);
+    EXPECT_EQ(frames, game.frames.size());
+    EXPECT_EQ(depth, game.search_depth);
+
+    int again = 0;
+    for (int warm = 0; warm < 3; ++warm)
+        EXPECT_EQ(first, decide(again));
+    if (allocation_counting_available()) {
+        EXPECT_EQ(0, allocations_of(1, [&] { decide(again); }));
+    }
+    EXPECT_EQ(value, again);
+    EXPECT_EQ(before, dump_state(game));
+}
+
+// Playouts after the first candidate, full ones to the end of the game and
+// bounded ones of eight turns: each set leaves the game as the candidate
+// left it, and once warm allocates nothing; undoing the candidate brings
+// the board back.
+TEST_F(AbilityRichSearch, WarmPlayoutsAllocateNothingAndUndoExactly)
+{
+    game_state& game = *board.game;
+    player& side = *board.acting;
+    const std::string before = dump_state(game);
+    const int mark = game.execute_action(board.candidates[0]);
+    const std::string after_candidate = dump_state(game);
+
+    struct {
+        const char* name;
+        ai_job_function playouts;
+        int horizon;
+    } const kinds[] = {{"random", &random_playouts, -1}, {"bounded", &bounded_playouts, 8}};
+    for (const auto& kind : kinds) {
+        playout_horizon = kind.horizon;
+        ai_job job;
+        job.iterations = 1;
+        auto step = [&] { kind.playouts(game, side, side, job); };
+        for (int warm = 0; warm < 4; ++warm) {
+            step();
+            ASSERT_EQ(after_candidate, dump_state(game)) << kind.name << " playout " << warm;
+        }
+        if (allocation_counting_available()) {
+            EXPECT_EQ(0, allocations_of(2, step)) << kind.name;
+        }
+        EXPECT_EQ(after_candidate, dump_state(game)) << kind.name;
+    }
+    game.undo_to_frame(mark);
+    EXPECT_EQ(before, dump_state(game));
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+// Seeded games between the shipped warbands, played by each computer
+// algorithm on the main thread and on four worker threads: every game comes
+// to its end and the same seed at the same thread count replays it log line
+// for log line. The games with worker threads are in a suite whose name
+// begins with "Threaded", so the ThreadSanitizer build runs them; those
+// without start no thread and stay out of that build's run.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/shipped_game.h"
+
+namespace {
+
+// One game: each warband against the next one of the sorted list (the last
+// against the first), so that every warband plays both sides; the pairs
+// take the algorithms in turn, both sides playing the same one.
+struct warband_game {
+    std::string silver;
+    std::string gold;
+    int algorithm;
+    std::string name;
+};
+
+void PrintTo(const warband_game& g, std::ostream* out) { *out << g.name; }
+
+std::string stem(const std::string& file)
+{
+    const std::size_t slash = file.rfind('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    return file.substr(start, file.size() - 4 - start);
+}
+
+std::vector<warband_game> neighbouring_games()
+{
+    static const char* const algorithm_names[] = {"minimax", "montecarlo", "hybrid"};
+    const std::vector<std::string> files = shipped_warband_files();
+    std::vector<warband_game> games;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& silver = files[i];
+        const std::string& gold = files[(i + 1) % files.size()];
+        const int algorithm = 1 + static_cast<int>(i % 3);
+        games.push_back({silver, gold, algorithm,
+                         stem(silver) + "_vs_" + stem(gold) + "_" + algorithm_names[algorithm - 1]});
+    }
+    return games;
+}
+
+// Small searches: minimax one phase and three moves deep, Monte Carlo two
+// playouts a candidate, the hybrid playouts one turn long.
+shipped_game_result play(const warband_game& g, int threads, int seed)
+{
+    shipped_game_settings settings;
+    settings.seed = seed;
+    settings.silver_warband = g.silver;
+    settings.gold_warband = g.gold;
+    settings.silver_algorithm = g.algorithm;
+    settings.gold_algorithm = g.algorithm;
+    settings.threads = threads;
+    return play_shipped_game(settings);
+}
+
+void expect_ends_and_replays(const warband_game& g, int threads)
+{
+    const int seed = 3;
+    const shipped_game_result first = play(g, threads, seed);
+    EXPECT_TRUE(first.over) << g.name << " at -t " << threads << " stopped at turn " << first.turn;
+    EXPECT_FALSE(first.log.empty());
+    const shipped_game_result again = play(g, threads, seed);
+    EXPECT_EQ(first.log, again.log) << g.name << " at -t " << threads << " did not replay";
+    EXPECT_EQ(first.turn, again.turn);
+}
+
+class ShippedWarbandGame : public ::testing::TestWithParam<warband_game> {};
+
+TEST_P(ShippedWarbandGame, OnTheMainThreadEndsAndReplays) { expect_ends_and_replays(GetParam(), 0); }
+
+INSTANTIATE_TEST_SUITE_P(Neighbours, ShippedWarbandGame, ::testing::ValuesIn(neighbouring_games()),
+                         [](const ::testing::TestParamInfo<warband_game>& info) { return info.param.name; });
+
+class ThreadedShippedWarbandGame : public ::testing::TestWithParam<warband_game> {};
+
+TEST_P(ThreadedShippedWarbandGame, OnFourWorkerThreadsEndsAndReplays) { expect_ends_and_replays(GetParam(), 4); }
+
+INSTANTIATE_TEST_SUITE_P(ThreadedNeighbours, ThreadedShippedWarbandGame, ::testing::ValuesIn(neighbouring_games()),
+                         [](const ::testing::TestParamInfo<warband_game>& info) { return info.param.name; });
+
+} // namespace
