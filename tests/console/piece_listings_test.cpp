@@ -168,9 +168,10 @@ TEST(PieceListings, ShippedPiecesAreListedInFullWithTheirAbilityTextsAndNoNotice
         EXPECT_EQ("", result.err) << listing;
         for (const char* mark : notice_marks) {
             const std::size_t at = result.out.find(mark);
-            EXPECT_EQ(std::string::npos, at)
-                << listing << ": a notice: "
-                << (at == std::string::npos ? std::string() : result.out.substr(result.out.rfind('\n', at) + 1, 200));
+            if (at == std::string::npos)
+                continue;
+            const std::size_t start = at == 0 ? 0 : result.out.rfind('\n', at - 1) + 1;
+            ADD_FAILURE() << listing << ": a notice: " << result.out.substr(start, result.out.find('\n', at) - start);
         }
     }
 

@@ -53,7 +53,8 @@ TEST_F(AbilityRichSearch, TheBoardHasAbilitiesOfEveryKindInPlayAndEffectsInForce
 
 // A decision at a small depth (one phase, four moves): the same answer
 // every time from the same generator state, the state and the generator as
-// they were, and once warm nothing allocated.
+// they were, and once warm (the pools and the lists they trade grown to
+// what the decision needs) nothing allocated.
 TEST_F(AbilityRichSearch, AWarmAlphaBetaDecisionAllocatesNothingAndUndoesExactly)
 {
     game_state& game = *board.game;
@@ -74,7 +75,7 @@ TEST_F(AbilityRichSearch, AWarmAlphaBetaDecisionAllocatesNothingAndUndoesExactly
     EXPECT_EQ(depth, game.search_depth);
 
     int again = 0;
-    for (int warm = 0; warm < 3; ++warm)
+    for (int warm = 0; warm < 20; ++warm)
         EXPECT_EQ(first, decide(again));
     if (allocation_counting_available()) {
         EXPECT_EQ(0, allocations_of(1, [&] { decide(again); }));
@@ -84,9 +85,11 @@ TEST_F(AbilityRichSearch, AWarmAlphaBetaDecisionAllocatesNothingAndUndoesExactly
 }
 
 // Playouts after the first candidate, full ones to the end of the game and
-// bounded ones of eight turns: each set leaves the game as the candidate
-// left it, and once warm allocates nothing; undoing the candidate brings
-// the board back.
+// bounded ones of eight turns: each leaves the game as the candidate left
+// it, and once warm allocates nothing; undoing the candidate brings the
+// board back. The pooled frames hand their record lists on from frame to
+// frame, so a playout retraced takes a few hundred rounds before every
+// list it passes through has the room it needs.
 TEST_F(AbilityRichSearch, WarmPlayoutsAllocateNothingAndUndoExactly)
 {
     game_state& game = *board.game;
@@ -104,8 +107,14 @@ TEST_F(AbilityRichSearch, WarmPlayoutsAllocateNothingAndUndoExactly)
         playout_horizon = kind.horizon;
         ai_job job;
         job.iterations = 1;
-        auto step = [&] { kind.playouts(game, side, side, job); };
-        for (int warm = 0; warm < 4; ++warm) {
+        // Each playout from the same generator state, so that the warm
+        // ones retrace the path the first one took.
+        const boost::rand48 generator = game.rng;
+        auto step = [&] {
+            game.rng = generator;
+            kind.playouts(game, side, side, job);
+        };
+        for (int warm = 0; warm < 200; ++warm) {
             step();
             ASSERT_EQ(after_candidate, dump_state(game)) << kind.name << " playout " << warm;
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include "abilities/framework/static_ability.h"
 #include "abilities/framework/triggered_ability.h"
 #include "abilities/loader/ability_load_store.h"
+#include "foundation/fatal_exit.h"
 #include "game/piece.h"
 #include "game/piece_definitions.h"
 #include "support/log_capture.h"
@@ -101,25 +103,61 @@ void collect_list_types(const ability_load_store& store, const std::vector<Kind*
 }
 
 // Standard output and standard error captured, and the log sent to a
-// scratch file, while the object lives; all of it handed out by take().
+// scratch file, while the object lives; all of it handed out by take(). A
+// file that lacks a required value ends the program: the capture is given
+// up first, so that what was printed and the reader's message, naming the
+// file and the value, reach the terminal, headed by what was being read.
 class everything_printed {
 public:
-    everything_printed()
+    explicit everything_printed(const std::string& reading) : previous_hook_(before_fatal_exit)
     {
+        reading_ = reading;
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
+        capturing_ = true;
+        before_fatal_exit = &everything_printed::give_up_capture;
     }
+    ~everything_printed()
+    {
+        before_fatal_exit = previous_hook_;
+        if (capturing_)
+            take();
+    }
+    everything_printed(const everything_printed&) = delete;
+    everything_printed& operator=(const everything_printed&) = delete;
+
     std::string take()
     {
-        std::string text = testing::internal::GetCapturedStdout();
-        text += testing::internal::GetCapturedStderr();
-        text += log_.text();
-        return text;
+        std::string text;
+        if (capturing_) {
+            text = testing::internal::GetCapturedStdout();
+            text += testing::internal::GetCapturedStderr();
+            capturing_ = false;
+        }
+        return text + log_.text();
     }
 
 private:
+    static void give_up_capture()
+    {
+        if (!capturing_)
+            return;
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        capturing_ = false;
+        std::printf("\nA required value is missing while reading %s:\n%s%s", reading_.c_str(), out.c_str(),
+                    err.c_str());
+        std::fflush(stdout);
+    }
+
+    static bool capturing_;
+    static std::string reading_;
+    void (*previous_hook_)();
     log_capture log_;
 };
+
+bool everything_printed::capturing_ = false;
+std::string everything_printed::reading_;
 
 } // namespace
 
@@ -174,7 +212,7 @@ std::vector<shipped_piece_load> load_shipped_pieces()
     piece_directory_scope pieces(shipped_path("pieces"));
     std::vector<std::string> names;
     {
-        everything_printed printed;
+        everything_printed printed("the index of pieces/");
         names = list_piece_names();
         shipped_piece_load index;
         index.notices = pieces.scan_output() + printed.take();
@@ -188,7 +226,7 @@ std::vector<shipped_piece_load> load_shipped_pieces()
         if (indexed != piece_file_map.end())
             load.file = starts_with(indexed->second, root.c_str()) ? indexed->second.substr(root.size())
                                                                   : indexed->second;
-        everything_printed printed;
+        everything_printed printed(load.file + " (" + name + ")");
         std::unique_ptr<piece> p(load_piece_by_name(name));
         load.notices = printed.take();
         load.loaded = p != nullptr;
