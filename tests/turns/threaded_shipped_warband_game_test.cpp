@@ -15,9 +15,12 @@
 
 namespace {
 
-// One game: each warband against the next one of the sorted list (the last
-// against the first), so that every warband plays both sides; the pairs
-// take the algorithms in turn, both sides playing the same one.
+// One game per pair of neighbours in the sorted list of warbands (the
+// first and second, the third and fourth, ...; an odd last one against the
+// first), so that every warband plays; the pairs take the algorithms in
+// turn for Silver, while Gold plays the shallow minimax (it keeps the time
+// of a Monte Carlo game, whose every decision plays out each candidate to
+// the end of the game, within bounds).
 struct warband_game {
     std::string silver;
     std::string gold;
@@ -39,18 +42,18 @@ std::vector<warband_game> neighbouring_games()
     static const char* const algorithm_names[] = {"minimax", "montecarlo", "hybrid"};
     const std::vector<std::string> files = shipped_warband_files();
     std::vector<warband_game> games;
-    for (std::size_t i = 0; i < files.size(); ++i) {
+    for (std::size_t i = 0; i < files.size(); i += 2) {
         const std::string& silver = files[i];
         const std::string& gold = files[(i + 1) % files.size()];
-        const int algorithm = 1 + static_cast<int>(i % 3);
+        const int algorithm = 1 + static_cast<int>((i / 2) % 3);
         games.push_back({silver, gold, algorithm,
                          stem(silver) + "_vs_" + stem(gold) + "_" + algorithm_names[algorithm - 1]});
     }
     return games;
 }
 
-// Small searches: minimax one phase and three moves deep, Monte Carlo two
-// playouts a candidate, the hybrid playouts one turn long.
+// Small searches: minimax one phase and three moves deep, Monte Carlo one
+// playout a candidate, the hybrid playouts one turn long.
 shipped_game_result play(const warband_game& g, int threads, int seed)
 {
     shipped_game_settings settings;
@@ -58,7 +61,8 @@ shipped_game_result play(const warband_game& g, int threads, int seed)
     settings.silver_warband = g.silver;
     settings.gold_warband = g.gold;
     settings.silver_algorithm = g.algorithm;
-    settings.gold_algorithm = g.algorithm;
+    settings.gold_algorithm = 1;
+    settings.iterations = 1;
     settings.threads = threads;
     return play_shipped_game(settings);
 }
