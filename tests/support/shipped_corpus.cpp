@@ -16,6 +16,7 @@
 #include "abilities/framework/triggered_ability.h"
 #include "abilities/loader/ability_load_store.h"
 #include "foundation/fatal_exit.h"
+#include "game/game_state.h"
 #include "game/piece.h"
 #include "game/piece_definitions.h"
 #include "support/log_capture.h"
@@ -238,4 +239,34 @@ std::vector<shipped_piece_load> load_shipped_pieces()
         loads.push_back(load);
     }
     return loads;
+}
+
+std::string notices_setting_up(const std::string& warband)
+{
+    shipped_rules_scope rules;
+    piece_directory_scope pieces(shipped_path("pieces"));
+    std::unique_ptr<game_state> game;
+    {
+        // The game state's own making reads the rules, evaluation and piece
+        // files, which the other tests look after.
+        log_capture quiet;
+        testing::internal::CaptureStdout();
+        game.reset(new game_state(false));
+        testing::internal::GetCapturedStdout();
+    }
+    game->silver_warband_file = shipped_path(warband);
+    game->gold_warband_file = shipped_path(warband);
+    game->seed_random(1);
+    std::string notices;
+    {
+        everything_printed printed("a game of " + warband);
+        std::string message;
+        const bool ready = game->setup_game(1, 1, 1, 2, 1, 1, 4, 4, false, 0, message);
+        notices = printed.take();
+        if (!ready)
+            notices += "the game could not be set up: " + message + "\n";
+    }
+    log_capture quiet;
+    game.reset();
+    return notices;
 }

@@ -52,3 +52,10 @@ struct shipped_piece_load {
 // printed any, come first as a load with an empty name. The previous pieces
 // directory and index come back afterwards.
 std::vector<shipped_piece_load> load_shipped_pieces();
+
+// Everything that setting up a game of the warband (a path relative to the
+// project directory) against itself prints on standard output or standard
+// error or writes to the log, under the shipped rules and pieces, after the
+// game state has been made: empty when the set-up raises no notice. The
+// set-up's own failure, if any, is added as a line.
+std::string notices_setting_up(const std::string& warband);

@@ -17,6 +17,7 @@
 #include "calculations/calculation_reader.h"
 #include "conditions/condition_reader.h"
 #include "support/shipped_corpus.h"
+#include "support/shipped_game.h"
 
 namespace {
 
@@ -74,6 +75,27 @@ TEST_F(ShippedPiecesCorpus, EveryFileLoadsThroughTheLoaderWithoutANotice)
             hidden.push_back(text.file + " (" + text.name + ")");
     EXPECT_TRUE(hidden.empty()) << "files the program does not load, their names taken by another file:"
                                 << listed(hidden);
+}
+
+// Loading a warband binds every ability to the game, and the abilities that
+// hand out copies of a nested ability make those copies then: a nested
+// ability that cannot be copied is only found here, and leaves the ability
+// with nothing to give.
+TEST_F(ShippedPiecesCorpus, EveryShippedWarbandSetsUpAGameWithoutANotice)
+{
+    const std::vector<std::string> warbands = shipped_warband_files();
+    ASSERT_FALSE(warbands.empty());
+    for (const std::string& warband : warbands) {
+        // Each distinct line once, with the number of times it came.
+        std::map<std::string, int> lines;
+        std::istringstream printed(notices_setting_up(warband));
+        for (std::string line; std::getline(printed, line);)
+            ++lines[line];
+        std::vector<std::string> distinct;
+        for (const auto& line : lines)
+            distinct.push_back(line.first + (line.second > 1 ? " (" + std::to_string(line.second) + " times)" : ""));
+        EXPECT_TRUE(distinct.empty()) << warband << " printed notices when its game was set up:" << listed(distinct);
+    }
 }
 
 TEST_F(ShippedPiecesCorpus, EveryAbilityTypeWithAClassIsUsedByAShippedFile)
