@@ -74,7 +74,18 @@ void expect_ends_and_replays(const warband_game& g, int threads)
     EXPECT_TRUE(first.over) << g.name << " at -t " << threads << " stopped at turn " << first.turn;
     EXPECT_FALSE(first.log.empty());
     const shipped_game_result again = play(g, threads, seed);
-    EXPECT_EQ(first.log, again.log) << g.name << " at -t " << threads << " did not replay";
+    if (first.log != again.log) {
+        // The first line where the replay parts from the game, with what led
+        // up to it: the whole logs are too long to read in a failure.
+        std::size_t i = 0;
+        while (i < first.log.size() && i < again.log.size() && first.log[i] == again.log[i]) ++i;
+        std::string before;
+        for (std::size_t k = i < 8 ? 0 : i - 8; k < i; ++k) before += "  " + first.log[k] + "\n";
+        ADD_FAILURE() << g.name << " at -t " << threads << " did not replay: line " << i << " of "
+                      << first.log.size() << "/" << again.log.size() << " differs\n"
+                      << before << "first: " << (i < first.log.size() ? first.log[i] : "(end)") << "\n"
+                      << "again: " << (i < again.log.size() ? again.log[i] : "(end)");
+    }
     EXPECT_EQ(first.turn, again.turn);
 }
 

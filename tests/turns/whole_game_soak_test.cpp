@@ -254,3 +254,13 @@ INSTANTIATE_TEST_SUITE_P(ShippedWarbands, WholeGameSoakPairs, ::testing::ValuesI
                          [](const ::testing::TestParamInfo<warband_pairing>& info) { return info.param.name; });
 
 }  // namespace
+
+// The pairings are read from the warbands directory when the tests are
+// listed: an unreadable or empty directory would leave the suite above with
+// no test at all, and so passing. This one fails instead.
+TEST(WholeGameSoakPairings, EveryShippedWarbandIsPaired) {
+    const std::vector<std::string> files = shipped_warband_files();
+    ASSERT_GE(files.size(), 2u);
+    EXPECT_NE(std::find(files.begin(), files.end(), "warbands/example.txt"), files.end());
+    EXPECT_EQ(files.size() * (files.size() + 1) / 2, shipped_warband_pairings().size());
+}

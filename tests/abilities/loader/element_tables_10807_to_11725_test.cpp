@@ -289,8 +289,9 @@ TEST(ElementTables10807To11725, PartingShotToRemoveFromPlayGiveTheirConstructorR
     EXPECT_EQ(0u, ability_type_map.count("ABILITY_TYPE_ZZZ"));
     // The rampage keeps no trigger from its element.
     for (const ability* a : loaded.p->triggered_abilities) {
-        if (a->type_id == ABILITY_TYPE_RAMPAGE)
+        if (a->type_id == ABILITY_TYPE_RAMPAGE) {
             EXPECT_EQ("", a->desc);
+        }
     }
     // The two nested abilities are in the store, not in the piece's lists.
     EXPECT_EQ(24u, loaded.p->load_store->ability_count());

@@ -94,7 +94,9 @@ TEST_F(SplatTest, TheSacrificeAttacksTheCellFirstThenTheCellsBesideItNeverDiagon
     EXPECT_EQ(expected, attacked());
     EXPECT_EQ(expected, ability->attacked_pieces);
     for (const event_recorder::entry& e : events.heard) {
-        if (e.id == 2008) EXPECT_EQ(nullptr, static_cast<action*>(e.data)->parent);
+        if (e.id == 2008) {
+            EXPECT_EQ(nullptr, static_cast<action*>(e.data)->parent);
+        }
     }
     EXPECT_EQ(4u, dice_counts().size());
     EXPECT_EQ("Skirmisher: Splat 2 starting in [C3]: number of attack dice 2", dice_counts().front());
