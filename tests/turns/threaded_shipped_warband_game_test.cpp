@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,25 @@ void expect_ends_and_replays(const warband_game& g, int threads)
                       << "again: " << (i < again.log.size() ? again.log[i] : "(end)");
     }
     EXPECT_EQ(first.turn, again.turn);
+}
+
+// The games are made from the warbands directory when the tests are
+// listed: a directory that yields none would leave the suites below with
+// no test at all, and so passing. This one fails instead, and holds that
+// every warband and every algorithm plays.
+TEST(ShippedWarbandGames, EveryWarbandAndEveryAlgorithmPlays)
+{
+    const std::vector<std::string> files = shipped_warband_files();
+    ASSERT_GE(files.size(), 2u);
+    std::set<std::string> playing;
+    std::set<int> algorithms;
+    for (const warband_game& g : neighbouring_games()) {
+        playing.insert(g.silver);
+        playing.insert(g.gold);
+        algorithms.insert(g.algorithm);
+    }
+    EXPECT_EQ(std::set<std::string>(files.begin(), files.end()), playing);
+    EXPECT_EQ((std::set<int>{1, 2, 3}), algorithms);
 }
 
 class ShippedWarbandGame : public ::testing::TestWithParam<warband_game> {};
