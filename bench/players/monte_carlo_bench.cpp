@@ -61,6 +61,26 @@ struct threaded_board {
     }
 };
 
+// Runs one playout per benchmark iteration from the game as it stands and
+// reports playouts and steps (executed actions) per second, steps per
+// playout and allocations per step.
+void measure_playouts(benchmark::State& state, game_state& game, player& side, ai_job_function function,
+                      ai_job& job) {
+    long steps = 0;
+    long playouts_run = 0;
+    const long allocated = allocations_in_loop(state, [&] {
+        const int frames_before = game.frame_counter;
+        benchmark::DoNotOptimize(function(game, side, side, job));
+        steps += game.frame_counter - frames_before;
+        ++playouts_run;
+    });
+    state.counters["playouts_per_s"] = benchmark::Counter(static_cast<double>(playouts_run), benchmark::Counter::kIsRate);
+    state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    state.counters["steps_per_playout"] =
+        playouts_run > 0 ? static_cast<double>(steps) / static_cast<double>(playouts_run) : 0.0;
+    state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(allocated) / static_cast<double>(steps) : 0.0;
+}
+
 // Playouts after the board's first candidate, one per iteration; full ones
 // run to the end of the game (turn 200 here, as nobody scores), bounded ones
 // for the hybrid's default of eight turns.
@@ -78,21 +98,9 @@ void playouts(benchmark::State& state, ai_job_function function) {
     // the nearer allocs_per_step comes to 0.
     for (int i = 0; i < 3; ++i) function(game, side, side, job);
 
-    long steps = 0;
-    long playouts_run = 0;
-    const long allocated = allocations_in_loop(state, [&] {
-        const int frames_before = game.frame_counter;
-        benchmark::DoNotOptimize(function(game, side, side, job));
-        steps += game.frame_counter - frames_before;
-        ++playouts_run;
-    });
+    measure_playouts(state, game, side, function, job);
     game.undo_to_frame(mark);
     side.is_searching = false;
-    state.counters["playouts_per_s"] = benchmark::Counter(static_cast<double>(playouts_run), benchmark::Counter::kIsRate);
-    state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-    state.counters["steps_per_playout"] =
-        playouts_run > 0 ? static_cast<double>(steps) / static_cast<double>(playouts_run) : 0.0;
-    state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(allocated) / static_cast<double>(steps) : 0.0;
 }
 
 void BM_RandomPlayout(benchmark::State& state) { playouts(state, &random_playouts); }
@@ -128,21 +136,9 @@ void ability_rich_playouts(benchmark::State& state, ai_job_function function) {
     job.iterations = 1;
     for (int i = 0; i < 200; ++i) function(game, side, side, job);
 
-    long steps = 0;
-    long playouts_run = 0;
-    const long allocated = allocations_in_loop(state, [&] {
-        const int frames_before = game.frame_counter;
-        benchmark::DoNotOptimize(function(game, side, side, job));
-        steps += game.frame_counter - frames_before;
-        ++playouts_run;
-    });
+    measure_playouts(state, game, side, function, job);
     game.undo_to_frame(mark);
     side.is_searching = false;
-    state.counters["playouts_per_s"] = benchmark::Counter(static_cast<double>(playouts_run), benchmark::Counter::kIsRate);
-    state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-    state.counters["steps_per_playout"] =
-        playouts_run > 0 ? static_cast<double>(steps) / static_cast<double>(playouts_run) : 0.0;
-    state.counters["allocs_per_step"] = steps > 0 ? static_cast<double>(allocated) / static_cast<double>(steps) : 0.0;
 }
 
 void BM_RandomPlayoutAbilityRich(benchmark::State& state) {
