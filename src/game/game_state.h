@@ -14,6 +14,7 @@
 #include <boost/random/linear_congruential.hpp>
 
 #include "journal/events/event_listener.h"
+#include "journal/events/listener_table.h"
 #include "journal/hooks/hook_list.h"
 #include "journal/hooks/hook_types.h"
 #include "journal/journal_maps.h"
@@ -86,6 +87,8 @@ public:
     // --- Events and worker copies ---
     std::map<int, std::vector<event_listener*>*> listeners;
     std::map<int, std::vector<event_listener*>*> listener_snapshots;
+    // The same two lists of each id, found without walking the maps.
+    listener_table listener_index;
     bool is_primary;
     std::vector<game_state*> worker_copies;
     // Per worker copy, its counterpart of each candidate offered at this
@@ -672,6 +675,13 @@ public:
     // list, journaled. Removing a listener that is not registered for the
     // id changes nothing.
     void remove_event_listener(int event_id, event_listener* listener);
+    // Whether any listener is registered for the id now. A sender whose
+    // event record costs something to build asks first: an event nobody
+    // hears needs no record, and sending it would call nobody.
+    bool has_event_listeners(int event_id) const {
+        const listener_table::entry* lists = listener_index.find(event_id);
+        return lists != nullptr && !lists->live->empty();
+    }
 
     // --- Journal pools ---
     journal_frame* take_pooled_frame();

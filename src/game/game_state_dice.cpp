@@ -72,8 +72,11 @@ std::string game_state::roll_attack_dice(player* roller, action_attack* attack, 
     const std::vector<die>& dice = dice_set(count);
     const std::string rolled = ::roll_attack_dice(dice, this, roller, *faces);
 
-    event_info_attack_dice_roll info(attack, rolled, roller, static_cast<int>(faces->size()));
-    event_entity::notify_event(EVENT_ID_ATTACK_DICE_ROLLED, this, &info);
+    // The record copies the faces: it is built only when someone listens.
+    if (has_event_listeners(EVENT_ID_ATTACK_DICE_ROLLED)) {
+        event_info_attack_dice_roll info(attack, rolled, roller, static_cast<int>(faces->size()));
+        event_entity::notify_event(EVENT_ID_ATTACK_DICE_ROLLED, this, &info);
+    }
 
     const bool searching = (silver_player != nullptr && silver_player->is_searching) ||
                            (gold_player != nullptr && gold_player->is_searching);

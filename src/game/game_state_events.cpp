@@ -22,6 +22,7 @@ void game_state::add_event_listener(int event_id, event_listener* listener)
         walk->reserve(listener_list_room);
         found = listeners.emplace(event_id, live).first;
         listener_snapshots.emplace(event_id, walk);
+        listener_index.add(event_id, live, walk);
     }
     // No duplicate test: a listener registered twice is called twice.
     journal_event_listener_list(STATE_CHANGE_OP_ADD, found->second, listener);

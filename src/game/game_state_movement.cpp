@@ -61,28 +61,40 @@ void game_state::move_piece(piece* p, zone* from, zone* to, bool spawned, const 
 }
 
 void game_state::raise_piece_zone_events(zone* to, zone* from, piece* p, bool spawned) {
+    // An event that no listener hears gets no record: each send below first
+    // asks whether anyone listens (a listener registered by an earlier one's
+    // listeners is asked about in time, as the asking comes right before
+    // each send).
     bool searching = anyone_searching();
     bool from_board = is_board_cell(from);
     bool to_board = is_board_cell(to);
 
     if (from_board && to_board && from != to) {
-        event_info_piece_changed_zone info(p, from, to);
-        event_entity::notify_event(EVENT_ID_PIECE_ENTERED_CELL, this, &info);
+        if (has_event_listeners(EVENT_ID_PIECE_ENTERED_CELL)) {
+            event_info_piece_changed_zone info(p, from, to);
+            event_entity::notify_event(EVENT_ID_PIECE_ENTERED_CELL, this, &info);
+        }
         if (!searching) report(this, EVENT_ID_PIECE_ENTERED_CELL, p->display_name + " entered cell " + to->name);
         return;
     }
 
     if (from_board && !to_board) {
-        // Both records are made first, so they keep the controller the piece
-        // had in play, not the owner that forget_piece_state gives it back to.
-        event_info_piece_exited_play exited(p, from, to);
-        event_info_piece_changed_zone changed(p, from, to);
-        event_entity::notify_event(EVENT_ID_PIECE_EXITED_PLAY, this, &exited);
+        // Both records name the controller the piece had in play, not the
+        // owner that forget_piece_state gives it back to.
+        player* controller_in_play = p->controller;
+        if (has_event_listeners(EVENT_ID_PIECE_EXITED_PLAY)) {
+            event_info_piece_exited_play exited(p, from, to);
+            event_entity::notify_event(EVENT_ID_PIECE_EXITED_PLAY, this, &exited);
+        }
         if (!searching) report(this, EVENT_ID_PIECE_EXITED_PLAY, p->display_name + " exited play");
         unmark_piece(p, false);
         forget_piece_state(p);
         for (static_ability* ability : p->static_abilities) ability->disable(this, from);
-        event_entity::notify_event(EVENT_ID_PIECE_CHANGED_ZONE, this, &changed);
+        if (has_event_listeners(EVENT_ID_PIECE_CHANGED_ZONE)) {
+            event_info_piece_changed_zone changed(p, from, to);
+            changed.controller = controller_in_play;
+            event_entity::notify_event(EVENT_ID_PIECE_CHANGED_ZONE, this, &changed);
+        }
         if (!searching) report(this, EVENT_ID_PIECE_CHANGED_ZONE, p->display_name + " changed zones");
         return;
     }
@@ -92,8 +104,10 @@ void game_state::raise_piece_zone_events(zone* to, zone* from, piece* p, bool sp
         // stay no longer apply to it.
         journal_set_int(&p->incarnation, p->incarnation + 1);
         for (static_ability* ability : p->static_abilities) ability->enable(this, from, to, spawned);
-        event_info_piece_entered_play info(p, from, to, spawned);
-        event_entity::notify_event(EVENT_ID_PIECE_ENTERED_PLAY, this, &info);
+        if (has_event_listeners(EVENT_ID_PIECE_ENTERED_PLAY)) {
+            event_info_piece_entered_play info(p, from, to, spawned);
+            event_entity::notify_event(EVENT_ID_PIECE_ENTERED_PLAY, this, &info);
+        }
         if (!searching) {
             report(this, EVENT_ID_PIECE_ENTERED_PLAY,
                    spawned ? p->display_name + " spawned in " + to->name : p->display_name + " came into play");
@@ -103,8 +117,10 @@ void game_state::raise_piece_zone_events(zone* to, zone* from, piece* p, bool sp
     }
 
     // Off the board on both sides, or from a cell to the same cell.
-    event_info_piece_changed_zone info(p, from, to);
-    event_entity::notify_event(EVENT_ID_PIECE_CHANGED_ZONE, this, &info);
+    if (has_event_listeners(EVENT_ID_PIECE_CHANGED_ZONE)) {
+        event_info_piece_changed_zone info(p, from, to);
+        event_entity::notify_event(EVENT_ID_PIECE_CHANGED_ZONE, this, &info);
+    }
     if (!searching) report(this, EVENT_ID_PIECE_CHANGED_ZONE, p->display_name + " changed zones");
 }
 

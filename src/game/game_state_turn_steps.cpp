@@ -106,8 +106,10 @@ bool game_state::assign_damage(player* assigner, piece* p, int amount, int damag
     journal_set_map_ptr_int(&damage, p, total, damage.find(p) == damage.end());
     if (current_battle == nullptr) journal_set_bool(&damage_outside_combat_pending, true);
 
-    event_info_damage_assigned info(assigner, amount, damage_source_flags, p, source);
-    event_entity::notify_event(EVENT_ID_DAMAGE_ASSIGNED, this, &info);
+    if (has_event_listeners(EVENT_ID_DAMAGE_ASSIGNED)) {
+        event_info_damage_assigned info(assigner, amount, damage_source_flags, p, source);
+        event_entity::notify_event(EVENT_ID_DAMAGE_ASSIGNED, this, &info);
+    }
     if (!anyone_searching()) {
         event_entity::raise_event(EVENT_ID_INFO, this,
                                   "Assigned " + std::to_string(amount) + " damage to " + p->display_name +

@@ -21,18 +21,23 @@
 
 namespace {
 
+// Gives both players their off-board zones.
+void seat_off_board_zones(test_game& t) {
+    for (player* p : {&t.silver, &t.gold}) {
+        bool silver = p == &t.silver;
+        p->reserves = t.game.zones_by_id[silver ? ZONE_SILVER_RESERVES : ZONE_GOLD_RESERVES];
+        p->graveyard = t.game.zones_by_id[silver ? ZONE_SILVER_GRAVEYARD : ZONE_GOLD_GRAVEYARD];
+        p->out_of_play = t.game.zones_by_id[silver ? ZONE_SILVER_OUT_OF_PLAY : ZONE_GOLD_OUT_OF_PLAY];
+    }
+}
+
 struct MovementTest : ::testing::Test {
     test_game t;
     game_state& game = t.game;
     event_recorder events;
 
     MovementTest() {
-        for (player* p : {&t.silver, &t.gold}) {
-            bool silver = p == &t.silver;
-            p->reserves = game.zones_by_id[silver ? ZONE_SILVER_RESERVES : ZONE_GOLD_RESERVES];
-            p->graveyard = game.zones_by_id[silver ? ZONE_SILVER_GRAVEYARD : ZONE_GOLD_GRAVEYARD];
-            p->out_of_play = game.zones_by_id[silver ? ZONE_SILVER_OUT_OF_PLAY : ZONE_GOLD_OUT_OF_PLAY];
-        }
+        seat_off_board_zones(t);
         events.listen(game, {EVENT_ID_INFO, EVENT_ID_PIECE_ENTERED_PLAY, EVENT_ID_PIECE_EXITED_PLAY,
                              EVENT_ID_PIECE_ENTERED_CELL, EVENT_ID_PIECE_CHANGED_ZONE, EVENT_ID_PIECE_MOVED,
                              EVENT_ID_PIECE_SACRIFICED, EVENT_ID_PIECE_BANISHED, 3005});
@@ -217,6 +222,48 @@ TEST_F(MovementTest, RemovalAndBanishmentGoToTheOwnersZonesWithTheirReports) {
     EXPECT_EQ(z("ZONE_SILVER_RESERVES"), wanderer->zone);
     EXPECT_EQ("3003 *", events.lines()[events.lines().size() - 2]);
     EXPECT_EQ("1 Gale: Wanderer banished from D2 3003", events.lines().back());
+}
+
+// Whether a zone event is heard is asked right before it is sent: a
+// listener that the exit's listener registers hears the zone change that
+// follows, with the controller the piece had in play. Moves nobody listens
+// to send nothing and are undone exactly.
+TEST(MovementEvents, AZoneEventReachesWhoeverListensWhenItIsSent) {
+    test_game t;
+    seat_off_board_zones(t);
+    game_state& game = t.game;
+    piece* captive = t.add_piece(&t.gold, "Captive", "ZONE_C3");
+    piece* runner = t.add_piece(&t.silver, "Runner", "ZONE_SILVER_RESERVES");
+    game.change_controller(captive, &t.silver);
+    game.commit_frame(nullptr);
+    const std::string before = dump_state(game);
+
+    // Nobody listens: in play, across the board, out of play, between
+    // off-board zones.
+    t.silver.is_searching = true;
+    game.move_piece(runner, runner->zone, game.get_zone_by_name("ZONE_A2"), true, nullptr);
+    game.move_piece(runner, runner->zone, game.get_zone_by_name("ZONE_B2"), false, nullptr);
+    game.move_piece_to_graveyard(runner);
+    game.banish_piece(runner, "");
+    t.silver.is_searching = false;
+    EXPECT_EQ(game.get_zone_by_name("ZONE_SILVER_RESERVES"), runner->zone);
+    EXPECT_EQ(1, runner->incarnation);
+    game.undo_open_changes();
+    EXPECT_EQ(before, dump_state(game));
+
+    player* changed_controller = nullptr;
+    event_listener changed = [&](int, game_state*, const std::string&, void* data) {
+        changed_controller = static_cast<event_info_piece_changed_zone*>(data)->controller;
+    };
+    event_listener exited = [&](int, game_state*, const std::string&, void*) {
+        game.add_event_listener(EVENT_ID_PIECE_CHANGED_ZONE, &changed);
+    };
+    game.add_event_listener(EVENT_ID_PIECE_EXITED_PLAY, &exited);
+    game.move_piece_to_graveyard(captive);
+    EXPECT_EQ(&t.silver, changed_controller);
+    EXPECT_EQ(&t.gold, captive->controller);
+    game.undo_open_changes();
+    EXPECT_EQ(before, dump_state(game));
 }
 
 }  // namespace

@@ -21,13 +21,27 @@ namespace {
 // nesting seen, a dispatch allocates nothing.
 void dispatch(int event_id, game_state* game, const std::string& text, void* data)
 {
-    auto live = game->listeners.find(event_id);
-    if (live == game->listeners.end() || live->second->empty())
+    const listener_table::entry* lists = game->listener_index.find(event_id);
+    if (lists == nullptr || lists->live->empty())
         return;
-    std::vector<event_listener*>& walk = *game->listener_snapshots.find(event_id)->second;
+    const std::vector<event_listener*>& live = *lists->live;
 
+    // A lone listener is called straight from the live list: the walk is
+    // the same, and whatever it registers or removes cannot disturb it.
+    // The expiry listener (the only one of most of its ids) is the game
+    // state's own member function, called without the callable's detour.
+    if (live.size() == 1) {
+        event_listener* only = live.front();
+        if (only == &game->expiry_listener)
+            game->on_expiry_event(event_id, game, text, data);
+        else
+            (*only)(event_id, game, text, data);
+        return;
+    }
+
+    std::vector<event_listener*>& walk = *lists->walk;
     const std::size_t begin = walk.size();
-    walk.insert(walk.end(), live->second->begin(), live->second->end());
+    walk.insert(walk.end(), live.begin(), live.end());
     const std::size_t end = walk.size();
 
     // Trims this dispatch's copy off even when a listener throws.

@@ -242,3 +242,57 @@ TEST_F(EventDispatchTest, EveryEntityKindSendsThroughTheSameDispatcher)
     side.raise_event(watched, &game, "from a player", nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"L1:from a player"}));
 }
+
+TEST_F(EventDispatchTest, WhetherAnIdIsHeardFollowsRegistrationsAndUndo)
+{
+    // The expiry listener hears its ids from the start; nothing else is heard.
+    EXPECT_TRUE(game.has_event_listeners(EVENT_ID_PHASE_EXIT));
+    EXPECT_TRUE(game.has_event_listeners(EVENT_ID_PIECE_DESTROYED));
+    EXPECT_FALSE(game.has_event_listeners(watched));
+    EXPECT_FALSE(game.has_event_listeners(EVENT_ID_INVALID));
+
+    game.commit_frame(nullptr);
+    add(1);
+    EXPECT_TRUE(game.has_event_listeners(watched));
+    const int added = game.commit_frame(nullptr);
+    remove(1);
+    EXPECT_FALSE(game.has_event_listeners(watched));
+    game.commit_frame(nullptr);
+
+    game.undo_to_frame(added + 1);
+    EXPECT_TRUE(game.has_event_listeners(watched));
+    game.undo_to_frame(added);
+    EXPECT_FALSE(game.has_event_listeners(watched));
+}
+
+TEST_F(EventDispatchTest, ManyIdsEachReachOnlyTheirOwnListeners)
+{
+    // More ids than the lookup first has room for, spread like the real ones
+    // (runs of neighbours, far apart) and including negative ones: every id
+    // keeps its own list as the lookup grows.
+    std::vector<int> ids;
+    for (int base : {-40, 100, 700, 2000, 3000, 70000})
+        for (int i = 0; i < 30; ++i)
+            ids.push_back(base + i);
+    std::vector<int> heard;
+    std::vector<event_listener> probes;
+    probes.reserve(ids.size());
+    for (int id : ids) {
+        if (game.has_event_listeners(id))
+            continue;  // an id the game state listens to itself
+        probes.emplace_back([&heard, id](int event_id, game_state*, const std::string&, void*) {
+            EXPECT_EQ(event_id, id);
+            heard.push_back(id);
+        });
+        event_entity::add_event_listener(&game, id, &probes.back());
+    }
+    ASSERT_GT(probes.size(), 100u);
+    for (int id : ids) {
+        heard.clear();
+        event_entity::notify_event(id, &game, nullptr);
+        if (game.listeners.at(id)->front() == &game.expiry_listener)
+            continue;
+        EXPECT_EQ(heard, std::vector<int>{id});
+    }
+    EXPECT_FALSE(game.has_event_listeners(watched));
+}
