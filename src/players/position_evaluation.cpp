@@ -20,22 +20,55 @@ namespace {
 
 int side_of(const player& p) { return p.is_silver ? 0 : 1; }
 
+// Whether no hook sits on any layer of the list. The estimate then takes
+// the rule's plain value instead of calling a runner that would call
+// nobody; used only where that value is a seed the runner starts from.
+template <typename Hook>
+bool has_no_hooks(const hook_list<Hook>& list) {
+    for (const typename hook_list<Hook>::layer_type& layer : list.layers) {
+        if (!layer.empty()) return false;
+    }
+    return true;
+}
+
+// A piece's share of the positional term: its zone's score times its
+// spawn cost, plus its aspect costs where that is worth something, less
+// them where it is not.
+long long standing_worth(const piece* pc, const int* zone_scores) {
+    const long long worth = static_cast<long long>(zone_scores[pc->zone->id]) * pc->spawn_cost;
+    const int aspects =
+        pc->aspect_cost_valor + pc->aspect_cost_fear + pc->aspect_cost_passion + pc->aspect_cost_madness;
+    return worth > 0 ? worth + aspects : worth - aspects;
+}
+
 // The conquest points the player would score if conquest were counted now:
 // the value of each of its scoring cells that one of its pieces may claim
 // (once per cell), each claiming piece's claim bonus, and the player's bonus
 // conquest of the turn. The set of counted cells is one bit per zone id.
-int conquest_estimate(game_state& game, player& p) {
+// When standing is not null, the same walk over the player's pieces adds
+// each placed piece's standing_worth to it (read from zone_scores).
+int conquest_estimate(game_state& game, player& p, const int* zone_scores, long long* standing) {
+    const int side = side_of(p);
+    const bool scores = has_no_hooks(game.scores_conquest_for_claiming_checks) ||
+                        run_scores_conquest_for_claiming_checks(game.scores_conquest_for_claiming_checks, &game, &p);
+    // No cell counts for a player who does not score by claiming.
+    const int scoring_mask = scores ? game.scoring_cell_masks[side] : 0;
+
     // Cell values come from the rules file and may sit at the int limits:
     // summed wide, the estimate clamped.
     long long sum = 0;
-    if (run_scores_conquest_for_claiming_checks(game.scores_conquest_for_claiming_checks, &game, &p)) {
-        const int scoring_mask = game.scoring_cell_masks[side_of(p)];
+    if (scoring_mask != 0 || standing != nullptr) {
+        const bool claim_bonus_hooks = !has_no_hooks(game.claim_conquest_bonus_modifiers);
         unsigned counted = 0;
         for (piece* pc : p.pieces) {
             zone* z = pc->zone;
-            if (z == nullptr || (z->mask & scoring_mask) == 0) continue;
+            if (z == nullptr) continue;
+            if (standing != nullptr) *standing += standing_worth(pc, zone_scores);
+            if ((z->mask & scoring_mask) == 0) continue;
             if (!run_can_claim_checks(game.can_claim_checks, &game, pc)) continue;
-            sum += run_claim_conquest_bonus_modifiers(game.claim_conquest_bonus_modifiers, &game, z, pc);
+            if (claim_bonus_hooks) {
+                sum += run_claim_conquest_bonus_modifiers(game.claim_conquest_bonus_modifiers, &game, z, pc);
+            }
             const unsigned bit = static_cast<unsigned>(z->mask);
             if ((counted & bit) == 0) {
                 counted |= bit;
@@ -43,7 +76,10 @@ int conquest_estimate(game_state& game, player& p) {
             }
         }
     }
-    return clamp_to_int(run_bonus_conquest_modifiers(game.bonus_conquest_modifiers, &game, &p) + sum);
+    const int bonus = has_no_hooks(game.bonus_conquest_modifiers)
+                          ? game.bonus_conquest[side]
+                          : run_bonus_conquest_modifiers(game.bonus_conquest_modifiers, &game, &p);
+    return clamp_to_int(bonus + sum);
 }
 
 // The player's side of the game: its opponent, or, for a player that was
@@ -65,26 +101,20 @@ int evaluate_position(game_state& game, player& evaluated) {
     long long result =
         (static_cast<long long>(game.victory_points[side]) - game.victory_points[1 - side]) * victory_point_weight;
 
+    // Where the player's own pieces stand, wherever that is: a piece worth
+    // something where it stands adds its aspect costs, a piece worth nothing
+    // (or less) there subtracts them. Summed by the walk over the player's
+    // pieces that its conquest estimate makes anyway.
+    long long standing = 0;
     player* opponent = opponent_of(game, evaluated);
-    const int own_conquest = conquest_estimate(game, evaluated);
-    const int other_conquest = opponent != nullptr ? conquest_estimate(game, *opponent) : 0;
+    const int own_conquest = conquest_estimate(game, evaluated, eval_tables[side], &standing);
+    const int other_conquest = opponent != nullptr ? conquest_estimate(game, *opponent, nullptr, nullptr) : 0;
     if (own_conquest > other_conquest) {
         result += conquest_lead_value;
     } else if (own_conquest < other_conquest) {
         result -= conquest_lead_value;
     }
-
-    // Where the player's own pieces stand, wherever that is: a piece worth
-    // something where it stands adds its aspect costs, a piece worth nothing
-    // (or less) there subtracts them.
-    const int* zone_scores = eval_tables[side];
-    for (const piece* pc : evaluated.pieces) {
-        if (pc->zone == nullptr) continue;
-        const long long worth = static_cast<long long>(zone_scores[pc->zone->id]) * pc->spawn_cost;
-        const int aspects =
-            pc->aspect_cost_valor + pc->aspect_cost_fear + pc->aspect_cost_passion + pc->aspect_cost_madness;
-        result += worth > 0 ? worth + aspects : worth - aspects;
-    }
+    result += standing;
 
     // The strike the player is making counts the power of its attackers.
     const action_attack* battle = static_cast<const action_attack*>(game.current_battle);

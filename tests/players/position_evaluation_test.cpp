@@ -1,6 +1,8 @@
 #include "players/position_evaluation.h"
 
 #include <cstring>
+#include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +11,13 @@
 #include "foundation/eval_config.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "foundation/saturating.h"
+#include "game/game_state.h"
 #include "journal/hooks/hook_types.h"
+#include "journal/hooks/permission_hook_runners.h"
+#include "journal/hooks/value_hook_runners.h"
+#include "players/player.h"
+#include "support/ability_rich_board.h"
 #include "support/allocation_counter.h"
 #include "support/test_game.h"
 #include "support/zeroed_eval_tables.h"
@@ -210,6 +218,123 @@ TEST_F(PositionEvaluation, AllTermsAddUpAndNothingIsAllocated) {
         EXPECT_NE(value, 0);
     }
     t.game.current_battle = nullptr;
+}
+
+// The evaluation written out plainly, term by term, every runner called
+// for every piece: the evaluation proper takes shortcuts and must come to
+// the same value.
+int plain_conquest(game_state& game, player& p) {
+    const int side = p.is_silver ? 0 : 1;
+    long long sum = 0;
+    if (run_scores_conquest_for_claiming_checks(game.scores_conquest_for_claiming_checks, &game, &p)) {
+        unsigned counted = 0;
+        for (piece* pc : p.pieces) {
+            zone* z = pc->zone;
+            if (z == nullptr || (z->mask & game.scoring_cell_masks[side]) == 0) continue;
+            if (!run_can_claim_checks(game.can_claim_checks, &game, pc)) continue;
+            sum += run_claim_conquest_bonus_modifiers(game.claim_conquest_bonus_modifiers, &game, z, pc);
+            if ((counted & static_cast<unsigned>(z->mask)) == 0) {
+                counted |= static_cast<unsigned>(z->mask);
+                sum += run_cell_conquest_modifiers(game.cell_conquest_modifiers, &game, z, &p);
+            }
+        }
+    }
+    return clamp_to_int(run_bonus_conquest_modifiers(game.bonus_conquest_modifiers, &game, &p) + sum);
+}
+
+int plain_evaluation(game_state& game, player& evaluated) {
+    if (game.is_game_over()) return game.get_winner() == &evaluated ? won_position_value : beaten_position_value;
+    const int side = evaluated.is_silver ? 0 : 1;
+    player* opponent = evaluated.opponent != nullptr ? evaluated.opponent
+                       : &evaluated == game.silver_player ? game.gold_player
+                                                          : game.silver_player;
+    long long result =
+        (static_cast<long long>(game.victory_points[side]) - game.victory_points[1 - side]) * victory_point_weight;
+    const int own = plain_conquest(game, evaluated);
+    const int other = opponent != nullptr ? plain_conquest(game, *opponent) : 0;
+    result += own > other ? conquest_lead_value : own < other ? -conquest_lead_value : 0;
+    for (const piece* pc : evaluated.pieces) {
+        if (pc->zone == nullptr) continue;
+        const long long worth = static_cast<long long>(eval_tables[side][pc->zone->id]) * pc->spawn_cost;
+        const int aspects =
+            pc->aspect_cost_valor + pc->aspect_cost_fear + pc->aspect_cost_passion + pc->aspect_cost_madness;
+        result += worth > 0 ? worth + aspects : worth - aspects;
+    }
+    const action_attack* battle = static_cast<const action_attack*>(game.current_battle);
+    if (battle != nullptr && battle->attacking_player == &evaluated) {
+        for (piece* attacker : battle->attackers)
+            result += static_cast<long long>(run_power_modifiers(game.power_modifiers, &game, attacker)) *
+                      attack_power_weight;
+    }
+    if (result > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (result < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(result);
+}
+
+// Hooks on every conquest rule the estimate reads, pushed straight onto
+// the lists while they are in place: Gold does not score by claiming on
+// even turns, a claim is worth one more, a cell's value one more, and
+// Silver's bonus conquest two more.
+struct conquest_hooks {
+    game_state& game;
+    bool_player_hook gold_claims_on_odd_turns = [](bool* answer, game_state* g, player* p) {
+        *answer = p->is_silver || g->turn % 2 == 1;
+        return true;
+    };
+    int_zone_piece_hook claim_plus_one = [](int* value, game_state*, zone*, piece*) {
+        *value += 1;
+        return true;
+    };
+    int_zone_player_hook cell_plus_one = [](int* value, game_state*, zone*, player*) {
+        *value += 1;
+        return true;
+    };
+    int_player_hook silver_bonus = [](int* value, game_state*, player* p) {
+        if (p->is_silver) *value += 2;
+        return true;
+    };
+
+    explicit conquest_hooks(game_state& g) : game(g) {
+        game.scores_conquest_for_claiming_checks.layers[HOOK_LAYER_REPLACE].push_back(&gold_claims_on_odd_turns);
+        game.claim_conquest_bonus_modifiers.layers[HOOK_LAYER_MODIFY].push_back(&claim_plus_one);
+        game.cell_conquest_modifiers.layers[HOOK_LAYER_MODIFY].push_back(&cell_plus_one);
+        game.bonus_conquest_modifiers.layers[HOOK_LAYER_MODIFY].push_back(&silver_bonus);
+    }
+    ~conquest_hooks() {
+        game.scores_conquest_for_claiming_checks.layers[HOOK_LAYER_REPLACE].pop_back();
+        game.claim_conquest_bonus_modifiers.layers[HOOK_LAYER_MODIFY].pop_back();
+        game.cell_conquest_modifiers.layers[HOOK_LAYER_MODIFY].pop_back();
+        game.bonus_conquest_modifiers.layers[HOOK_LAYER_MODIFY].pop_back();
+    }
+};
+
+// Seeded games of shipped warbands (abilities of every kind in play,
+// strikes running): at every step, for both sides, with the game's own
+// hooks and with hooks on every conquest rule added, the evaluation equals
+// the plain one.
+TEST(PositionEvaluationOnShippedGames, EveryStepScoresAsThePlainEvaluationDoes) {
+    for (int seed : {1, 2, 3}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ability_rich_board board(OSKELMOOR_SOURCE_DIR, seed);
+        ASSERT_TRUE(board.ready) << board.message;
+        game_state& game = *board.game;
+        int steps = 0;
+        int strikes = 0;
+        bool conquest_differs = false;
+        do {
+            for (player* p : {game.silver_player, game.gold_player}) {
+                ASSERT_EQ(plain_evaluation(game, *p), evaluate_position(game, *p)) << "step " << steps;
+                if (p->opponent != nullptr && plain_conquest(game, *p) != plain_conquest(game, *p->opponent))
+                    conquest_differs = true;
+                conquest_hooks hooks(game);
+                ASSERT_EQ(plain_evaluation(game, *p), evaluate_position(game, *p)) << "hooked, step " << steps;
+            }
+            if (game.current_battle != nullptr) ++strikes;
+        } while (++steps < 400 && board.play_step());
+        EXPECT_GT(steps, 50);
+        EXPECT_GT(strikes, 0);
+        EXPECT_TRUE(conquest_differs);
+    }
 }
 
 }  // namespace
