@@ -45,6 +45,7 @@ public:
         game->shift_piece(moved, moved->zone, to);
         return false;
     }
+    std::string to_string() const override { return moved->name + " to " + to->name; }
 };
 
 bench_phase::bench_phase() {}
