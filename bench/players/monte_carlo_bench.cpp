@@ -23,10 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "foundation/logging.h"
 #include "game/game_state.h"
 #include "players/ai_job.h"
-#include "players/ai_thread_pool.h"
 #include "players/alpha_beta_search.h"
 #include "players/monte_carlo_playouts.h"
 #include "players/player.h"
@@ -39,42 +37,6 @@ namespace {
 
 const int board_seed = 2;
 const int decision_iterations = 20;
-
-// The board with as many worker copies (alike boards) as threads, and the
-// pool started on them.
-struct threaded_board {
-    seeded_board main;
-    std::vector<std::unique_ptr<seeded_board>> copies;
-    counterpart_lists counterparts;
-    int threads;
-
-    threaded_board(int seed, int threads_) : main(seed), threads(threads_) {
-        for (int i = 0; i < threads; ++i) {
-            copies.emplace_back(new seeded_board(seed));
-            main.game->worker_copies.push_back(copies.back()->game.get());
-            counterparts.push_back(copies.back()->candidates);
-        }
-        log_quiet = true;
-        init_ai_threads(*main.game, threads);
-        log_quiet = false;
-    }
-    ~threaded_board() {
-        log_quiet = true;
-        uninit_ai_threads(*main.game, threads);
-        log_quiet = false;
-    }
-    counterpart_lists* worker_actions() { return threads > 0 ? &counterparts : nullptr; }
-    // As the game loop does before a decision.
-    void follow_generator() {
-        for (game_state* copy : main.game->worker_copies) copy->rng = main.game->rng;
-    }
-    // The journal frames closed so far on the main game and every copy.
-    long frames_executed() const {
-        long frames = main.game->frame_counter;
-        for (const auto& copy : copies) frames += copy->game->frame_counter;
-        return frames;
-    }
-};
 
 // Every playout step made in this process, the warm-up playouts' included.
 long process_steps = 0;
@@ -202,7 +164,7 @@ BENCHMARK(BM_BoundedPlayoutAbilityRich)->Unit(benchmark::kMicrosecond);
 // actions of the last decision.
 template <typename Decide>
 void time_decisions(benchmark::State& state, Decide&& decide) {
-    threaded_board board(board_seed, static_cast<int>(state.range(0)));
+    threaded_seeded_board board(board_seed, static_cast<int>(state.range(0)));
     player& side = board.main.acting();
     side.is_searching = true;
     const long frames_before = board.frames_executed();
@@ -222,7 +184,7 @@ void time_decisions(benchmark::State& state, Decide&& decide) {
 
 // The alpha-beta search of the candidates at the default depths; answers
 // its choice and value.
-std::string search_candidates(threaded_board& board, player& side) {
+std::string search_candidates(threaded_seeded_board& board, player& side) {
     int value = 0;
     action* chosen = search_root(*board.main.game, side, board.main.candidates, board.worker_actions(),
                                  search_window_low, search_window_high, default_phase_depth, default_tree_depth,
@@ -238,7 +200,7 @@ std::string describe_selection(const std::vector<action*>& candidates, const std
 // The Monte Carlo player's decision: every candidate ranked by twenty full
 // playouts (to turn 200 on this board, where nobody scores).
 void BM_MonteCarloDecision(benchmark::State& state) {
-    time_decisions(state, [](threaded_board& board, player& side) {
+    time_decisions(state, [](threaded_seeded_board& board, player& side) {
         const std::vector<action*> selection = monte_carlo_rank(*board.main.game, side, board.main.candidates,
                                                                 board.worker_actions(), decision_iterations, true);
         return describe_selection(board.main.candidates, selection);
@@ -253,7 +215,7 @@ void BM_HybridDecision(benchmark::State& state) {
     const int saved = playout_horizon;
     playout_horizon = 8;
     long searched = 0;
-    time_decisions(state, [&](threaded_board& board, player& side) {
+    time_decisions(state, [&](threaded_seeded_board& board, player& side) {
         const std::vector<action*> selection = monte_carlo_rank(*board.main.game, side, board.main.candidates,
                                                                 board.worker_actions(), decision_iterations, false);
         std::string signature = describe_selection(board.main.candidates, selection);

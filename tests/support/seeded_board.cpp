@@ -12,21 +12,22 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "players/ai_thread_pool.h"
 #include "support/scripted_game.h"
 #include "turns/phase_sequence.h"
 
 namespace {
 
-const int pieces_per_side = 3;
+const int seeded_pieces_per_side = 3;
 
-bool contains(const std::vector<piece*>& list, const piece* p) {
+bool listed_piece(const std::vector<piece*>& list, const piece* p) {
     for (const piece* q : list) {
         if (q == p) return true;
     }
     return false;
 }
 
-bool is_adjacent(const zone* from, const zone* to) {
+bool next_to(const zone* from, const zone* to) {
     for (const zone* z : from->adjacent) {
         if (z == to) return true;
     }
@@ -72,8 +73,8 @@ action_group* bench_phase::handle(game_state* game, phase_step step) {
     const int id = game->phases->phase_id_at(game->phases->current_index());
     if (id >= PHASE_ID_ACTION1_P1 && id <= PHASE_ID_ACTION2_P2) {
         for (const auto& s : shifts) {
-            if (s->player == acting && s->moved->zone != s->to && !contains(game->shifted_pieces, s->moved) &&
-                is_adjacent(s->moved->zone, s->to)) {
+            if (s->player == acting && s->moved->zone != s->to && !listed_piece(game->shifted_pieces, s->moved) &&
+                next_to(s->moved->zone, s->to)) {
                 offer.push_back(s.get());
             }
         }
@@ -99,7 +100,7 @@ seeded_board::seeded_board(int seed) {
     boost::rand48 rng(static_cast<boost::int32_t>(seed));
     player* sides[2] = {&silver, &gold};
     for (player* side : sides) {
-        for (int i = 0; i < pieces_per_side; ++i) {
+        for (int i = 0; i < seeded_pieces_per_side; ++i) {
             pieces.emplace_back(new piece(side->name + " piece " + std::to_string(i)));
             piece* p = pieces.back().get();
             p->index = static_cast<int>(pieces.size()) - 1;
@@ -135,3 +136,30 @@ seeded_board::seeded_board(int seed) {
 seeded_board::~seeded_board() { delete game->phases; }
 
 player& seeded_board::acting() { return *game->get_acting_player(); }
+
+threaded_seeded_board::threaded_seeded_board(int seed, int threads_) : main(seed), threads(threads_) {
+    for (int i = 0; i < threads; ++i) {
+        copies.emplace_back(new seeded_board(seed));
+        main.game->worker_copies.push_back(copies.back()->game.get());
+        counterparts.push_back(copies.back()->candidates);
+    }
+    log_quiet = true;
+    init_ai_threads(*main.game, threads);
+    log_quiet = false;
+}
+
+threaded_seeded_board::~threaded_seeded_board() {
+    log_quiet = true;
+    uninit_ai_threads(*main.game, threads);
+    log_quiet = false;
+}
+
+void threaded_seeded_board::follow_generator() {
+    for (game_state* copy : main.game->worker_copies) copy->rng = main.game->rng;
+}
+
+long threaded_seeded_board::frames_executed() const {
+    long frames = main.game->frame_counter;
+    for (const auto& copy : copies) frames += copy->game->frame_counter;
+    return frames;
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "players/ai_player_minmax.h"
+#include "turns/action_chooser.h"
 #include "turns/phase.h"
 
 class action;
@@ -30,7 +31,8 @@ public:
     action_group* handle(game_state* game, phase_step step) override;
 };
 
-// A seeded mid-game board for the search benchmarks: three pieces a side,
+// A seeded mid-game board for the search benchmarks and the search
+// signature tests: three pieces a side,
 // with spawn and aspect costs, scattered over the cells, some victory
 // points, in one of the action phases. The moves are the game's own shifts
 // (each piece once a phase, to a neighbouring cell) and the move to the next
@@ -52,4 +54,26 @@ struct seeded_board {
     ~seeded_board();
 
     player& acting();
+};
+
+// A seeded board with as many worker copies (alike boards) as threads, and
+// the worker pool started on them while it lasts (no pool for 0 threads).
+struct threaded_seeded_board {
+    seeded_board main;
+    std::vector<std::unique_ptr<seeded_board>> copies;
+    counterpart_lists counterparts;
+    int threads;
+
+    threaded_seeded_board(int seed, int threads_);
+    ~threaded_seeded_board();
+    threaded_seeded_board(const threaded_seeded_board&) = delete;
+    threaded_seeded_board& operator=(const threaded_seeded_board&) = delete;
+
+    // The copies' counterparts of the candidates; null without threads.
+    counterpart_lists* worker_actions() { return threads > 0 ? &counterparts : nullptr; }
+    // As the game loop does before a decision: the copies take the main
+    // game's generator state.
+    void follow_generator();
+    // The journal frames closed so far on the main game and every copy.
+    long frames_executed() const;
 };
