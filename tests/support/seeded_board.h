@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,12 +24,30 @@ class bench_shift;
 // Entering the initiative phase starts the next turn.
 class bench_phase : public phase {
 public:
+    // Every piece's shift to every cell, piece by piece, each piece's in the
+    // order of the game's cells.
     std::vector<std::unique_ptr<bench_shift>> shifts;
     std::vector<action*> offer;
 
     bench_phase();
     ~bench_phase() override;
     action_group* handle(game_state* game, phase_step step) override;
+    // Indexes the shifts once they are all made, so that an offer reads
+    // each piece's neighbouring cells instead of scanning every shift.
+    void index_shifts(const game_state& game);
+
+private:
+    // One piece's shifts by the place of their cell in the game's cells.
+    struct piece_shifts {
+        piece* moved = nullptr;
+        std::vector<bench_shift*> to_cell;
+    };
+    std::vector<piece_shifts> by_piece;
+    // A zone's place in the game's cells, by zone id; -1 off the board.
+    std::vector<int> cell_place;
+    // The cells beside each cell, a bit per place in the game's cells, so
+    // that the lowest bit first gives them in the order of the cells.
+    std::vector<std::uint32_t> neighbours;
 };
 
 // A seeded mid-game board for the search benchmarks and the search
