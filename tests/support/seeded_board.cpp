@@ -101,7 +101,9 @@ action_group* bench_phase::handle(game_state* game, phase_step step) {
 
 void bench_phase::index_shifts(const game_state& game) {
     cell_place.assign(ZONE_COUNT, -1);
-    for (std::size_t i = 0; i < game.cells.size(); ++i) cell_place[static_cast<std::size_t>(game.cells[i]->id)] = static_cast<int>(i);
+    for (std::size_t i = 0; i < game.cells.size(); ++i) {
+        cell_place[static_cast<std::size_t>(game.cells[i]->id)] = static_cast<int>(i);
+    }
     neighbours.assign(game.cells.size(), 0);
     for (std::size_t i = 0; i < game.cells.size(); ++i) {
         for (const zone* z : game.cells[i]->adjacent) {
