@@ -34,8 +34,10 @@ while [ "$round" -le "$rounds" ]; do
     for side in old new; do
         if [ "$side" = old ]; then program=$old; else program=$new; fi
         # shellcheck disable=SC2086
-        $pin "$program" --benchmark_filter="$filter" --benchmark_format=json $min_time \
-            >"$work/$side.$round.json" 2>"$work/$side.$round.log" || {
+        # The results go to a file of their own: the engine may print to
+        # the standard output while a board is set up.
+        $pin "$program" --benchmark_filter="$filter" --benchmark_out="$work/$side.$round.json" \
+            --benchmark_out_format=json $min_time >"$work/$side.$round.log" 2>&1 || {
             echo "$program failed in round $round:" >&2
             tail -20 "$work/$side.$round.log" >&2
             exit 1

@@ -29,8 +29,8 @@ trap 'rm -rf "$work"' EXIT
 # benchmark, function whose calls are counted, counter of their actions
 while read -r name function counter unit; do
     $pin valgrind --tool=callgrind --callgrind-out-file="$work/out.cg" --toggle-collect="$function" \
-        "$bench" --benchmark_filter="^$name\$" --benchmark_min_time=0 --benchmark_format=json \
-        >"$work/out.json" 2>"$work/valgrind.log" || {
+        "$bench" --benchmark_filter="^$name\$" --benchmark_min_time=0 --benchmark_out="$work/out.json" \
+        --benchmark_out_format=json >"$work/valgrind.log" 2>&1 || {
         echo "$name: the benchmark failed under valgrind (see its log below)" >&2
         tail -20 "$work/valgrind.log" >&2
         exit 1
