@@ -184,9 +184,9 @@ public:
     std::vector<action*> acting_player_actions;
     std::vector<action*> other_player_actions;
     std::vector<action*> legal_actions;
-    // The alpha-beta search's own split of the legal actions at each node:
-    // refilled at every node, so each node copies the list it searches into
-    // search_node_actions[search_depth] before it recurses. They are apart
+    // The playouts' split of the legal actions at each step, refilled at
+    // every step; an alpha-beta node splits straight into its own
+    // search_node_actions[search_depth] and the other list. They are apart
     // from the game loop's lists, which hold the candidates of the decision
     // being searched.
     std::vector<action*> search_acting_actions;
