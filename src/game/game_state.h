@@ -187,9 +187,9 @@ public:
     std::vector<action*> acting_player_actions;
     std::vector<action*> other_player_actions;
     std::vector<action*> legal_actions;
-    // The alpha-beta search's own split of the legal actions at each node:
-    // refilled at every node, so each node copies the list it searches into
-    // search_node_actions[search_depth] before it recurses. They are apart
+    // The playouts' split of the legal actions at each step, refilled at
+    // every step; an alpha-beta node splits straight into its own
+    // search_node_actions[search_depth] and the other list. They are apart
     // from the game loop's lists, which hold the candidates of the decision
     // being searched.
     std::vector<action*> search_acting_actions;
@@ -727,6 +727,23 @@ public:
     // An object still in force (filed for expiry or holding registrations)
     // stays filed under its depth instead of going back to its pool.
     void release_temporaries();
+    // A place in the current depth's lists: how many objects and groups were
+    // filed under the depth at some moment.
+    struct temporaries_mark {
+        std::size_t objects = 0;
+        std::size_t groups = 0;
+    };
+    temporaries_mark mark_temporaries();
+    // For a step that built its offer between the two marks (nothing filed
+    // under the current depth since then but what executing one action
+    // filed) and then executed that action: gives back what the building
+    // filed that nothing holds any more. These are the offered actions
+    // (legal_actions, filed in the order they are offered) other than the
+    // executed one, unless in force, and the groups neither the resolution
+    // stack nor the trigger queue holds. Everything else stays filed, in
+    // order.
+    void release_unexecuted_offer(const temporaries_mark& before_build, const temporaries_mark& after_build,
+                                  const action* executed);
     // Puts a pooled action or effect back on its type id's stack; any other
     // type id is ignored.
     void recycle_object(action* object);
@@ -788,6 +805,12 @@ private:
     std::vector<action*>& current_depth_objects();
     std::vector<action_group*>& current_depth_groups();
     void ensure_depth_lists(int count);
+    // The lists of the depth the two above answered for last: a step files
+    // many objects at one depth, so the lists are looked up again only when
+    // the depth has changed. Lists are never freed before the game state.
+    int listed_depth = -1;
+    std::vector<action*>* listed_objects = nullptr;
+    std::vector<action_group*>* listed_groups = nullptr;
 };
 
 template <typename X>

@@ -47,9 +47,10 @@ int game_state::commit_frame(action* act) {
     frame->changes.swap(changes);
     frames.push_back(frame);
 
-    bool searching = (silver_player != nullptr && silver_player->is_searching) ||
-                     (gold_player != nullptr && gold_player->is_searching);
-    if (!searching && act != nullptr && act->player != nullptr && act->player->is_human && act->type_id != 1) {
+    // Only a human's action can become a mark, so the search flags are
+    // looked at last.
+    if (act != nullptr && act->player != nullptr && act->player->is_human && act->type_id != 1 &&
+        !anyone_searching()) {
         undo_marks.push_back(frame->number);
     }
     return frame->number;
@@ -59,13 +60,15 @@ void game_state::undo_to_frame(int number) {
     while (!frames.empty()) {
         journal_frame* frame = frames.back();
         frames.pop_back();
-        int undone = frame->number;
-        while (!frame->changes.empty()) {
-            state_change* record = frame->changes.back();
-            frame->changes.pop_back();
+        const int undone = frame->number;
+        // Newest record first; the list is emptied once at the end.
+        std::vector<state_change*>& records = frame->changes;
+        for (std::size_t i = records.size(); i > 0; --i) {
+            state_change* record = records[i - 1];
             record->undo(this);
             recycle_change(record);
         }
+        records.clear();
         release_frame(frame);
         if (undone == number) break;
     }

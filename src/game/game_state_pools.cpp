@@ -9,6 +9,7 @@
 #include "effects/effect.h"
 #include "effects/effect_type_ids.h"
 #include "game/action_group.h"
+#include "game/action_group_list.h"
 #include "game/game_state.h"
 
 namespace {
@@ -16,6 +17,19 @@ namespace {
 // Room reserved in every depth list, so that a step does not grow it.
 const std::size_t depth_list_room = 1000;
 const std::size_t temp_buffer_size = 256;
+
+// Whether the resolution stack or the trigger queue holds the group.
+bool group_is_pending(const game_state& game, const action_group* group) {
+    for (const action_group* queued : game.triggered_queue) {
+        if (queued == group) return true;
+    }
+    for (const action_group_list* entry : game.resolution_stack) {
+        for (const action_group* stacked : *entry) {
+            if (stacked == group) return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -56,15 +70,20 @@ void game_state::init_depth_pools(int max_depth) {
 // Work done outside any step (setup, before the game loop raises the depth
 // from -1) is filed under depth 0, with the game's first steps.
 std::vector<action*>& game_state::current_depth_objects() {
-    int depth = std::max(search_depth, 0);
-    ensure_depth_lists(depth + 1);
-    return *depth_objects[depth];
+    const int depth = std::max(search_depth, 0);
+    if (depth != listed_depth) {
+        ensure_depth_lists(depth + 1);
+        listed_depth = depth;
+        listed_objects = depth_objects[static_cast<std::size_t>(depth)];
+        listed_groups = depth_action_groups[static_cast<std::size_t>(depth)];
+    }
+    return *listed_objects;
 }
 
 std::vector<action_group*>& game_state::current_depth_groups() {
-    int depth = std::max(search_depth, 0);
-    ensure_depth_lists(depth + 1);
-    return *depth_action_groups[depth];
+    const int depth = std::max(search_depth, 0);
+    if (depth != listed_depth) current_depth_objects();
+    return *listed_groups;
 }
 
 action* game_state::take_free_object(int type_id) {
@@ -184,4 +203,48 @@ void game_state::release_temporaries() {
     std::vector<action_group*>& groups = current_depth_groups();
     free_action_groups.insert(free_action_groups.end(), groups.begin(), groups.end());
     groups.clear();
+}
+
+game_state::temporaries_mark game_state::mark_temporaries() {
+    temporaries_mark mark;
+    mark.objects = current_depth_objects().size();
+    mark.groups = current_depth_groups().size();
+    return mark;
+}
+
+void game_state::release_unexecuted_offer(const temporaries_mark& before_build, const temporaries_mark& after_build,
+                                          const action* executed) {
+    // The offered actions are matched in the order they were filed, which
+    // is the order the build offers them in; an object filed out of that
+    // order (or not offered: what a rule made while the build looked at the
+    // game) is kept, as anything the build or the executed action may have
+    // handed on is.
+    std::vector<action*>& objects = current_depth_objects();
+    std::size_t kept = before_build.objects;
+    std::size_t next_offered = 0;
+    for (std::size_t i = before_build.objects; i < after_build.objects; ++i) {
+        action* object = objects[i];
+        const bool offered = next_offered < legal_actions.size() && legal_actions[next_offered] == object;
+        if (offered) ++next_offered;
+        if (offered && object != executed && !is_in_force(object)) {
+            recycle_object(object);
+        } else {
+            objects[kept++] = object;
+        }
+    }
+    objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(kept),
+                  objects.begin() + static_cast<std::ptrdiff_t>(after_build.objects));
+
+    std::vector<action_group*>& groups = current_depth_groups();
+    std::size_t kept_groups = before_build.groups;
+    for (std::size_t i = before_build.groups; i < after_build.groups; ++i) {
+        action_group* group = groups[i];
+        if (group_is_pending(*this, group)) {
+            groups[kept_groups++] = group;
+        } else {
+            free_action_groups.push_back(group);
+        }
+    }
+    groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(kept_groups),
+                 groups.begin() + static_cast<std::ptrdiff_t>(after_build.groups));
 }

@@ -54,23 +54,23 @@ int alpha_beta(game_state& game, player& searcher, player& other, int depth, int
     // turn taken). They are closed into a frame of their own, which the node
     // undoes when it is left: so every child starts from the position the
     // actions were built in, and no child's undo takes part of it back.
+    // The acting side's actions go straight into this depth's own list; the
+    // others' are wanted only when the acting side has none.
     const int counter_before_build = game.frame_counter;
-    build_search_actions(game);
+    std::vector<action*>& actions = node_actions(game);
+    build_search_actions(game, actions, game.search_other_actions);
     if (!game.changes.empty()) game.commit_frame(nullptr);
     const bool build_recorded = game.frame_counter != counter_before_build;
     const int build_mark = counter_before_build + 1;
 
-    const std::vector<action*>& offered =
-        !game.search_acting_actions.empty() ? game.search_acting_actions : game.search_other_actions;
-    if (offered.empty()) {
+    if (actions.empty()) actions.assign(game.search_other_actions.begin(), game.search_other_actions.end());
+    if (actions.empty()) {
         // Nobody can act in a game that is not over: nothing to look ahead
         // at, so the position is scored as it stands.
         const int value = evaluate_position(game, searcher);
         leave_node(game, build_recorded, build_mark);
         return value;
     }
-    std::vector<action*>& actions = node_actions(game);
-    actions.assign(offered.begin(), offered.end());
 
     // The side whose actions these are moves here.
     const bool maximising = actions.front()->player == &searcher;

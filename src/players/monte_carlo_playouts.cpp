@@ -27,14 +27,21 @@ namespace {
 // One random step of a playout: the acting side's actions (the other
 // side's when the acting side has none), one of them picked by the
 // generator and executed. Answers the frame the action closed, or -1 when
-// nobody can act, which ends the playout.
+// nobody can act, which ends the playout. The offered actions that were
+// not picked go back to their pools at once, so that a long playout keeps
+// only what its steps executed and made, not every step's whole offer.
 int playout_step(game_state& game, playout_generator& generator) {
+    const game_state::temporaries_mark before_build = game.mark_temporaries();
     build_search_actions(game);
     const std::vector<action*>& offered =
         !game.search_acting_actions.empty() ? game.search_acting_actions : game.search_other_actions;
     if (offered.empty()) return -1;
+    const game_state::temporaries_mark after_build = game.mark_temporaries();
     const int index = generator.pick(static_cast<int>(offered.size()));
-    return game.execute_action(offered[static_cast<std::size_t>(index)]);
+    action* picked = offered[static_cast<std::size_t>(index)];
+    const int frame = game.execute_action(picked);
+    game.release_unexecuted_offer(before_build, after_build, picked);
+    return frame;
 }
 
 // Takes a whole playout back: what its last build left open, then every

@@ -14,22 +14,27 @@ const int max_builds_per_step = 4;
 
 }  // namespace
 
-void build_search_actions(game_state& game) {
+void build_search_actions(game_state& game, std::vector<action*>& acting_actions,
+                          std::vector<action*>& other_actions) {
     for (int build = 0; build < max_builds_per_step; ++build) {
-        game.search_acting_actions.clear();
-        game.search_other_actions.clear();
+        acting_actions.clear();
+        other_actions.clear();
         player* acting = game.get_acting_player();
         const std::size_t open_before = game.changes.size();
         const int frames_before = game.frame_counter;
         game.build_legal_actions();
         for (action* a : game.legal_actions) {
             if (a->player == acting) {
-                game.search_acting_actions.push_back(a);
+                acting_actions.push_back(a);
             } else {
-                game.search_other_actions.push_back(a);
+                other_actions.push_back(a);
             }
         }
         const bool changed = game.changes.size() != open_before || game.frame_counter != frames_before;
-        if (!game.search_acting_actions.empty() || !game.search_other_actions.empty() || !changed) return;
+        if (!acting_actions.empty() || !other_actions.empty() || !changed) return;
     }
+}
+
+void build_search_actions(game_state& game) {
+    build_search_actions(game, game.search_acting_actions, game.search_other_actions);
 }

@@ -127,4 +127,51 @@ TEST_F(AbilityRichSearch, WarmPlayoutsAllocateNothingAndUndoExactly)
     EXPECT_EQ(before, dump_state(game));
 }
 
+// Every pooled action and effect the game has made: spare or filed under
+// some depth.
+std::size_t pooled_objects(const game_state& game)
+{
+    std::size_t count = 0;
+    for (const std::vector<action*>& spare : game.free_objects)
+        count += spare.size();
+    for (const std::vector<action*>* filed : game.depth_objects)
+        count += filed->size();
+    return count;
+}
+
+// A playout step gives back the actions it offered but did not execute as
+// soon as it has executed its pick, so the next steps reuse them: a whole
+// playout to the end of the game makes about two objects per step (the
+// executed actions and what they made, held until the playout is taken
+// back), where keeping every step's offer to the end makes about seven on
+// this board. It still plays the same game and takes it back exactly.
+TEST_F(AbilityRichSearch, APlayoutStepGivesBackWhatItOfferedButDidNotExecute)
+{
+    game_state& game = *board.game;
+    player& side = *board.acting;
+    const int mark = game.execute_action(board.candidates[0]);
+    const std::string after_candidate = dump_state(game);
+    playout_horizon = -1;
+    ai_job job;
+    job.iterations = 1;
+
+    const std::size_t objects_before = pooled_objects(game);
+    const int frames_before = game.frame_counter;
+    const boost::rand48 generator = game.rng;
+    random_playouts(game, side, side, job);
+    const int steps = game.frame_counter - frames_before;
+    const std::size_t made = pooled_objects(game) - objects_before;
+    EXPECT_GT(steps, 100);
+    EXPECT_LE(made, 3 * static_cast<std::size_t>(steps)) << steps << " steps";
+    EXPECT_EQ(after_candidate, dump_state(game));
+
+    // The same playout again reuses what the first made.
+    game.rng = generator;
+    random_playouts(game, side, side, job);
+    EXPECT_EQ(steps, game.frame_counter - frames_before - steps);
+    EXPECT_EQ(objects_before + made, pooled_objects(game));
+    EXPECT_EQ(after_candidate, dump_state(game));
+    game.undo_to_frame(mark);
+}
+
 } // namespace
