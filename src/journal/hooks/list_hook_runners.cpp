@@ -23,6 +23,10 @@ namespace {
 template <typename Hook, typename List, typename Default, typename... Args>
 void run_list(hook_list<Hook>& list, bool visit_replace, int first_after, int last_layer, bool skip_restrict,
               List& working, Default default_rule, game_state* game, Args&... args) {
+    if (list.empty()) {
+        default_rule();
+        return;
+    }
     bool answered = false;
     if (visit_replace) answered = call_every_hook(list.layers[HOOK_LAYER_REPLACE], working, game, args...);
     if (!answered) default_rule();
