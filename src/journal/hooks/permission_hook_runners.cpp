@@ -133,7 +133,8 @@ bool run_can_spawn_checks(hook_list<bool_piece_hook>& list, game_state* game, pi
 
 bool run_can_use_ability_checks(hook_list<bool_piece_ability_hook>& list, game_state* game, piece* owner,
                                 ability* a) {
-    if (list.empty()) return true;
+    // One layer visited: that layer's emptiness is the list's here.
+    if (list.layers[HOOK_LAYER_RESTRICT].empty()) return true;
     bool slot = true;
     bool result = true;
     and_answers(list.layers[HOOK_LAYER_RESTRICT], slot, result, game, owner, a);
@@ -141,7 +142,7 @@ bool run_can_use_ability_checks(hook_list<bool_piece_ability_hook>& list, game_s
 }
 
 bool run_scores_conquest_for_claiming_checks(hook_list<bool_player_hook>& list, game_state* game, player* p) {
-    if (list.empty()) return true;
+    if (list.layers[HOOK_LAYER_REPLACE].empty()) return true;
     bool slot = true;
     bool result = true;
     and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, p);
@@ -221,7 +222,7 @@ bool run_can_enter_zone_group_checks(hook_list<can_enter_zone_group_hook>& list,
 }
 
 bool run_can_claim_checks(hook_list<bool_piece_hook>& list, game_state* game, piece* p) {
-    if (list.empty()) return is_unengaged(p);
+    if (list.layers[HOOK_LAYER_REPLACE].empty()) return is_unengaged(p);
     bool slot = true;
     bool result = true;
     if (!and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, p)) result = is_unengaged(p);

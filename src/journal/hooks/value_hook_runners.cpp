@@ -35,7 +35,9 @@ int replace_and_modify(hook_list<Hook>& list, int start, Base base, int last_lay
 template <typename Hook, typename... Args>
 int accumulate(hook_list<Hook>& list, int seed, int first_layer, int last_layer, game_state* game,
                Args&&... args) {
-    if (list.empty()) return seed;
+    // A runner that visits one layer asks that layer alone: the check of
+    // the whole list would cost more than the walk it saves.
+    if (first_layer == last_layer ? list.layers[first_layer].empty() : list.empty()) return seed;
     int slot = seed;
     for (int layer = first_layer; layer <= last_layer; ++layer) {
         call_every_hook(list.layers[layer], &slot, game, args...);
