@@ -2,6 +2,16 @@
 // moves), in nodes per second, and its heap allocations per node once warm,
 // on seeded mid-game boards: boards of plain pieces that only shift, and
 // the ability-rich board of two shipped warbands in their middle game.
+//
+// Each states the decision's signature in its label: the chosen candidate
+// (index and text), its value and the actions the decision executed. A
+// faster search must leave every label as it was. The counter
+// process_nodes holds the actions of every decision the benchmark made in
+// this process, the warm-up ones included: run alone (with
+// --benchmark_min_time=0, one measured decision), it is what an instruction
+// count of every search_root call divides by.
+
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -9,13 +19,30 @@
 #include "players/alpha_beta_search.h"
 #include "players/player.h"
 #include "support/ability_rich_board.h"
+#include "support/decision_signature.h"
 #include "support/warm_allocations.h"
 #include "support/seeded_board.h"
 
 namespace {
 
+// What a decision came to: the choice, its value and the actions executed.
+// Kept as it is during the measured loop, which must not allocate, and put
+// in words for the label afterwards.
+struct decision_outcome {
+    const action* chosen = nullptr;
+    int value = 0;
+    long nodes = 0;
+
+    std::string signature(const std::vector<action*>& candidates) const {
+        return "choice " + describe_choice(candidates, chosen) + " value " + std::to_string(value) + " nodes " +
+               std::to_string(nodes);
+    }
+};
+
 struct bench_position : seeded_board {
     explicit bench_position(int seed) : seeded_board(seed) {}
+
+    decision_outcome last;
 
     // One decision; answers the number of actions the search executed.
     long decide() {
@@ -23,20 +50,28 @@ struct bench_position : seeded_board {
         player& searcher = acting();
         searcher.is_searching = true;
         int value = 0;
-        benchmark::DoNotOptimize(search_root(*game, searcher, candidates, nullptr, search_window_low,
-                                             search_window_high, default_phase_depth, default_tree_depth, value));
+        action* chosen = search_root(*game, searcher, candidates, nullptr, search_window_low, search_window_high,
+                                     default_phase_depth, default_tree_depth, value);
+        benchmark::DoNotOptimize(chosen);
         searcher.is_searching = false;
-        return game->frame_counter - frames_before;
+        last.chosen = chosen;
+        last.value = value;
+        last.nodes = game->frame_counter - frames_before;
+        return last.nodes;
     }
 };
 
 void BM_AlphaBetaDecision(benchmark::State& state) {
+    static long process_nodes = 0;
     bench_position position(static_cast<int>(state.range(0)));
     // Warm: the pools and the journal's record lists reach their size.
-    for (int i = 0; i < 3; ++i) position.decide();
+    for (int i = 0; i < 3; ++i) process_nodes += position.decide();
 
     long nodes = 0;
     const long allocated = allocations_in_loop(state, [&] { nodes += position.decide(); });
+    process_nodes += nodes;
+    state.SetLabel(position.last.signature(position.candidates));
+    state.counters["process_nodes"] = static_cast<double>(process_nodes);
     state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
     state.counters["nodes_per_s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
     state.counters["allocs_per_node"] = nodes > 0 ? static_cast<double>(allocated) / static_cast<double>(nodes) : 0.0;
@@ -50,6 +85,7 @@ BENCHMARK(BM_AlphaBetaDecision)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillis
 // is the argument. A warm decision must allocate nothing: a run in which
 // one did is marked failed.
 void BM_AlphaBetaDecisionAbilityRich(benchmark::State& state) {
+    static long process_nodes = 0;
     ability_rich_board board(".", static_cast<int>(state.range(0)));
     if (!board.ready || !board.stop_at_rich_decision()) {
         state.SkipWithError(board.message.c_str());
@@ -59,19 +95,28 @@ void BM_AlphaBetaDecisionAbilityRich(benchmark::State& state) {
     player& searcher = *board.acting;
     searcher.is_searching = true;
     long nodes = 0;
+    decision_outcome last;
     auto decide = [&] {
         const int frames_before = game.frame_counter;
         int value = 0;
-        benchmark::DoNotOptimize(search_root(game, searcher, board.candidates, nullptr, search_window_low,
-                                             search_window_high, default_phase_depth, default_tree_depth, value));
-        nodes += game.frame_counter - frames_before;
+        action* chosen = search_root(game, searcher, board.candidates, nullptr, search_window_low,
+                                     search_window_high, default_phase_depth, default_tree_depth, value);
+        benchmark::DoNotOptimize(chosen);
+        last.chosen = chosen;
+        last.value = value;
+        last.nodes = game.frame_counter - frames_before;
+        nodes += last.nodes;
     };
     // Warm: the pools, the journal's record lists and the search's node
     // lists reach the size the decision needs.
     for (int i = 0; i < 3; ++i) decide();
+    process_nodes += nodes;
     nodes = 0;
     const long allocated = allocations_in_loop(state, decide);
+    process_nodes += nodes;
     searcher.is_searching = false;
+    state.SetLabel(last.signature(board.candidates));
+    state.counters["process_nodes"] = static_cast<double>(process_nodes);
     state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
     state.counters["nodes_per_s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
     state.counters["allocs_per_decision"] =

@@ -3,20 +3,33 @@
 // and 8 worker threads on the same seeded board, for the Monte Carlo
 // player, the hybrid player and the alpha-beta (minimax) player, so that the
 // speed-up per thread can be read.
+//
+// Each states its signature in its label, which a faster engine must leave
+// as it was: a playout benchmark the steps and the summed results of its
+// warm-up playouts (made from a fixed position and generator state, unlike
+// the measured ones, whose number depends on the time); a decision
+// benchmark what one decision chose (the Monte Carlo selection's candidate
+// indices; the hybrid's selection, whether the alpha-beta search ran and
+// what it chose; the alpha-beta choice and value) and the actions it
+// executed on the main game and the worker copies. The counter
+// process_steps holds the steps of every playout a playout benchmark made
+// in this process, the warm-up ones included: run alone (with
+// --benchmark_min_time=0, one measured playout), it is what an instruction
+// count of every playout call divides by.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "foundation/logging.h"
 #include "game/game_state.h"
 #include "players/ai_job.h"
-#include "players/ai_thread_pool.h"
 #include "players/alpha_beta_search.h"
 #include "players/monte_carlo_playouts.h"
 #include "players/player.h"
 #include "support/ability_rich_board.h"
+#include "support/decision_signature.h"
 #include "support/warm_allocations.h"
 #include "support/seeded_board.h"
 
@@ -25,41 +38,25 @@ namespace {
 const int board_seed = 2;
 const int decision_iterations = 20;
 
-// The board with as many worker copies (alike boards) as threads, and the
-// pool started on them.
-struct threaded_board {
-    seeded_board main;
-    std::vector<std::unique_ptr<seeded_board>> copies;
-    counterpart_lists counterparts;
-    int threads;
+// Every playout step made in this process, the warm-up playouts' included.
+long process_steps = 0;
 
-    threaded_board(int seed, int threads_) : main(seed), threads(threads_) {
-        for (int i = 0; i < threads; ++i) {
-            copies.emplace_back(new seeded_board(seed));
-            main.game->worker_copies.push_back(copies.back()->game.get());
-            counterparts.push_back(copies.back()->candidates);
-        }
-        log_quiet = true;
-        init_ai_threads(*main.game, threads);
-        log_quiet = false;
+// Plays the warm-up playouts, warm_playouts of them one after another from
+// the game as it stands, and labels the benchmark with their steps and
+// summed results.
+void warm_up_playouts(benchmark::State& state, game_state& game, player& side, ai_job_function function,
+                      ai_job& job, int warm_playouts) {
+    long steps = 0;
+    long results = 0;
+    for (int i = 0; i < warm_playouts; ++i) {
+        const int frames_before = game.frame_counter;
+        results += function(game, side, side, job);
+        steps += game.frame_counter - frames_before;
     }
-    ~threaded_board() {
-        log_quiet = true;
-        uninit_ai_threads(*main.game, threads);
-        log_quiet = false;
-    }
-    counterpart_lists* worker_actions() { return threads > 0 ? &counterparts : nullptr; }
-    // As the game loop does before a decision.
-    void follow_generator() {
-        for (game_state* copy : main.game->worker_copies) copy->rng = main.game->rng;
-    }
-    // The journal frames closed so far on the main game and every copy.
-    long frames_executed() const {
-        long frames = main.game->frame_counter;
-        for (const auto& copy : copies) frames += copy->game->frame_counter;
-        return frames;
-    }
-};
+    process_steps += steps;
+    state.SetLabel("warm-up playouts " + std::to_string(warm_playouts) + " steps " + std::to_string(steps) +
+                   " results " + std::to_string(results));
+}
 
 // Runs one playout per benchmark iteration from the game as it stands and
 // reports playouts and steps (executed actions) per second, steps per
@@ -74,6 +71,8 @@ void measure_playouts(benchmark::State& state, game_state& game, player& side, a
         steps += game.frame_counter - frames_before;
         ++playouts_run;
     });
+    process_steps += steps;
+    state.counters["process_steps"] = static_cast<double>(process_steps);
     state.counters["playouts_per_s"] = benchmark::Counter(static_cast<double>(playouts_run), benchmark::Counter::kIsRate);
     state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
     state.counters["steps_per_playout"] =
@@ -96,7 +95,7 @@ void playouts(benchmark::State& state, ai_job_function function) {
     // taken and given back, so the pools keep growing a little for a few
     // thousand playouts before none allocates at all: the longer the run,
     // the nearer allocs_per_step comes to 0.
-    for (int i = 0; i < 3; ++i) function(game, side, side, job);
+    warm_up_playouts(state, game, side, function, job, 3);
 
     measure_playouts(state, game, side, function, job);
     game.undo_to_frame(mark);
@@ -134,7 +133,7 @@ void ability_rich_playouts(benchmark::State& state, ai_job_function function) {
     const int mark = game.execute_action(board.candidates[0]);
     ai_job job;
     job.iterations = 1;
-    for (int i = 0; i < 200; ++i) function(game, side, side, job);
+    warm_up_playouts(state, game, side, function, job, 200);
 
     measure_playouts(state, game, side, function, job);
     game.undo_to_frame(mark);
@@ -160,37 +159,51 @@ BENCHMARK(BM_BoundedPlayoutAbilityRich)->Unit(benchmark::kMicrosecond);
 // Times one decision an iteration on the board with state.range(0) worker
 // threads, the generator followed into the worker copies first as the game
 // loop does. Also counts the actions executed per decision, on the main game
-// and the copies together, so that the figures compare like with like.
+// and the copies together, so that the figures compare like with like. The
+// decision answers its signature, which labels the benchmark with the
+// actions of the last decision.
 template <typename Decide>
 void time_decisions(benchmark::State& state, Decide&& decide) {
-    threaded_board board(board_seed, static_cast<int>(state.range(0)));
+    threaded_seeded_board board(board_seed, static_cast<int>(state.range(0)));
     player& side = board.main.acting();
     side.is_searching = true;
     const long frames_before = board.frames_executed();
+    std::string last_signature;
     for (auto _ : state) {
         board.follow_generator();
-        decide(board, side);
+        const long decision_before = board.frames_executed();
+        last_signature = decide(board, side);
+        last_signature += " actions " + std::to_string(board.frames_executed() - decision_before);
     }
     side.is_searching = false;
+    state.SetLabel(last_signature);
     state.counters["candidates"] = static_cast<double>(board.main.candidates.size());
     state.counters["actions"] = benchmark::Counter(static_cast<double>(board.frames_executed() - frames_before),
                                                    benchmark::Counter::kAvgIterations);
 }
 
-// The alpha-beta search of the candidates at the default depths.
-void search_candidates(threaded_board& board, player& side) {
+// The alpha-beta search of the candidates at the default depths; answers
+// its choice and value.
+std::string search_candidates(threaded_seeded_board& board, player& side) {
     int value = 0;
-    benchmark::DoNotOptimize(search_root(*board.main.game, side, board.main.candidates, board.worker_actions(),
-                                         search_window_low, search_window_high, default_phase_depth,
-                                         default_tree_depth, value));
+    action* chosen = search_root(*board.main.game, side, board.main.candidates, board.worker_actions(),
+                                 search_window_low, search_window_high, default_phase_depth, default_tree_depth,
+                                 value);
+    benchmark::DoNotOptimize(chosen);
+    return "choice " + describe_choice(board.main.candidates, chosen) + " value " + std::to_string(value);
+}
+
+std::string describe_selection(const std::vector<action*>& candidates, const std::vector<action*>& selection) {
+    return "selection " + describe_indices(selection_indices(candidates, selection));
 }
 
 // The Monte Carlo player's decision: every candidate ranked by twenty full
 // playouts (to turn 200 on this board, where nobody scores).
 void BM_MonteCarloDecision(benchmark::State& state) {
-    time_decisions(state, [](threaded_board& board, player& side) {
-        benchmark::DoNotOptimize(monte_carlo_rank(*board.main.game, side, board.main.candidates,
-                                                  board.worker_actions(), decision_iterations, true));
+    time_decisions(state, [](threaded_seeded_board& board, player& side) {
+        const std::vector<action*> selection = monte_carlo_rank(*board.main.game, side, board.main.candidates,
+                                                                board.worker_actions(), decision_iterations, true);
+        return describe_selection(board.main.candidates, selection);
     });
 }
 BENCHMARK(BM_MonteCarloDecision)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -202,13 +215,15 @@ void BM_HybridDecision(benchmark::State& state) {
     const int saved = playout_horizon;
     playout_horizon = 8;
     long searched = 0;
-    time_decisions(state, [&](threaded_board& board, player& side) {
+    time_decisions(state, [&](threaded_seeded_board& board, player& side) {
         const std::vector<action*> selection = monte_carlo_rank(*board.main.game, side, board.main.candidates,
                                                                 board.worker_actions(), decision_iterations, false);
+        std::string signature = describe_selection(board.main.candidates, selection);
         if (selection.size() != 1) {
             ++searched;
-            search_candidates(board, side);
+            signature += " searched " + search_candidates(board, side);
         }
+        return signature;
     });
     state.counters["searched"] = benchmark::Counter(static_cast<double>(searched), benchmark::Counter::kAvgIterations);
     playout_horizon = saved;

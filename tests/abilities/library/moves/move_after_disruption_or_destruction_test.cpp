@@ -105,6 +105,7 @@ TEST(MoveInPlaceOfDisruption, WithoutADestinationThePieceStaysAndAMismatchIsDisr
     };
     t.g.can_enter_zone_checks.layers[HOOK_LAYER_RESTRICT].push_back(&closed);
     t.wound(t.b.squire);
+    const std::string before = dump_state(t.g);
     const int frame = t.disrupt(t.b.squire);
     EXPECT_EQ(1u, t.play({"Disrupt Squire to [A1]"}).size());
     EXPECT_EQ(t.b.at("C3"), t.b.squire->zone);
@@ -113,6 +114,7 @@ TEST(MoveInPlaceOfDisruption, WithoutADestinationThePieceStaysAndAMismatchIsDisr
     EXPECT_FALSE(t.g.is_marked_for_destruction(t.b.squire));
     EXPECT_TRUE(t.offered().empty());
     t.g.undo_to_frame(frame);
+    EXPECT_EQ(before, dump_state(t.g));
     t.g.can_enter_zone_checks.layers[HOOK_LAYER_RESTRICT].clear();
 
     // A pinned piece may not go to a cell; it is spared all the same.

@@ -1,5 +1,6 @@
 #include "support/seeded_board.h"
 
+#include <cstdint>
 #include <string>
 
 #include <boost/random/linear_congruential.hpp>
@@ -12,21 +13,22 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "players/ai_thread_pool.h"
 #include "support/scripted_game.h"
 #include "turns/phase_sequence.h"
 
 namespace {
 
-const int pieces_per_side = 3;
+const int seeded_pieces_per_side = 3;
 
-bool contains(const std::vector<piece*>& list, const piece* p) {
+bool listed_piece(const std::vector<piece*>& list, const piece* p) {
     for (const piece* q : list) {
         if (q == p) return true;
     }
     return false;
 }
 
-bool is_adjacent(const zone* from, const zone* to) {
+bool next_to(const zone* from, const zone* to) {
     for (const zone* z : from->adjacent) {
         if (z == to) return true;
     }
@@ -45,6 +47,7 @@ public:
         game->shift_piece(moved, moved->zone, to);
         return false;
     }
+    std::string to_string() const override { return moved->name + " to " + to->name; }
 };
 
 bench_phase::bench_phase() {}
@@ -70,10 +73,23 @@ action_group* bench_phase::handle(game_state* game, phase_step step) {
     offer.clear();
     const int id = game->phases->phase_id_at(game->phases->current_index());
     if (id >= PHASE_ID_ACTION1_P1 && id <= PHASE_ID_ACTION2_P2) {
-        for (const auto& s : shifts) {
-            if (s->player == acting && s->moved->zone != s->to && !contains(game->shifted_pieces, s->moved) &&
-                is_adjacent(s->moved->zone, s->to)) {
-                offer.push_back(s.get());
+        // Piece by piece, the cells beside it in the order of the game's
+        // cells: the shifts in the order they were made.
+        for (const piece_shifts& own : by_piece) {
+            const piece* p = own.moved;
+            if (listed_piece(game->shifted_pieces, p)) continue;
+            const int from = cell_place[static_cast<std::size_t>(p->zone->id)];
+            if (from < 0) {
+                // Off the board: whatever cells its zone lists as beside it.
+                for (bench_shift* s : own.to_cell) {
+                    if (s->player == acting && p->zone != s->to && next_to(p->zone, s->to)) offer.push_back(s);
+                }
+                continue;
+            }
+            for (std::uint32_t beside = neighbours[static_cast<std::size_t>(from)]; beside != 0;
+                 beside &= beside - 1) {
+                bench_shift* s = own.to_cell[static_cast<std::size_t>(__builtin_ctz(beside))];
+                if (s->player == acting) offer.push_back(s);
             }
         }
     }
@@ -81,6 +97,29 @@ action_group* bench_phase::handle(game_state* game, phase_step step) {
     next->init(acting);
     offer.push_back(next);
     return game->make_action_group(offer);
+}
+
+void bench_phase::index_shifts(const game_state& game) {
+    cell_place.assign(ZONE_COUNT, -1);
+    for (std::size_t i = 0; i < game.cells.size(); ++i) {
+        cell_place[static_cast<std::size_t>(game.cells[i]->id)] = static_cast<int>(i);
+    }
+    neighbours.assign(game.cells.size(), 0);
+    for (std::size_t i = 0; i < game.cells.size(); ++i) {
+        for (const zone* z : game.cells[i]->adjacent) {
+            const int place = cell_place[static_cast<std::size_t>(z->id)];
+            if (place >= 0) neighbours[i] |= std::uint32_t(1) << place;
+        }
+    }
+    by_piece.clear();
+    for (const auto& s : shifts) {
+        if (by_piece.empty() || by_piece.back().moved != s->moved) {
+            by_piece.push_back(piece_shifts());
+            by_piece.back().moved = s->moved;
+            by_piece.back().to_cell.assign(game.cells.size(), nullptr);
+        }
+        by_piece.back().to_cell[static_cast<std::size_t>(cell_place[static_cast<std::size_t>(s->to->id)])] = s.get();
+    }
 }
 
 seeded_board::seeded_board(int seed) {
@@ -98,7 +137,7 @@ seeded_board::seeded_board(int seed) {
     boost::rand48 rng(static_cast<boost::int32_t>(seed));
     player* sides[2] = {&silver, &gold};
     for (player* side : sides) {
-        for (int i = 0; i < pieces_per_side; ++i) {
+        for (int i = 0; i < seeded_pieces_per_side; ++i) {
             pieces.emplace_back(new piece(side->name + " piece " + std::to_string(i)));
             piece* p = pieces.back().get();
             p->index = static_cast<int>(pieces.size()) - 1;
@@ -116,6 +155,7 @@ seeded_board::seeded_board(int seed) {
             for (zone* cell : g.cells) phase_object.shifts.emplace_back(new bench_shift(p, cell));
         }
     }
+    phase_object.index_shifts(g);
     g.victory_points[0] = random_int(rng, 2);
     g.victory_points[1] = random_int(rng, 2);
     const int phase_ids[] = {PHASE_ID_ACTION1_P1, PHASE_ID_ACTION2_P1, PHASE_ID_ACTION1_P2};
@@ -134,3 +174,30 @@ seeded_board::seeded_board(int seed) {
 seeded_board::~seeded_board() { delete game->phases; }
 
 player& seeded_board::acting() { return *game->get_acting_player(); }
+
+threaded_seeded_board::threaded_seeded_board(int seed, int threads_) : main(seed), threads(threads_) {
+    for (int i = 0; i < threads; ++i) {
+        copies.emplace_back(new seeded_board(seed));
+        main.game->worker_copies.push_back(copies.back()->game.get());
+        counterparts.push_back(copies.back()->candidates);
+    }
+    log_quiet = true;
+    init_ai_threads(*main.game, threads);
+    log_quiet = false;
+}
+
+threaded_seeded_board::~threaded_seeded_board() {
+    log_quiet = true;
+    uninit_ai_threads(*main.game, threads);
+    log_quiet = false;
+}
+
+void threaded_seeded_board::follow_generator() {
+    for (game_state* copy : main.game->worker_copies) copy->rng = main.game->rng;
+}
+
+long threaded_seeded_board::frames_executed() const {
+    long frames = main.game->frame_counter;
+    for (const auto& copy : copies) frames += copy->game->frame_counter;
+    return frames;
+}
