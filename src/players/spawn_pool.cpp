@@ -9,6 +9,7 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/events/event_entity.h"
+#include "journal/hooks/aspect_question_pass.h"
 #include "journal/hooks/list_hook_runners.h"
 #include "journal/state_change.h"
 #include "players/encumbered_spawn_points.h"
@@ -106,6 +107,9 @@ void spawn_pool::count_shown_aspects(game_state* game, player* pl, shown_aspect_
     // nothing.
     for (int& n : shown.count)
         n = 0;
+    // Nothing changes the game while the pieces are asked: a hook whose
+    // answer is the same for every piece may give it again.
+    const aspect_question_pass pass(game);
     for (piece* own : pl->pieces) {
         if (own->zone == nullptr || own->zone->id <= ZONE_GOLD_OUT_OF_PLAY)
             continue;

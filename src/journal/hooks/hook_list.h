@@ -22,4 +22,14 @@ public:
 
     // Built empty; destroyed last layer first, as array elements are.
     layer_type layers[layer_count];
+
+    // Whether no layer holds a callable; a runner then answers its rule's
+    // default at once. The layers themselves are asked, not a count kept
+    // beside them, so the answer holds however a layer came to be as it is
+    // (journal records and their undo, or a caller that fills a layer
+    // directly, as a test may).
+    bool empty() const {
+        return layers[HOOK_LAYER_REPLACE].empty() && layers[HOOK_LAYER_MODIFY].empty() &&
+               layers[HOOK_LAYER_RESTRICT].empty() && layers[HOOK_LAYER_FINAL].empty();
+    }
 };

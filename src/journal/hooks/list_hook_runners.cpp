@@ -1,5 +1,6 @@
 #include "journal/hooks/list_hook_runners.h"
 
+#include <atomic>
 #include <cstddef>
 
 #include "abilities/framework/activated_ability.h"
@@ -11,11 +12,31 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "journal/hooks/aspect_question_pass.h"
 #include "journal/hooks/hook_layer_walk.h"
 #include "journal/hooks/permission_hook_runners.h"
 #include "players/player.h"
 
 namespace {
+
+// How many aspect questions this thread is answering, one inside another.
+thread_local int aspect_question_level = 0;
+// The aspect question pass open on this thread: its game, its number and
+// the level of the questions its holder asks.
+thread_local const game_state* open_pass_game = nullptr;
+thread_local unsigned long long open_pass_number = 0;
+thread_local int open_pass_level = 0;
+// The number of the last pass opened on any thread.
+std::atomic<unsigned long long> last_pass_number(0);
+
+// Counts one aspect question for the length of its answer.
+class aspect_question_scope {
+public:
+    aspect_question_scope() { ++aspect_question_level; }
+    ~aspect_question_scope() { --aspect_question_level; }
+    aspect_question_scope(const aspect_question_scope&) = delete;
+    aspect_question_scope& operator=(const aspect_question_scope&) = delete;
+};
 
 // The list-runner pattern: layer 0 when visited, the default unless a
 // layer-0 hook answered, then the further layers from first_after to
@@ -23,6 +44,10 @@ namespace {
 template <typename Hook, typename List, typename Default, typename... Args>
 void run_list(hook_list<Hook>& list, bool visit_replace, int first_after, int last_layer, bool skip_restrict,
               List& working, Default default_rule, game_state* game, Args&... args) {
+    if (list.empty()) {
+        default_rule();
+        return;
+    }
     bool answered = false;
     if (visit_replace) answered = call_every_hook(list.layers[HOOK_LAYER_REPLACE], working, game, args...);
     if (!answered) default_rule();
@@ -121,8 +146,27 @@ void run_static_abilities_modifiers(hook_list<static_list_piece_hook>& list, gam
              [&out, p]() { out.assign(p->static_abilities.begin(), p->static_abilities.end()); }, game, p);
 }
 
+aspect_question_pass::aspect_question_pass(const game_state* game)
+    : outer_game_(open_pass_game), outer_number_(open_pass_number), outer_level_(open_pass_level) {
+    open_pass_game = game;
+    open_pass_number = last_pass_number.fetch_add(1, std::memory_order_relaxed) + 1;
+    open_pass_level = aspect_question_level;
+}
+
+aspect_question_pass::~aspect_question_pass() {
+    open_pass_game = outer_game_;
+    open_pass_number = outer_number_;
+    open_pass_level = outer_level_;
+}
+
+unsigned long long aspect_question_pass::shared_question(const game_state* game) {
+    if (open_pass_game != game || aspect_question_level != open_pass_level + 1) return 0;
+    return open_pass_number;
+}
+
 void run_aspect_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p,
                           std::vector<int>& aspects) {
+    const aspect_question_scope question;
     run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_MODIFY, false, aspects,
              [&aspects, p]() { aspects.assign(p->aspects.begin(), p->aspects.end()); }, game, p);
 }

@@ -32,6 +32,7 @@ bool and_answers(const std::vector<Hook*>& layer, bool& slot, bool& result, game
 // Layer 0; the default rule when no layer-0 hook answered; layer 2.
 template <typename Hook, typename Default, typename... Args>
 bool replace_then_veto(hook_list<Hook>& list, Default default_rule, game_state* game, Args&... args) {
+    if (list.empty()) return default_rule();
     bool slot = true;
     bool result = true;
     if (!and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, args...)) result = default_rule();
@@ -44,6 +45,42 @@ bool replace_then_veto(hook_list<Hook>& list, Default default_rule, game_state* 
 template <typename Hook, typename... Args>
 bool and_of_answers(hook_list<Hook>& list, game_state* game, Args&... args) {
     return replace_then_veto(list, []() { return true; }, game, args...);
+}
+
+// The rule of entering a zone when no layer-0 hook answered: anything
+// enters a zone that is not a board cell, or when stacking is ignored, and a
+// creature being spawned enters its owner's portal (all three allowed
+// outright, which sets allowed_outright); otherwise the stacking limits of
+// the player's creatures and of locations in the cell decide.
+bool stacking_rule(const zone* z, const piece* p, const player* pl, bool ignore_stacking, bool spawning,
+                   bool& allowed_outright) {
+    allowed_outright = false;
+    if (!is_board_cell(z) || ignore_stacking ||
+        (spawning && p->is_creature && !p->is_location && z == p->owner->portal)) {
+        allowed_outright = true;
+        return true;
+    }
+    int creatures = 0;
+    int locations = 0;
+    const std::vector<piece*>& pieces = z->pieces;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i]->is_creature && pieces[i]->controller == pl) ++creatures;
+        if (pieces[i]->is_location) ++locations;
+    }
+    bool result = true;
+    if (p->is_creature) result = creatures < stacking_limit_creatures;
+    if (p->is_location) result = result && locations < stacking_limit_locations;
+    return result;
+}
+
+// Whether the group fits in the zone beside the pieces the player has there
+// and extra_count more, under the creature stacking limit.
+bool group_fits(const zone* z, const piece_list& group, const player* pl, int extra_count) {
+    int owned = 0;
+    for (std::size_t i = 0; i < z->pieces.size(); ++i) {
+        if (z->pieces[i]->controller == pl) ++owned;
+    }
+    return static_cast<int>(group.size()) <= stacking_limit_creatures - owned - extra_count;
 }
 
 // A creature that shares its zone with no creature of another controller.
@@ -96,6 +133,8 @@ bool run_can_spawn_checks(hook_list<bool_piece_hook>& list, game_state* game, pi
 
 bool run_can_use_ability_checks(hook_list<bool_piece_ability_hook>& list, game_state* game, piece* owner,
                                 ability* a) {
+    // One layer visited: that layer's emptiness is the list's here.
+    if (list.layers[HOOK_LAYER_RESTRICT].empty()) return true;
     bool slot = true;
     bool result = true;
     and_answers(list.layers[HOOK_LAYER_RESTRICT], slot, result, game, owner, a);
@@ -103,6 +142,7 @@ bool run_can_use_ability_checks(hook_list<bool_piece_ability_hook>& list, game_s
 }
 
 bool run_scores_conquest_for_claiming_checks(hook_list<bool_player_hook>& list, game_state* game, player* p) {
+    if (list.layers[HOOK_LAYER_REPLACE].empty()) return true;
     bool slot = true;
     bool result = true;
     and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, p);
@@ -153,22 +193,14 @@ bool run_piece_match_checks(hook_list<bool_piece_piece_hook>& list, game_state* 
 
 bool run_can_enter_zone_checks(hook_list<can_enter_zone_hook>& list, game_state* game, zone* z, piece* p,
                                player* pl, bool ignore_stacking, bool spawning) {
+    bool allowed_outright = false;
+    if (list.empty()) return stacking_rule(z, p, pl, ignore_stacking, spawning, allowed_outright);
     bool slot = true;
     bool result = true;
     if (!and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, z, p, pl, ignore_stacking, spawning)) {
+        result = stacking_rule(z, p, pl, ignore_stacking, spawning, allowed_outright);
         // Allowed outright, without asking the vetoes.
-        if (!is_board_cell(z) || ignore_stacking) return true;
-        if (spawning && p->is_creature && !p->is_location && z == p->owner->portal) return true;
-        int creatures = 0;
-        int locations = 0;
-        const std::vector<piece*>& pieces = z->pieces;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            if (pieces[i]->is_creature && pieces[i]->controller == pl) ++creatures;
-            if (pieces[i]->is_location) ++locations;
-        }
-        result = true;
-        if (p->is_creature) result = creatures < stacking_limit_creatures;
-        if (p->is_location) result = result && locations < stacking_limit_locations;
+        if (allowed_outright) return true;
     }
     and_answers(list.layers[HOOK_LAYER_RESTRICT], slot, result, game, z, p, pl, ignore_stacking, spawning);
     return result;
@@ -176,23 +208,21 @@ bool run_can_enter_zone_checks(hook_list<can_enter_zone_hook>& list, game_state*
 
 bool run_can_enter_zone_group_checks(hook_list<can_enter_zone_group_hook>& list, game_state* game, zone* z,
                                      const piece_list& group, player* pl, bool ignore_stacking, int extra_count) {
+    if (list.empty()) return ignore_stacking || group_fits(z, group, pl, extra_count);
     bool slot = true;
     bool result = true;
     // The hooks take the group by value: each call copies it.
     if (!and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, z, group, pl, ignore_stacking,
                      extra_count) &&
-        !ignore_stacking) {
-        int owned = 0;
-        for (std::size_t i = 0; i < z->pieces.size(); ++i) {
-            if (z->pieces[i]->controller == pl) ++owned;
-        }
-        if (static_cast<int>(group.size()) > stacking_limit_creatures - owned - extra_count) result = false;
+        !ignore_stacking && !group_fits(z, group, pl, extra_count)) {
+        result = false;
     }
     and_answers(list.layers[HOOK_LAYER_RESTRICT], slot, result, game, z, group, pl, ignore_stacking, extra_count);
     return result;
 }
 
 bool run_can_claim_checks(hook_list<bool_piece_hook>& list, game_state* game, piece* p) {
+    if (list.layers[HOOK_LAYER_REPLACE].empty()) return is_unengaged(p);
     bool slot = true;
     bool result = true;
     if (!and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, p)) result = is_unengaged(p);
@@ -200,14 +230,16 @@ bool run_can_claim_checks(hook_list<bool_piece_hook>& list, game_state* game, pi
 }
 
 bool run_gets_spawn_phase_checks(hook_list<bool_player_hook>& list, game_state* game, player* p) {
-    bool slot = true;
-    bool result = true;
-    if (!and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, p)) {
-        // A roll of 1 by either side takes the spawn phase from both.
+    // A roll of 1 by either side takes the spawn phase from both.
+    auto roll_rule = [game]() {
         int silver = run_initiative_roll_modifiers(game->initiative_roll_modifiers, game, game->silver_player);
         int gold = run_initiative_roll_modifiers(game->initiative_roll_modifiers, game, game->gold_player);
-        result = silver != 1 && gold != 1;
-    }
+        return silver != 1 && gold != 1;
+    };
+    if (list.empty()) return roll_rule();
+    bool slot = true;
+    bool result = true;
+    if (!and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, p)) result = roll_rule();
     // Layer 1 sets the result outright.
     const std::vector<bool_player_hook*>& modify = list.layers[HOOK_LAYER_MODIFY];
     for (std::size_t i = 0; i < modify.size(); ++i) (*modify[i])(&result, game, p);
@@ -216,6 +248,7 @@ bool run_gets_spawn_phase_checks(hook_list<bool_player_hook>& list, game_state* 
 }
 
 player* run_disrupt_chooser_modifiers(hook_list<player_piece_hook>& list, game_state* game, piece* p) {
+    if (list.empty()) return p->controller->opponent;
     player* chooser = nullptr;
     bool answered = false;
     const std::vector<player_piece_hook*>& replace = list.layers[HOOK_LAYER_REPLACE];

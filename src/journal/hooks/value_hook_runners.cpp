@@ -20,6 +20,8 @@ int side_of(const player* p) { return p->is_silver ? 0 : 1; }
 template <typename Hook, typename Base, typename... Args>
 int replace_and_modify(hook_list<Hook>& list, int start, Base base, int last_layer, game_state* game,
                        Args&&... args) {
+    // With no hook, no slot is written and the base stands.
+    if (list.empty()) return base();
     int slot = start;
     if (!call_every_hook(list.layers[HOOK_LAYER_REPLACE], &slot, game, args...)) slot = base();
     for (int layer = HOOK_LAYER_MODIFY; layer <= last_layer; ++layer) {
@@ -33,6 +35,9 @@ int replace_and_modify(hook_list<Hook>& list, int start, Base base, int last_lay
 template <typename Hook, typename... Args>
 int accumulate(hook_list<Hook>& list, int seed, int first_layer, int last_layer, game_state* game,
                Args&&... args) {
+    // A runner that visits one layer asks that layer alone: the check of
+    // the whole list would cost more than the walk it saves.
+    if (first_layer == last_layer ? list.layers[first_layer].empty() : list.empty()) return seed;
     int slot = seed;
     for (int layer = first_layer; layer <= last_layer; ++layer) {
         call_every_hook(list.layers[layer], &slot, game, args...);
@@ -149,6 +154,7 @@ int run_won_turn_victory_point_modifiers(hook_list<int_player_hook>& list, game_
 
 std::string run_attack_dice_modifiers(hook_list<text_attack_hook>& list, game_state* game, std::string& faces,
                                       action_attack* attack) {
+    if (list.empty()) return faces;
     for (int layer = HOOK_LAYER_REPLACE; layer <= HOOK_LAYER_FINAL; ++layer) {
         call_every_hook(list.layers[layer], faces, game, attack);
     }
@@ -160,6 +166,7 @@ namespace {
 int accumulate_warband_hooks(hook_list<int_piece_warband_hook>& list, game_state* game, piece* p,
                              const piece_list& warband, const piece_list& counted) {
     int value = 1;
+    if (list.empty()) return value;
     for (int layer = HOOK_LAYER_REPLACE; layer <= HOOK_LAYER_FINAL; ++layer) {
         for (int_piece_warband_hook* hook : list.layers[layer])
             (*hook)(&value, game, p, warband, counted);

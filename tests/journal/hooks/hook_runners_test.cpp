@@ -5,6 +5,8 @@
 #include "journal/hooks/permission_hook_runners.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "players/player.h"
+#include "support/test_abilities.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -87,6 +89,46 @@ TEST(HookRunners, PermissionsAndAnswersOfLayerZeroAndTwo) {
     EXPECT_TRUE(run_can_be_destroyed_checks(game.can_be_destroyed_checks, &game, &a));
     game.can_be_destroyed_checks.layers[2].push_back(&veto);
     EXPECT_FALSE(run_can_be_destroyed_checks(game.can_be_destroyed_checks, &game, &a));
+}
+
+// A list is empty only while no layer holds a hook, whichever way the
+// hooks came and went; an empty list answers the rule's default, its floor
+// included.
+TEST(HookRunners, AListEmptiedByUndoAnswersTheDefaultAgain) {
+    test_game t;
+    game_state& g = t.game;
+    piece* owner = t.add_piece(&t.silver, "Ashwarden", "ZONE_C3");
+    owner->power = -1;
+    test_static_ability might(owner);
+    owner->static_abilities.push_back(&might);
+    might.player = &t.silver;
+    might.bind(&g, g.all_pieces);
+    EXPECT_TRUE(g.power_modifiers.empty());
+    EXPECT_EQ(0, run_power_modifiers(g.power_modifiers, &g, owner));
+
+    const int start = g.commit_frame(nullptr);
+    might.enable(&g, g.silver_reserves, owner->zone, true);
+    g.commit_frame(nullptr);
+    EXPECT_FALSE(g.power_modifiers.empty());
+    owner->power = 2;
+    EXPECT_EQ(3, run_power_modifiers(g.power_modifiers, &g, owner));
+
+    g.undo_to_frame(start + 1);
+    EXPECT_TRUE(g.power_modifiers.empty());
+    EXPECT_EQ(2, run_power_modifiers(g.power_modifiers, &g, owner));
+    owner->power = -1;
+    EXPECT_EQ(0, run_power_modifiers(g.power_modifiers, &g, owner));
+
+    // A hook in any one layer makes the list non-empty, even one the runner
+    // does not visit.
+    int_piece_hook silent = [](int*, game_state*, piece*) { return false; };
+    for (int layer = 0; layer < hook_list<int_piece_hook>::layer_count; ++layer) {
+        g.power_modifiers.layers[layer].push_back(&silent);
+        EXPECT_FALSE(g.power_modifiers.empty()) << layer;
+        EXPECT_EQ(0, run_power_modifiers(g.power_modifiers, &g, owner)) << layer;
+        g.power_modifiers.layers[layer].clear();
+    }
+    EXPECT_TRUE(g.power_modifiers.empty());
 }
 
 }  // namespace

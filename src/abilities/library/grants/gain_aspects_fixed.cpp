@@ -4,6 +4,7 @@
 #include "abilities/library/grants/re_entry_guard.h"
 #include "game/game_state.h"
 #include "game/piece.h"
+#include "journal/hooks/aspect_question_pass.h"
 #include "journal/hooks/hook_list.h"
 #include "journal/hooks/list_hook_runners.h"
 
@@ -32,16 +33,26 @@ void gain_aspects_fixed::unapply(game_state* game) {
 
 bool gain_aspects_fixed::hook(std::vector<int>& out, game_state* game, piece*) {
     if (evaluating) return false;
+    // The grant does not depend on the piece asked: within a pass of
+    // questions that change nothing it is computed once.
+    const unsigned long long pass = aspect_question_pass::shared_question(game);
+    if (pass == 0 || pass != granted_pass_) {
+        collect_granted(game);
+        granted_pass_ = pass;
+    }
+    return append_missing_values(out, granted_);
+}
+
+void gain_aspects_fixed::collect_granted(game_state* game) {
+    granted_.clear();
     // Set before the tests too: a situation condition that asks for aspects
     // must not enter this hook again.
     const re_entry_guard guard(evaluating);
-    if (!is_active(game) || !can_use(game)) return false;
-    bool appended = false;
+    if (!is_active(game) || !can_use(game)) return;
     for (piece* selected : game->all_pieces) {
         if (!piece_conditions_met(aspect_piece_conditions, game, this, selected)) continue;
         run_aspect_modifiers(game->aspect_modifiers, game, selected, scratch_);
-        if (append_missing_values(out, scratch_)) appended = true;
-        if (append_missing_values(out, aspects)) appended = true;
+        append_missing_values(granted_, scratch_);
+        append_missing_values(granted_, aspects);
     }
-    return appended;
 }

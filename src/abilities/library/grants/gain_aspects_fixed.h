@@ -34,5 +34,15 @@ public:
     bool hook(std::vector<int>& out, game_state* game, piece* asked);
 
 private:
+    // The aspects of one selected piece, kept so that a warm query
+    // allocates nothing.
     std::vector<int> scratch_;
+    // What the hook grants every piece asked, each aspect once, in the
+    // order it appends them, and the aspect question pass it was computed
+    // for (0: none, computed afresh at every question).
+    std::vector<int> granted_;
+    unsigned long long granted_pass_ = 0;
+
+    // Computes granted_ anew.
+    void collect_granted(game_state* game);
 };

@@ -20,6 +20,7 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_ids.h"
+#include "journal/hooks/aspect_question_pass.h"
 #include "journal/hooks/list_hook_runners.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "players/player.h"
@@ -183,6 +184,40 @@ TEST(GrantAbilities, TwoAspectGrantsAnswerInsideEachOthersComputationOnly) {
         ASSERT_FALSE(twin->static_abilities.empty());
         EXPECT_FALSE(static_cast<gain_aspects*>(twin->static_abilities[0])->evaluating);
     }
+}
+
+// Within a pass of aspect questions each grant computes its answer once
+// and gives it again; every piece still shows what it shows when asked
+// alone, the twins' answers inside each other's computation included. A
+// later pass, after the game changed, computes afresh.
+TEST(GrantAbilities, AspectGrantsAnswerAPassOfQuestionsAsTheyAnswerEachQuestionAlone) {
+    GrantGame game("Mirror Twin Dawn % ZONE_C3\nMirror Twin Dusk % ZONE_C4\nKessel Scout % ZONE_B2\n",
+                   "Mad Hermit % ZONE_D2\n");
+    const std::vector<piece*> asked = {game.find("Mirror Twin Dawn"), game.find("Mirror Twin Dusk"),
+                                       game.find("Kessel Scout"), game.find("Mad Hermit")};
+    auto ask_alone = [&]() {
+        std::vector<ints> answers;
+        for (piece* p : asked) answers.push_back(game.aspects(p));
+        return answers;
+    };
+    auto ask_in_a_pass = [&]() {
+        const aspect_question_pass pass(game.g);
+        std::vector<ints> answers;
+        for (int round = 0; round < 2; ++round) {
+            answers.clear();
+            for (piece* p : asked) answers.push_back(game.aspects(p));
+        }
+        return answers;
+    };
+
+    const std::vector<ints> before = ask_alone();
+    EXPECT_EQ(before, ask_in_a_pass());
+
+    game.move(asked[1], "ZONE_SILVER_RESERVES");
+    const std::vector<ints> after = ask_alone();
+    EXPECT_NE(before, after);
+    EXPECT_EQ(after, ask_in_a_pass());
+    EXPECT_EQ(after, ask_alone());
 }
 
 TEST(GrantAbilities, AGrantedLineageIsShownOnceAndFollowsTheOwnerInPlay) {
