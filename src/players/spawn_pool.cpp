@@ -14,6 +14,9 @@
 #include "players/encumbered_spawn_points.h"
 #include "players/player.h"
 
+static_assert(sizeof(shown_aspect_counts::count) / sizeof(int) == ASPECT_PASSION + 1,
+              "one count per aspect value");
+
 namespace {
 
 // The event id of the pool's announcements; it has no EVENT_ID_ name.
@@ -97,16 +100,12 @@ bool spawn_pool::is_empty() const {
     return encumbered.empty() && points == 0;
 }
 
-void spawn_pool::aspect_cost_after_discounts(game_state* game, piece* p, zone* z, player* pl, int& spawn_cost,
-                                             int& aspect_cost) {
-    int cost = 0, fear = 0, valor = 0, madness = 0, passion = 0;
-    game->get_spawn_costs(p, z, cost, fear, valor, madness, passion);
-    spawn_cost = cost;
-
+void spawn_pool::count_shown_aspects(game_state* game, player* pl, shown_aspect_counts& shown) {
     // Each aspect that the player's pieces show in a graveyard or on the
-    // board takes one off the matching aspect cost; the reserves and out of
-    // play give nothing.
-    int shown[ASPECT_PASSION + 1] = {0, 0, 0, 0, 0};
+    // board counts once per piece; the reserves and out of play give
+    // nothing.
+    for (int& n : shown.count)
+        n = 0;
     for (piece* own : pl->pieces) {
         if (own->zone == nullptr || own->zone->id <= ZONE_GOLD_OUT_OF_PLAY)
             continue;
@@ -114,17 +113,44 @@ void spawn_pool::aspect_cost_after_discounts(game_state* game, piece* p, zone* z
         run_aspect_modifiers(game->aspect_modifiers, game, own, aspect_scratch);
         for (int aspect : aspect_scratch) {
             if (aspect >= ASPECT_VALOR && aspect <= ASPECT_PASSION)
-                ++shown[aspect];
+                ++shown.count[aspect];
         }
     }
     aspect_scratch.clear();
-    aspect_cost = std::max(0, valor - shown[ASPECT_VALOR]) + std::max(0, fear - shown[ASPECT_FEAR]) +
-                  std::max(0, madness - shown[ASPECT_MADNESS]) + std::max(0, passion - shown[ASPECT_PASSION]);
+    shown.counted = true;
+}
+
+void spawn_pool::aspect_cost_after_discounts(game_state* game, piece* p, zone* z, player* pl, int& spawn_cost,
+                                             int& aspect_cost) {
+    shown_aspect_counts shown;
+    aspect_cost_after_discounts(game, p, z, pl, shown, spawn_cost, aspect_cost);
+}
+
+void spawn_pool::aspect_cost_after_discounts(game_state* game, piece* p, zone* z, player* pl,
+                                             shown_aspect_counts& shown, int& spawn_cost, int& aspect_cost) {
+    int cost = 0, fear = 0, valor = 0, madness = 0, passion = 0;
+    game->get_spawn_costs(p, z, cost, fear, valor, madness, passion);
+    spawn_cost = cost;
+    aspect_cost = 0;
+    // Each aspect cost is discounted down to 0 at most: costs of 0 or less
+    // come to 0 whatever the player shows.
+    if (valor <= 0 && fear <= 0 && madness <= 0 && passion <= 0)
+        return;
+    if (!shown.counted)
+        count_shown_aspects(game, pl, shown);
+    const int* count = shown.count;
+    aspect_cost = std::max(0, valor - count[ASPECT_VALOR]) + std::max(0, fear - count[ASPECT_FEAR]) +
+                  std::max(0, madness - count[ASPECT_MADNESS]) + std::max(0, passion - count[ASPECT_PASSION]);
 }
 
 bool spawn_pool::can_afford(game_state* game, piece* p, zone* z, player* pl) {
+    shown_aspect_counts shown;
+    return can_afford(game, p, z, pl, shown);
+}
+
+bool spawn_pool::can_afford(game_state* game, piece* p, zone* z, player* pl, shown_aspect_counts& shown) {
     int spawn_cost = 0, aspect_cost = 0;
-    aspect_cost_after_discounts(game, p, z, pl, spawn_cost, aspect_cost);
+    aspect_cost_after_discounts(game, p, z, pl, shown, spawn_cost, aspect_cost);
     long long available = points;
     for (const encumbered_spawn_points* batch : encumbered) {
         if (batch->usable_for_piece(game, p))

@@ -11,6 +11,16 @@ class player;
 class spawn_point_condition;
 class zone;
 
+// How many of each aspect a player shows in its graveyard and on the board,
+// indexed by aspect value (index 0, no aspect, stays unused). Counted by the
+// first cost that needs it and then reused: the count holds only while the
+// game stays as it was, so a holder keeps it no longer than one pass of
+// questions that change nothing (such as the build of the spawn offers).
+struct shown_aspect_counts {
+    bool counted = false;
+    int count[5] = {0, 0, 0, 0, 0};
+};
+
 // One side's spawn points: free points, which pay for anything, and batches
 // of encumbered points, each of which pays only for what its restriction
 // accepts. Payments draw on the usable batches first, in the order they were
@@ -57,12 +67,25 @@ public:
 
     // The piece's spawn cost for the zone (after the spawn-cost rules) and
     // what is left of its aspect costs once the aspects the player shows in
-    // its graveyard and on the board are taken off.
+    // its graveyard and on the board are taken off. A piece without aspect
+    // costs leaves nothing to discount, and the shown aspects are not
+    // counted for it.
     void aspect_cost_after_discounts(game_state* game, piece* p, zone* z, player* pl, int& spawn_cost,
                                      int& aspect_cost);
+    // The same, with the player's shown aspects taken from shown, which is
+    // counted first when it is not yet.
+    void aspect_cost_after_discounts(game_state* game, piece* p, zone* z, player* pl, shown_aspect_counts& shown,
+                                     int& spawn_cost, int& aspect_cost);
+    // Counts the aspects the player's pieces show in a graveyard or on the
+    // board into shown, under the aspect rules, and marks it counted.
+    void count_shown_aspects(game_state* game, player* pl, shown_aspect_counts& shown);
     // Whether the free points and the batches usable for the piece cover
     // its whole spawn cost.
     bool can_afford(game_state* game, piece* p, zone* z, player* pl);
+    // The same, with the shown aspects taken from (or first counted into)
+    // shown, so that a caller asking for many pieces and zones in a row
+    // counts them once.
+    bool can_afford(game_state* game, piece* p, zone* z, player* pl, shown_aspect_counts& shown);
     // Whether the free points and the batches usable for the ability cover
     // the amount.
     bool usable_points(game_state* game, ability* a, int amount);

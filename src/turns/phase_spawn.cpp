@@ -132,6 +132,10 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
     // A person outside a search sees every piece; otherwise identical pieces
     // would only multiply the alternatives.
     const bool once_per_name = !p->is_human || game->anyone_searching();
+    // Nothing below changes the game, so the aspects the player shows are
+    // the same for every piece and zone asked: counted once, when a piece
+    // with aspect costs first needs them.
+    shown_aspect_counts shown;
 
     for (piece* q : sorted_reserves) {
         if (once_per_name) {
@@ -164,7 +168,7 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
             }
         }
         for (zone* z : legal_zones) {
-            if (!game->can_pay_spawn_cost(q, z, p)) continue;
+            if (!p->spawn_pool->can_afford(game, q, z, p, shown)) continue;
             action_spawn_piece* spawn = game->take_pooled<action_spawn_piece>();
             spawn->init(p, p, q, z, true);
             out.push_back(spawn);

@@ -65,7 +65,9 @@ public:
     // Appends to out one paid spawn per reserve piece and allowed zone that
     // the player can afford, the pieces in name order. For a computer, and
     // during a search, identical pieces (same definition name) are
-    // considered once.
+    // considered once. The costs are judged as the game state's spawn-cost
+    // question judges them, the player's shown aspects counted once for
+    // the whole build.
     void build_spawn_actions(game_state* game, player* p, std::vector<action*>& out);
     // Appends to out the activations of the spawn abilities of the player's
     // pieces that can be used now and were not used this turn: one for a

@@ -241,6 +241,57 @@ TEST_F(SpawnPhaseBuild, AWarmBuildOfferingALocationAllocatesNothing) {
     EXPECT_EQ(0, stop_counting_allocations());
 }
 
+// The aspects Silver shows in its graveyard take their part off the aspect
+// costs of every piece offered; the opponent's show nothing for Silver. The
+// shown aspects are asked once per build, however many pieces and cells.
+TEST_F(SpawnPhaseBuild, ShownAspectsDiscountTheAspectCostsOfEveryOfferAndAreCountedOncePerBuild) {
+    g.spawning.handle(game, PHASE_STEP_ENTER);
+    const int points = game->get_spawn_points(&g.silver);
+    ASSERT_GT(points, 1);
+    piece* ash = reserve("Ash", "Ash (A)");
+    ash->spawn_cost = points;
+    ash->aspect_cost_valor = 1;
+    piece* bone = reserve("Bone", "Bone (B)");
+    bone->spawn_cost = points;
+    piece* cinder = reserve("Cinder", "Cinder (C)");
+    cinder->spawn_cost = points - 1;
+    cinder->aspect_cost_fear = 2;
+    piece* shade = g.add_piece(&g.silver, "Shade", "ZONE_SILVER_GRAVEYARD");
+    piece* raider = g.creature(&g.gold, "Raider", "C3");
+    raider->aspects = {ASPECT_VALOR, ASPECT_FEAR};
+
+    int shade_asked = 0;
+    int_list_piece_hook count_asks = [&shade_asked, shade](std::vector<int>&, game_state*, piece* asked) {
+        if (asked == shade) ++shade_asked;
+        return false;
+    };
+    register_hook(game, game->aspect_modifiers, HOOK_LAYER_MODIFY, &count_asks);
+
+    const struct {
+        std::vector<int> shown;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{}, {"Spawn Bone (B) in [A5]", "Proceed to next phase"}},
+        {{ASPECT_VALOR}, {"Spawn Ash (A) in [A5]", "Spawn Bone (B) in [A5]", "Proceed to next phase"}},
+        {{ASPECT_FEAR, ASPECT_VALOR},
+         {"Spawn Ash (A) in [A5]", "Spawn Bone (B) in [A5]", "Spawn Cinder (C) in [A5]", "Proceed to next phase"}},
+    };
+    for (const auto& c : cases) {
+        shade->aspects = c.shown;
+        shade_asked = 0;
+        EXPECT_EQ(c.expected, offered()) << c.shown.size();
+        EXPECT_EQ(1, shade_asked) << c.shown.size();
+    }
+
+    // A build whose pieces have no aspect costs asks for no aspects.
+    ash->aspect_cost_valor = 0;
+    cinder->aspect_cost_fear = 0;
+    shade_asked = 0;
+    EXPECT_EQ(4u, offered().size());
+    EXPECT_EQ(0, shade_asked);
+    game->undo_open_changes();
+}
+
 TEST_F(SpawnPhaseBuild, WithNothingToSpawnOnlyTheEndOfThePhaseIsOffered) {
     g.spawning.handle(game, PHASE_STEP_ENTER);
     EXPECT_EQ((std::vector<std::string>{"Proceed to next phase"}), offered());
