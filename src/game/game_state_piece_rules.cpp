@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "abilities/framework/activated_ability.h"
+#include "abilities/framework/list_hooks_idle.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
 #include "game/lent_int_list.h"
@@ -21,6 +22,14 @@ namespace {
 // twice for one), in their order, into out.
 void abilities_of_types(game_state* game, piece* p, int type_a, int type_b, std::vector<activated_ability*>& out) {
     out.clear();
+    // With no hook on the rule the list is the piece's printed one: pick
+    // from it directly rather than copy it whole and sift.
+    if (list_hooks_idle(game->activated_abilities_modifiers)) {
+        for (activated_ability* a : p->activated_abilities) {
+            if (a->activation_type == type_a || a->activation_type == type_b) out.push_back(a);
+        }
+        return;
+    }
     run_activated_abilities_modifiers(game->activated_abilities_modifiers, game, p, out);
     out.erase(std::remove_if(out.begin(), out.end(),
                              [type_a, type_b](const activated_ability* a) {

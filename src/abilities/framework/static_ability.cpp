@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "abilities/framework/list_hooks_idle.h"
 #include "game/game_state.h"
+#include "game/piece.h"
 #include "journal/hooks/list_hook_runners.h"
 
 namespace {
@@ -22,6 +24,10 @@ static_ability::static_ability(int type_id_, piece* owner_)
 static_ability::~static_ability() {}
 
 bool static_ability::is_active(game_state* game) {
+    if (list_hooks_idle(game->static_abilities_modifiers)) {
+        const std::vector<static_ability*>& printed = owner->static_abilities;
+        return std::find(printed.begin(), printed.end(), this) != printed.end();
+    }
     // A hook asked during the run may ask again; the nested question then
     // gets a list of its own instead of overwriting the one in use.
     if (asking_current) {

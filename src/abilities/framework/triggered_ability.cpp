@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "abilities/framework/list_hooks_idle.h"
 #include "conditions/piece_in_play.h"
 #include "conditions/trigger_owning_piece_match.h"
 #include "conditions/trigger_piece_entered_play.h"
@@ -80,6 +81,10 @@ void triggered_ability::bind(game_state* game, const std::vector<piece*>&) {
 }
 
 bool triggered_ability::is_active(game_state* game) {
+    if (list_hooks_idle(game->triggered_abilities_modifiers)) {
+        const std::vector<triggered_ability*>& printed = owner->triggered_abilities;
+        return std::find(printed.begin(), printed.end(), this) != printed.end();
+    }
     // A hook asked during the run may ask again; the nested question then
     // gets a list of its own instead of overwriting the one in use.
     if (asking_current) {
