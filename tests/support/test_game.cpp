@@ -3,6 +3,7 @@
 #include "foundation/enumerations.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "support/scripted_game.h"
 
 action_group* scripted_phase::handle(game_state* game, phase_step step) {
     if (step != PHASE_STEP_BUILD_ACTIONS) return nullptr;
@@ -11,17 +12,8 @@ action_group* scripted_phase::handle(game_state* game, phase_step step) {
 }
 
 test_game::test_game() : game(true), silver("Silver"), gold("Gold") {
-    silver.is_silver = true;
-    silver.opponent = &gold;
-    gold.opponent = &silver;
-    game.silver_player = &silver;
-    game.gold_player = &gold;
-    silver.reserves = game.silver_reserves;
-    silver.graveyard = game.silver_graveyard;
-    silver.out_of_play = game.silver_out_of_play;
-    gold.reserves = game.gold_reserves;
-    gold.graveyard = game.gold_graveyard;
-    gold.out_of_play = game.gold_out_of_play;
+    seat_players(game, silver, gold);
+    give_side_zones(game, silver, gold);
     std::vector<int> ids;
     std::vector<std::string> names;
     std::vector<phase*> phases;

@@ -33,6 +33,11 @@ public:
     // being answered is one the pass's holder asked itself; 0 when no pass
     // is open for the game or the question is a nested one.
     static unsigned long long shared_question(const game_state* game);
+    // For a hook that keeps one answer for every piece asked: whether the
+    // answer kept for the pass numbered answered_pass must be computed
+    // anew for this question (always outside a shared question). When so,
+    // answered_pass takes the number of the pass now open.
+    static bool needs_answer(const game_state* game, unsigned long long& answered_pass);
 
 private:
     const game_state* outer_game_;

@@ -164,6 +164,13 @@ unsigned long long aspect_question_pass::shared_question(const game_state* game)
     return open_pass_number;
 }
 
+bool aspect_question_pass::needs_answer(const game_state* game, unsigned long long& answered_pass) {
+    const unsigned long long pass = shared_question(game);
+    if (pass != 0 && pass == answered_pass) return false;
+    answered_pass = pass;
+    return true;
+}
+
 void run_aspect_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p,
                           std::vector<int>& aspects) {
     const aspect_question_scope question;

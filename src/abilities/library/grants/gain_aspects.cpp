@@ -35,11 +35,7 @@ bool gain_aspects::hook(std::vector<int>& out, game_state* game, piece*) {
     if (evaluating) return false;
     // The grant does not depend on the piece asked: within a pass of
     // questions that change nothing it is computed once.
-    const unsigned long long pass = aspect_question_pass::shared_question(game);
-    if (pass == 0 || pass != granted_pass_) {
-        collect_granted(game);
-        granted_pass_ = pass;
-    }
+    if (aspect_question_pass::needs_answer(game, granted_pass_)) collect_granted(game);
     return append_missing_values(out, granted_);
 }
 
