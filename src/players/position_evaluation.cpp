@@ -20,17 +20,6 @@ namespace {
 
 int side_of(const player& p) { return p.is_silver ? 0 : 1; }
 
-// Whether no hook sits on any layer of the list. The estimate then takes
-// the rule's plain value instead of calling a runner that would call
-// nobody; used only where that value is a seed the runner starts from.
-template <typename Hook>
-bool has_no_hooks(const hook_list<Hook>& list) {
-    for (const typename hook_list<Hook>::layer_type& layer : list.layers) {
-        if (!layer.empty()) return false;
-    }
-    return true;
-}
-
 // A piece's share of the positional term: its zone's score times its
 // spawn cost, plus its aspect costs where that is worth something, less
 // them where it is not.
@@ -49,7 +38,7 @@ long long standing_worth(const piece* pc, const int* zone_scores) {
 // each placed piece's standing_worth to it (read from zone_scores).
 int conquest_estimate(game_state& game, player& p, const int* zone_scores, long long* standing) {
     const int side = side_of(p);
-    const bool scores = has_no_hooks(game.scores_conquest_for_claiming_checks) ||
+    const bool scores = game.scores_conquest_for_claiming_checks.empty() ||
                         run_scores_conquest_for_claiming_checks(game.scores_conquest_for_claiming_checks, &game, &p);
     // No cell counts for a player who does not score by claiming.
     const int scoring_mask = scores ? game.scoring_cell_masks[side] : 0;
@@ -58,7 +47,7 @@ int conquest_estimate(game_state& game, player& p, const int* zone_scores, long 
     // summed wide, the estimate clamped.
     long long sum = 0;
     if (scoring_mask != 0 || standing != nullptr) {
-        const bool claim_bonus_hooks = !has_no_hooks(game.claim_conquest_bonus_modifiers);
+        const bool claim_bonus_hooks = !game.claim_conquest_bonus_modifiers.empty();
         unsigned counted = 0;
         for (piece* pc : p.pieces) {
             zone* z = pc->zone;
@@ -76,7 +65,7 @@ int conquest_estimate(game_state& game, player& p, const int* zone_scores, long 
             }
         }
     }
-    const int bonus = has_no_hooks(game.bonus_conquest_modifiers)
+    const int bonus = game.bonus_conquest_modifiers.empty()
                           ? game.bonus_conquest[side]
                           : run_bonus_conquest_modifiers(game.bonus_conquest_modifiers, &game, &p);
     return clamp_to_int(bonus + sum);
