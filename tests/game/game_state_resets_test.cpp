@@ -50,12 +50,12 @@ struct busy_turn : test_game {
     }
 };
 
-TEST(TurnAndPhaseResets, AdvancingFromAQuietPhaseMakesOnlyTheDamageClearAndThePhaseStep) {
+TEST(TurnAndPhaseResets, AdvancingFromAQuietPhaseMakesOnlyThePhaseStep) {
     test_game t;
     t.set_phase(PHASE_ID_SPAWN_P1);
     const size_t before = t.game.changes.size();
     t.game.advance_phase();
-    EXPECT_EQ((std::vector<int>{STATE_CHANGE_MAP_PTR_INT, STATE_CHANGE_PHASE}), kinds_since(t.game, before));
+    EXPECT_EQ((std::vector<int>{STATE_CHANGE_PHASE}), kinds_since(t.game, before));
     EXPECT_EQ(PHASE_ID_SPAWN_P2, t.game.phases->phase_id_at(t.game.phases->current_index()));
 }
 
@@ -89,21 +89,40 @@ TEST(TurnAndPhaseResets, AdvancingEmptiesThePhaseListsAndUndoRestoresThem) {
     EXPECT_EQ(2, t.game.get_damage(t.guard));
 }
 
-TEST(TurnAndPhaseResets, ATurnStartMakesTwelveRecordsPlusOnePerFilledSpawnZoneList) {
+TEST(TurnAndPhaseResets, ATurnStartRecordsOnlyTheValuesThatAreNotNeutralYet) {
     struct record_case {
         const char* name;
         int filled_spawn_lists;
+        bool players_set;
+        bool modes_set;
+        std::vector<int> kinds;
     };
-    for (const record_case& c : {record_case{"both empty", 0}, {"Gold's filled", 1}, {"both filled", 2}}) {
+    const std::vector<record_case> cases = {
+        {"all neutral", 0, false, false, {}},
+        {"Gold's spawn zones filled", 1, false, false, {STATE_CHANGE_ZONE_LIST}},
+        {"players and one mode set", 0, true, true,
+         {STATE_CHANGE_PLAYER, STATE_CHANGE_PLAYER, STATE_CHANGE_PLAYER, STATE_CHANGE_PLAYER, STATE_CHANGE_INT}},
+        {"everything but the modes", 2, true, false,
+         {STATE_CHANGE_PLAYER, STATE_CHANGE_PLAYER, STATE_CHANGE_PLAYER, STATE_CHANGE_PLAYER,
+          STATE_CHANGE_ZONE_LIST, STATE_CHANGE_ZONE_LIST}},
+    };
+    for (const record_case& c : cases) {
         SCOPED_TRACE(c.name);
         test_game t;
         if (c.filled_spawn_lists >= 1) t.game.spawn_zones[1] = {t.game.get_zone_by_name("ZONE_C1")};
         if (c.filled_spawn_lists == 2) t.game.spawn_zones[0] = {t.game.get_zone_by_name("ZONE_C5")};
+        t.game.first_player = t.game.action_first_player = c.players_set ? &t.silver : nullptr;
+        t.game.second_player = t.game.action_second_player = c.players_set ? &t.gold : nullptr;
+        if (c.modes_set) t.game.action_phase_modes[2] = 1;
+        const std::string before_state = dump_state(t.game);
         const size_t before = t.game.changes.size();
-        // Every value is already neutral but the spawn zones; the records
-        // are made all the same.
         t.game.reset_turn_state();
-        EXPECT_EQ(static_cast<size_t>(12 + c.filled_spawn_lists), t.game.changes.size() - before);
+        EXPECT_EQ(c.kinds, kinds_since(t.game, before));
+        EXPECT_EQ(nullptr, t.game.first_player);
+        EXPECT_EQ(0, t.game.action_phase_modes[2]);
+        EXPECT_TRUE(t.game.spawn_zones[1].empty());
+        t.game.undo_open_changes_to(before);
+        EXPECT_EQ(before_state, dump_state(t.game));
     }
 }
 
