@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "journal/hooks/state_change_hook_record.h"
 #include "journal/journal_frame.h"
+#include "journal/list_append.h"
 #include "journal/state_change_bool.h"
 #include "journal/state_change_custom_counter.h"
 #include "journal/state_change_int.h"
@@ -35,7 +36,7 @@
 // Recording, committing, undoing
 
 void game_state::record_change(state_change* record) {
-    changes.push_back(record);
+    append_to_list(changes, record);
     record->apply(this);
 }
 
@@ -45,7 +46,7 @@ int game_state::commit_frame(action* act) {
     // The frame takes the open records; the open list takes the frame's
     // empty list and keeps its storage.
     frame->changes.swap(changes);
-    frames.push_back(frame);
+    append_to_list(frames, frame);
 
     // Only a human's action can become a mark, so the search flags are
     // looked at last.
@@ -109,7 +110,7 @@ journal_frame* game_state::take_pooled_frame() {
     return frame;
 }
 
-void game_state::release_frame(journal_frame* frame) { free_journal_frames.push_back(frame); }
+void game_state::release_frame(journal_frame* frame) { append_to_list(free_journal_frames, frame); }
 
 int game_state::state_change_pool_slot(int type) {
     // Record kind -> index of its stack in free_state_changes.
@@ -152,7 +153,7 @@ void game_state::recycle_change(state_change* record) {
         return;
     }
     int slot = state_change_pool_slot(record->type);
-    if (slot >= 0) free_state_changes[slot].push_back(record);
+    if (slot >= 0) append_to_list(free_state_changes[slot], record);
 }
 
 state_change* game_state::take_hook_record(int slot) {
@@ -175,7 +176,7 @@ action_group_list* game_state::take_group_list() {
     return list;
 }
 
-void game_state::release_group_list(action_group_list* list) { free_group_lists.push_back(list); }
+void game_state::release_group_list(action_group_list* list) { append_to_list(free_group_lists, list); }
 
 template <typename Record>
 Record* game_state::take_record(int type) {
@@ -233,7 +234,7 @@ action_group_list* game_state::journal_pop_stack(std::vector<action_group_list*>
     state_change_pop_stack* record = take_record<state_change_pop_stack>(STATE_CHANGE_POP_STACK);
     record->init(stack);
     // The pop record's apply does nothing; the pop happens in pop().
-    changes.push_back(record);
+    append_to_list(changes, record);
     return record->pop();
 }
 

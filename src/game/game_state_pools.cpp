@@ -11,6 +11,7 @@
 #include "game/action_group.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
+#include "journal/list_append.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ action* game_state::take_free_object(int type_id) {
     return object;
 }
 
-void game_state::file_temporary(action* object) { current_depth_objects().push_back(object); }
+void game_state::file_temporary(action* object) { append_to_list(current_depth_objects(), object); }
 
 action_group* game_state::make_action_group(const std::vector<action*>& actions) {
     action_group* group;
@@ -108,7 +109,7 @@ action_group* game_state::make_action_group(const std::vector<action*>& actions)
         free_action_groups.pop_back();
     }
     group->assign(actions.begin(), actions.end());
-    current_depth_groups().push_back(group);
+    append_to_list(current_depth_groups(), group);
     return group;
 }
 
@@ -121,7 +122,7 @@ action_group* game_state::make_single_action_group(action* a) {
         free_action_groups.pop_back();
     }
     group->assign(1, a);
-    current_depth_groups().push_back(group);
+    append_to_list(current_depth_groups(), group);
     return group;
 }
 
@@ -133,13 +134,13 @@ char* game_state::get_temp_buffer() {
         buffer = free_temp_buffers.back();
         free_temp_buffers.pop_back();
     }
-    temp_buffers_in_use.push_back(buffer);
+    append_to_list(temp_buffers_in_use, buffer);
     return buffer;
 }
 
 void game_state::recycle_object(action* object) {
     int slot = object_pool_slot(object->type_id);
-    if (slot >= 0) free_objects[slot].push_back(object);
+    if (slot >= 0) append_to_list(free_objects[slot], object);
 }
 
 bool game_state::is_in_force(const action* object) const {
@@ -163,8 +164,11 @@ void game_state::drop_hold(action* object) {
 }
 
 void game_state::release_temporaries() {
-    free_temp_buffers.insert(free_temp_buffers.end(), temp_buffers_in_use.begin(), temp_buffers_in_use.end());
-    temp_buffers_in_use.clear();
+    // Most steps of a search hand out no buffer; an empty list is not walked.
+    if (!temp_buffers_in_use.empty()) {
+        free_temp_buffers.insert(free_temp_buffers.end(), temp_buffers_in_use.begin(), temp_buffers_in_use.end());
+        temp_buffers_in_use.clear();
+    }
 
     // At the game's own depth (and the first depth of a search, whose steps
     // the game may still rely on) objects handed out earlier can still be
@@ -201,8 +205,10 @@ void game_state::release_temporaries() {
     objects.resize(kept);
 
     std::vector<action_group*>& groups = current_depth_groups();
-    free_action_groups.insert(free_action_groups.end(), groups.begin(), groups.end());
-    groups.clear();
+    if (!groups.empty()) {
+        free_action_groups.insert(free_action_groups.end(), groups.begin(), groups.end());
+        groups.clear();
+    }
 }
 
 game_state::temporaries_mark game_state::mark_temporaries() {
@@ -242,7 +248,7 @@ void game_state::release_unexecuted_offer(const temporaries_mark& before_build, 
         if (group_is_pending(*this, group)) {
             groups[kept_groups++] = group;
         } else {
-            free_action_groups.push_back(group);
+            append_to_list(free_action_groups, group);
         }
     }
     groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(kept_groups),
