@@ -192,20 +192,54 @@ Record* game_state::take_record(int type) {
 
 namespace {
 
-template <typename Record, typename T>
-void set_value(game_state* game, Record* record, T* target, T value) {
-    record->init(target, value);
+// The maker's work when its kind's spare stack is empty or the open list is
+// full: a new record, or a longer list. Rare once a search is warm, so kept
+// apart from the common case below.
+template <typename Record, typename... Args>
+[[gnu::noinline, gnu::cold]] void record_with_new_room(game_state* game, int kind, Args... args) {
+    std::vector<state_change*>& pool = game->free_state_changes[game_state::state_change_pool_slot(kind)];
+    Record* record;
+    if (pool.empty()) {
+        record = new Record();
+    } else {
+        record = static_cast<Record*>(pool.back());
+        pool.pop_back();
+    }
+    record->init(args...);
     game->record_change(record);
+}
+
+// Takes a record of the kind from its spare stack, initialises it with the
+// arguments, appends it to the open list and applies it. The common case
+// calls nothing but the record's apply.
+template <typename Record, typename... Args>
+inline void record_pooled(game_state* game, int kind, Args... args) {
+    std::vector<state_change*>& pool = game->free_state_changes[game_state::state_change_pool_slot(kind)];
+    std::vector<state_change*>& open = game->changes;
+    if (pool.empty() || open.size() == open.capacity()) {
+        record_with_new_room<Record>(game, kind, args...);
+        return;
+    }
+    Record* record = static_cast<Record*>(pool.back());
+    pool.pop_back();
+    record->init(args...);
+    append_to_list(open, record);
+    record->apply(game);
+}
+
+template <typename Record, typename T>
+void set_value(game_state* game, int kind, T* target, T value) {
+    record_pooled<Record>(game, kind, target, value);
 }
 
 }  // namespace
 
 void game_state::journal_set_bool(bool* target, bool value) {
-    set_value(this, take_record<state_change_bool>(STATE_CHANGE_BOOL), target, value);
+    set_value<state_change_bool>(this, STATE_CHANGE_BOOL, target, value);
 }
 
 void game_state::journal_set_int(int* target, int value) {
-    set_value(this, take_record<state_change_int>(STATE_CHANGE_INT), target, value);
+    set_value<state_change_int>(this, STATE_CHANGE_INT, target, value);
 }
 
 void game_state::journal_set_string(std::string* target, const std::string& value) {
@@ -215,19 +249,15 @@ void game_state::journal_set_string(std::string* target, const std::string& valu
 }
 
 void game_state::journal_set_player(player** target, player* value) {
-    set_value(this, take_record<state_change_player>(STATE_CHANGE_PLAYER), target, value);
+    set_value<state_change_player>(this, STATE_CHANGE_PLAYER, target, value);
 }
 
 void game_state::journal_next_phase(phase_sequence* sequence) {
-    state_change_phase* record = take_record<state_change_phase>(STATE_CHANGE_PHASE);
-    record->init(PHASE_CHANGE_NEXT_PHASE, sequence);
-    record_change(record);
+    record_pooled<state_change_phase>(this, STATE_CHANGE_PHASE, static_cast<int>(PHASE_CHANGE_NEXT_PHASE), sequence);
 }
 
 void game_state::journal_restart_phases(phase_sequence* sequence) {
-    state_change_phase* record = take_record<state_change_phase>(STATE_CHANGE_PHASE);
-    record->init(PHASE_CHANGE_RESTART, sequence);
-    record_change(record);
+    record_pooled<state_change_phase>(this, STATE_CHANGE_PHASE, static_cast<int>(PHASE_CHANGE_RESTART), sequence);
 }
 
 action_group_list* game_state::journal_pop_stack(std::vector<action_group_list*>* stack) {
@@ -245,24 +275,14 @@ void game_state::journal_push_stack(std::vector<action_group_list*>* stack, acti
 }
 
 void game_state::journal_set_zone(zone** target, zone* value) {
-    set_value(this, take_record<state_change_zone>(STATE_CHANGE_ZONE), target, value);
+    set_value<state_change_zone>(this, STATE_CHANGE_ZONE, target, value);
 }
-
-namespace {
-
-template <typename Record, typename T>
-void change_list(game_state* game, Record* record, int op, std::vector<T>* list, T element) {
-    record->init(op, list, element);
-    game->record_change(record);
-}
-
-}  // namespace
 
 // An op 3 on an empty list makes no record.
 #define JOURNAL_LIST_MAKER(NAME, RECORD, KIND, T)                                  \
     void game_state::NAME(int op, std::vector<T>* list, T element) {               \
         if (op == STATE_CHANGE_OP_EMPTY && list->empty()) return;                  \
-        change_list(this, take_record<RECORD>(KIND), op, list, element);           \
+        record_pooled<RECORD>(this, KIND, op, list, element);                      \
     }
 
 JOURNAL_LIST_MAKER(journal_piece_list, state_change_vector_piece, STATE_CHANGE_PIECE_LIST, piece*)
@@ -329,7 +349,7 @@ void game_state::journal_clear_custom_counters(custom_counter_map* map, int key1
 }
 
 void game_state::journal_set_piece(piece** target, piece* value) {
-    set_value(this, take_record<state_change_piece>(STATE_CHANGE_PIECE), target, value);
+    set_value<state_change_piece>(this, STATE_CHANGE_PIECE, target, value);
 }
 
 void game_state::journal_set_map_ptr_int(ptr_int_map* map, piece* key, int value, bool erase_on_undo) {
@@ -357,5 +377,5 @@ void game_state::journal_clear_map_ptr_bool(ptr_bool_map* map) {
 }
 
 void game_state::journal_set_ptr(void** target, void* value) {
-    set_value(this, take_record<state_change_ptr>(STATE_CHANGE_PTR), target, value);
+    set_value<state_change_ptr>(this, STATE_CHANGE_PTR, target, value);
 }

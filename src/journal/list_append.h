@@ -19,8 +19,11 @@ template <typename T>
 }
 
 // The value is taken by copy, so that it may be an element of the list.
+// Always inlined, with push_back inlined into it, so that the hint below
+// reaches push_back however much else the compiler is inlining.
 template <typename T>
-inline void append_to_list(std::vector<T>& list, typename std::vector<T>::value_type value) {
+[[gnu::always_inline, gnu::flatten]] inline void append_to_list(std::vector<T>& list,
+                                                                typename std::vector<T>::value_type value) {
     if (list.size() == list.capacity()) make_room_for_one(list);
     // There is room now: tells the compiler so, which leaves push_back's own
     // growing code out.
