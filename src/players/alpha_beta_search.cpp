@@ -45,11 +45,17 @@ void leave_node(game_state& game, bool build_recorded, int build_mark) {
     --game.search_depth;
 }
 
+// What every node of one search shares, passed down as one argument.
+struct search_scope {
+    player& searcher;
+    search_horizon horizon;
+    int max_depth;
+};
+
 // alpha_beta below its entry, with the horizon resolved.
-int search_node(game_state& game, player& searcher, int depth, const search_horizon& horizon, int alpha, int beta,
-                int max_depth) {
-    if (depth >= max_depth || horizon.past(game) || game.is_game_over()) {
-        return evaluate_position(game, searcher);
+int search_node(game_state& game, const search_scope& scope, int depth, int alpha, int beta) {
+    if (depth >= scope.max_depth || scope.horizon.past(game) || game.is_game_over()) {
+        return evaluate_position(game, scope.searcher);
     }
 
     ++game.search_depth;
@@ -77,13 +83,13 @@ int search_node(game_state& game, player& searcher, int depth, const search_hori
     if (built.empty()) {
         // Nobody can act in a game that is not over: nothing to look ahead
         // at, so the position is scored as it stands.
-        const int value = evaluate_position(game, searcher);
+        const int value = evaluate_position(game, scope.searcher);
         leave_node(game, build_recorded, build_mark);
         return value;
     }
 
     // The side whose actions these are moves here.
-    const bool maximising = built.front()->player == &searcher;
+    const bool maximising = built.front()->player == &scope.searcher;
     const std::size_t count = built.size();
     const int child_depth = depth + (count < static_cast<std::size_t>(broad_node_actions) ? 1 : 2);
 
@@ -91,7 +97,7 @@ int search_node(game_state& game, player& searcher, int depth, const search_hori
         // A child may have added deeper lists and so moved this one: it is
         // read by index at every step.
         const int mark = game.execute_action(game.search_node_actions[slot][i]);
-        const int value = search_node(game, searcher, child_depth, horizon, alpha, beta, max_depth);
+        const int value = search_node(game, scope, child_depth, alpha, beta);
         game.undo_to_frame(mark);
         if (maximising) {
             if (value > alpha) alpha = value;
@@ -115,8 +121,8 @@ int search_node(game_state& game, player& searcher, int depth, const search_hori
 
 int alpha_beta(game_state& game, player& searcher, player&, int depth, int horizon_turn, int horizon_phase, int alpha,
                int beta, int max_depth) {
-    const search_horizon horizon(game, horizon_turn, horizon_phase);
-    return search_node(game, searcher, depth, horizon, alpha, beta, max_depth);
+    const search_scope scope{searcher, search_horizon(game, horizon_turn, horizon_phase), max_depth};
+    return search_node(game, scope, depth, alpha, beta);
 }
 
 int alpha_beta_job(game_state& copy, player& p, player& p2, ai_job& job) {

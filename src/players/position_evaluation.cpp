@@ -49,10 +49,11 @@ struct conquest_hooks {
 // the value of each of its scoring cells that one of its pieces may claim
 // (once per cell), each claiming piece's claim bonus, and the player's bonus
 // conquest of the turn. The set of counted cells is one bit per zone id.
-// When standing is not null, the same walk over the player's pieces adds
-// each placed piece's standing_worth to it (read from zone_scores).
+// With add_standing, the same walk over the player's pieces adds each
+// placed piece's standing_worth (read from zone_scores) to standing.
+template <bool add_standing>
 int conquest_estimate(game_state& game, player& p, const conquest_hooks& hooks, const int* zone_scores,
-                      long long* standing) {
+                      long long& standing) {
     const int side = side_of(p);
     const bool scores = !hooks.scores_for_claiming ||
                         run_scores_conquest_for_claiming_checks(game.scores_conquest_for_claiming_checks, &game, &p);
@@ -62,12 +63,13 @@ int conquest_estimate(game_state& game, player& p, const conquest_hooks& hooks, 
     // Cell values come from the rules file and may sit at the int limits:
     // summed wide, the estimate clamped.
     long long sum = 0;
-    if (scoring_mask != 0 || standing != nullptr) {
+    if (add_standing || scoring_mask != 0) {
+        long long worth = 0;
         unsigned counted = 0;
         for (piece* pc : p.pieces) {
             zone* z = pc->zone;
             if (z == nullptr) continue;
-            if (standing != nullptr) *standing += standing_worth(pc, zone_scores);
+            if (add_standing) worth += standing_worth(pc, zone_scores);
             if ((z->mask & scoring_mask) == 0) continue;
             if (!run_can_claim_checks(game.can_claim_checks, &game, pc)) continue;
             if (hooks.claim_bonus) {
@@ -79,6 +81,7 @@ int conquest_estimate(game_state& game, player& p, const conquest_hooks& hooks, 
                 sum += run_cell_conquest_modifiers(game.cell_conquest_modifiers, &game, z, &p);
             }
         }
+        if (add_standing) standing += worth;
     }
     const int bonus = hooks.bonus ? run_bonus_conquest_modifiers(game.bonus_conquest_modifiers, &game, &p)
                                   : game.bonus_conquest[side];
@@ -111,9 +114,9 @@ int evaluate_position(game_state& game, player& evaluated) {
     long long standing = 0;
     player* opponent = opponent_of(game, evaluated);
     const conquest_hooks hooks(game);
-    const int own_conquest = conquest_estimate(game, evaluated, hooks, eval_tables[side], &standing);
+    const int own_conquest = conquest_estimate<true>(game, evaluated, hooks, eval_tables[side], standing);
     const int other_conquest =
-        opponent != nullptr ? conquest_estimate(game, *opponent, hooks, nullptr, nullptr) : 0;
+        opponent != nullptr ? conquest_estimate<false>(game, *opponent, hooks, nullptr, standing) : 0;
     if (own_conquest > other_conquest) {
         result += conquest_lead_value;
     } else if (own_conquest < other_conquest) {
