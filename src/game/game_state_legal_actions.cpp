@@ -45,7 +45,7 @@ struct offer {
 
 // Finds the first source that applies and lets it speak, as the build
 // describes; what the sources change is journaled.
-offer find_offer(game_state& game) {
+inline offer find_offer(game_state& game) {
     offer found;
 
     // A unique-rule check that finds the conflict gone clears the flag and

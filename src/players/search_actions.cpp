@@ -6,27 +6,6 @@
 #include "actions/action.h"
 #include "game/game_state.h"
 
-namespace {
-
-// A few builds are always enough: each one that offers nothing has moved
-// the game towards a position that offers something.
-const int max_builds_per_step = 4;
-
-}  // namespace
-
-void build_search_actions(game_state& game, std::vector<action*>& acting_actions,
-                          std::vector<action*>& other_actions) {
-    for (int build = 0; build < max_builds_per_step; ++build) {
-        const player* acting = game.get_acting_player();
-        const std::size_t open_before = game.changes.size();
-        const int frames_before = game.frame_counter;
-        game.build_legal_actions(acting, acting_actions, other_actions);
-        if (!acting_actions.empty() || !other_actions.empty()) return;
-        const bool changed = game.changes.size() != open_before || game.frame_counter != frames_before;
-        if (!changed) return;
-    }
-}
-
 const std::vector<action*>& build_playout_actions(game_state& game) {
     for (int build = 0; build < max_builds_per_step; ++build) {
         const player* acting = game.get_acting_player();
