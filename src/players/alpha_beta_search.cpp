@@ -92,12 +92,16 @@ int search_node(game_state& game, const search_scope& scope, int depth, int alph
     const bool maximising = built.front()->player == &scope.searcher;
     const std::size_t count = built.size();
     const int child_depth = depth + (count < static_cast<std::size_t>(broad_node_actions) ? 1 : 2);
+    // Children at the depth limit are leaves whatever their position: they
+    // are scored here, as their own node would score them at once.
+    const bool leaf_children = child_depth >= scope.max_depth;
 
     for (std::size_t i = 0; i < count; ++i) {
         // A child may have added deeper lists and so moved this one: it is
         // read by index at every step.
         const int mark = game.execute_action(game.search_node_actions[slot][i]);
-        const int value = search_node(game, scope, child_depth, alpha, beta);
+        const int value = leaf_children ? evaluate_position(game, scope.searcher)
+                                        : search_node(game, scope, child_depth, alpha, beta);
         game.undo_to_frame(mark);
         if (maximising) {
             if (value > alpha) alpha = value;
