@@ -30,10 +30,6 @@ bool offers_nothing(const action_group_list& entry) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // What a build offers: the top entry of the resolution stack, read in place,
 // or one group the build made (the unique rule's sacrifices, the damage
 // handler, the start of the game or the phase's actions). Neither when
