@@ -6,7 +6,6 @@
 
 #include <cassert>
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -187,18 +186,19 @@ public:
     std::vector<action*> acting_player_actions;
     std::vector<action*> other_player_actions;
     std::vector<action*> legal_actions;
-    // The playouts' split of the legal actions at each step, refilled at
-    // every step; an alpha-beta node splits straight into its own
-    // search_node_actions[search_depth] and the other list. They are apart
-    // from the game loop's lists, which hold the candidates of the decision
-    // being searched.
+    // The search's lists beside legal_actions, refilled at every node or
+    // step: an alpha-beta node splits its offer straight into its own
+    // search_node_actions[search_depth] and search_other_actions; a playout
+    // step whose offer mixes both sides gathers the acting side's actions in
+    // search_acting_actions. They are apart from the game loop's lists,
+    // which hold the candidates of the decision being searched.
     std::vector<action*> search_acting_actions;
     std::vector<action*> search_other_actions;
     // Per search depth, the list a search node walks; made on the first
-    // visit of a depth and reused, so a warm search allocates nothing. A
-    // deque, so that adding a deeper list never moves the lists that the
-    // nodes above are walking.
-    std::deque<std::vector<action*>> search_node_actions;
+    // visit of a depth and reused, so a warm search allocates nothing. Adding
+    // a deeper list may move the lists (their contents stay where they are),
+    // so a node reads its own by index after every child.
+    std::vector<std::vector<action*>> search_node_actions;
     std::vector<zone*> spawnable_zones;
     std::vector<piece*> marked_for_destruction[2];
     std::vector<piece*> destroyed_this_turn[2];
@@ -579,6 +579,12 @@ public:
     // the trigger queue (moved onto the stack; nothing is offered then), the
     // start of the game, the current phase.
     void build_legal_actions();
+    // The same build for a search, with the offered actions split as they
+    // are read from their source, in the order offered: those whose player
+    // is acting into acting_actions, all others into other_actions (both
+    // emptied first). legal_actions is left as it was.
+    void build_legal_actions(const player* acting, std::vector<action*>& acting_actions,
+                             std::vector<action*>& other_actions);
     // One group of sacrifices, one per extra copy of a unique piece on the
     // board (Silver's copies first; Gold's only when Silver has none).
     action_group* apply_unique_rule();

@@ -30,85 +30,116 @@ bool offers_nothing(const action_group_list& entry) {
     return true;
 }
 
-}  // namespace
+// What a build offers: the top entry of the resolution stack, read in place,
+// or one group the build made (the unique rule's sacrifices, the damage
+// handler, the start of the game or the phase's actions). Neither when
+// nothing is offered.
+struct offer {
+    const action_group_list* entry = nullptr;
+    const action_group* group = nullptr;
+};
 
-void game_state::build_legal_actions() {
-    // The list to offer, and whether this build took it (and so gives it
-    // back) or reads the top entry of the stack in place.
-    action_group_list* offered = nullptr;
-    bool taken = false;
+// Finds the first source that applies and lets it speak, as the build
+// describes; what the sources change is journaled.
+inline offer find_offer(game_state& game) {
+    offer found;
 
     // A unique-rule check that finds the conflict gone clears the flag and
     // lets the next source speak, so the game never waits on an empty offer.
-    if (unique_conflict_pending) {
-        action_group* sacrifices = apply_unique_rule();
-        if (sacrifices->empty()) {
-            journal_set_bool(&unique_conflict_pending, false);
-        } else {
-            offered = take_group_list();
-            taken = true;
-            offered->push_back(sacrifices);
+    if (game.unique_conflict_pending) {
+        action_group* sacrifices = game.apply_unique_rule();
+        if (!sacrifices->empty()) {
+            found.group = sacrifices;
+            return found;
         }
+        game.journal_set_bool(&game.unique_conflict_pending, false);
     }
 
-    while (offered == nullptr) {
-        if (damage_outside_combat_pending) {
-            bool handle_now = handle_damage_between_steps
-                                  ? triggered_queue.empty() && resolution_stack.size() == 1
-                                  : resolution_stack.empty();
+    for (;;) {
+        if (game.damage_outside_combat_pending) {
+            bool handle_now = game.handle_damage_between_steps
+                                  ? game.triggered_queue.empty() && game.resolution_stack.size() == 1
+                                  : game.resolution_stack.empty();
             if (handle_now) {
                 action_handle_damage_outside_of_combat* handler =
-                    take_pooled<action_handle_damage_outside_of_combat>();
-                handler->init(get_acting_player());
-                offered = take_group_list();
-                taken = true;
-                offered->push_back(make_single_action_group(handler));
-                journal_set_bool(&damage_outside_combat_pending, false);
-                break;
+                    game.take_pooled<action_handle_damage_outside_of_combat>();
+                handler->init(game.get_acting_player());
+                found.group = game.make_single_action_group(handler);
+                game.journal_set_bool(&game.damage_outside_combat_pending, false);
+                return found;
             }
         }
 
-        if (!resolution_stack.empty()) {
-            action_group_list* top = resolution_stack.back();
+        if (!game.resolution_stack.empty()) {
+            const action_group_list* top = game.resolution_stack.back();
             if (offers_nothing(*top)) {
                 // Spent without being popped: take it off and look again.
-                journal_pop_stack(&resolution_stack);
+                game.journal_pop_stack(&game.resolution_stack);
                 continue;
             }
-            offered = top;
-            break;
+            found.entry = top;
+            return found;
         }
 
-        if (!triggered_queue.empty()) {
+        if (!game.triggered_queue.empty()) {
             // The queued groups become the top entry; the next build offers
             // them.
-            push_queued_groups();
-            break;
+            game.push_queued_groups();
+            return found;
         }
 
-        action_group* group = nullptr;
-        if (!start_game_done) {
+        if (!game.start_game_done) {
             // Everything journaled before the start (the setup) closes into a
             // frame of its own, which never becomes an undo mark.
-            commit_frame(nullptr);
-            action_start_game* start = take_pooled<action_start_game>();
-            start->init(gold_player != nullptr && gold_player->is_human ? gold_player : silver_player);
-            group = make_single_action_group(start);
-        } else if (phases != nullptr) {
-            group = phases->build_phase_actions(this);
+            game.commit_frame(nullptr);
+            action_start_game* start = game.take_pooled<action_start_game>();
+            start->init(game.gold_player != nullptr && game.gold_player->is_human ? game.gold_player
+                                                                                   : game.silver_player);
+            found.group = game.make_single_action_group(start);
+        } else if (game.phases != nullptr) {
+            found.group = game.phases->build_phase_actions(&game);
         }
-        offered = take_group_list();
-        taken = true;
-        if (group != nullptr) offered->push_back(group);
-        break;
+        return found;
     }
+}
 
-    legal_actions.clear();
-    if (offered == nullptr) return;
-    for (const action_group* group : *offered) {
-        legal_actions.insert(legal_actions.end(), group->begin(), group->end());
+// Appends the offer's actions of the acting player to acting_actions and
+// all others to other_actions, in the order offered.
+void split_group(const action_group& group, const player* acting, std::vector<action*>& acting_actions,
+                 std::vector<action*>& other_actions) {
+    for (action* a : group) {
+        if (a->player == acting) {
+            acting_actions.push_back(a);
+        } else {
+            other_actions.push_back(a);
+        }
     }
-    if (taken) release_group_list(offered);
+}
+
+}  // namespace
+
+void game_state::build_legal_actions() {
+    const offer found = find_offer(*this);
+    legal_actions.clear();
+    if (found.group != nullptr) {
+        legal_actions.assign(found.group->begin(), found.group->end());
+    } else if (found.entry != nullptr) {
+        for (const action_group* group : *found.entry) {
+            legal_actions.insert(legal_actions.end(), group->begin(), group->end());
+        }
+    }
+}
+
+void game_state::build_legal_actions(const player* acting, std::vector<action*>& acting_actions,
+                                     std::vector<action*>& other_actions) {
+    const offer found = find_offer(*this);
+    acting_actions.clear();
+    other_actions.clear();
+    if (found.group != nullptr) {
+        split_group(*found.group, acting, acting_actions, other_actions);
+    } else if (found.entry != nullptr) {
+        for (const action_group* group : *found.entry) split_group(*group, acting, acting_actions, other_actions);
+    }
 }
 
 action_group* game_state::apply_unique_rule() {

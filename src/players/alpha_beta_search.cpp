@@ -12,6 +12,7 @@
 #include <boost/random/linear_congruential.hpp>
 
 #include "actions/action.h"
+#include "foundation/enumerations.h"
 #include "game/game_state.h"
 #include "players/ai_job.h"
 #include "players/ai_thread_pool.h"
@@ -21,15 +22,20 @@
 #include "players/search_actions.h"
 #include "turns/phase_sequence.h"
 
-namespace {
-
-// The list the node at the current search depth walks. Each depth keeps its
-// own, so a child's list never disturbs its parent's.
-std::vector<action*>& node_actions(game_state& game) {
-    const std::size_t depth = game.search_depth > 0 ? static_cast<std::size_t>(game.search_depth) : 0;
-    while (game.search_node_actions.size() <= depth) game.search_node_actions.emplace_back();
-    return game.search_node_actions[depth];
+search_horizon::search_horizon(const game_state& game, int horizon_turn, int horizon_phase)
+    : turn(horizon_turn), index(game.phases->index_of_phase_id(horizon_phase)) {
+    // The sequence never holds an id above the conquest phase, so the walk
+    // stops there.
+    for (int id = horizon_phase + 1; index == -1 && id <= PHASE_ID_CONQUEST; ++id) {
+        index = game.phases->index_of_phase_id(id);
+    }
 }
+
+bool search_horizon::past(const game_state& game) const {
+    return game.turn > turn || (game.turn == turn && game.phases->current > index);
+}
+
+namespace {
 
 // Leaves a node: takes back what building its actions recorded, gives back
 // the temporaries of its depth and lowers the depth again.
@@ -39,15 +45,25 @@ void leave_node(game_state& game, bool build_recorded, int build_mark) {
     --game.search_depth;
 }
 
-}  // namespace
+// What every node of one search shares, passed down as one argument.
+struct search_scope {
+    player& searcher;
+    search_horizon horizon;
+    int max_depth;
+};
 
-int alpha_beta(game_state& game, player& searcher, player& other, int depth, int horizon_turn, int horizon_phase,
-               int alpha, int beta, int max_depth) {
-    if (depth >= max_depth || game.is_past_horizon(horizon_turn, horizon_phase) || game.is_game_over()) {
-        return evaluate_position(game, searcher);
+// alpha_beta below its entry, with the horizon resolved.
+int search_node(game_state& game, const search_scope& scope, int depth, int alpha, int beta) {
+    if (depth >= scope.max_depth || scope.horizon.past(game) || game.is_game_over()) {
+        return evaluate_position(game, scope.searcher);
     }
 
     ++game.search_depth;
+
+    // Each depth walks a list of its own, so a child's list never disturbs
+    // its parent's.
+    const std::size_t slot = game.search_depth > 0 ? static_cast<std::size_t>(game.search_depth) : 0;
+    if (game.search_node_actions.size() <= slot) game.search_node_actions.resize(slot + 1);
 
     // Building the actions may itself record changes (a spent entry taken
     // off the stack, queued triggers moved onto it, the damage handler's
@@ -57,29 +73,35 @@ int alpha_beta(game_state& game, player& searcher, player& other, int depth, int
     // The acting side's actions go straight into this depth's own list; the
     // others' are wanted only when the acting side has none.
     const int counter_before_build = game.frame_counter;
-    std::vector<action*>& actions = node_actions(game);
-    build_search_actions(game, actions, game.search_other_actions);
+    build_search_actions(game, game.search_node_actions[slot], game.search_other_actions);
     if (!game.changes.empty()) game.commit_frame(nullptr);
     const bool build_recorded = game.frame_counter != counter_before_build;
     const int build_mark = counter_before_build + 1;
 
-    if (actions.empty()) actions.assign(game.search_other_actions.begin(), game.search_other_actions.end());
-    if (actions.empty()) {
+    std::vector<action*>& built = game.search_node_actions[slot];
+    if (built.empty()) built.assign(game.search_other_actions.begin(), game.search_other_actions.end());
+    if (built.empty()) {
         // Nobody can act in a game that is not over: nothing to look ahead
         // at, so the position is scored as it stands.
-        const int value = evaluate_position(game, searcher);
+        const int value = evaluate_position(game, scope.searcher);
         leave_node(game, build_recorded, build_mark);
         return value;
     }
 
     // The side whose actions these are moves here.
-    const bool maximising = actions.front()->player == &searcher;
-    const int child_depth = depth + (actions.size() < static_cast<std::size_t>(broad_node_actions) ? 1 : 2);
+    const bool maximising = built.front()->player == &scope.searcher;
+    const std::size_t count = built.size();
+    const int child_depth = depth + (count < static_cast<std::size_t>(broad_node_actions) ? 1 : 2);
+    // Children at the depth limit are leaves whatever their position: they
+    // are scored here, as their own node would score them at once.
+    const bool leaf_children = child_depth >= scope.max_depth;
 
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        const int mark = game.execute_action(actions[i]);
-        const int value =
-            alpha_beta(game, searcher, other, child_depth, horizon_turn, horizon_phase, alpha, beta, max_depth);
+    for (std::size_t i = 0; i < count; ++i) {
+        // A child may have added deeper lists and so moved this one: it is
+        // read by index at every step.
+        const int mark = game.execute_action(game.search_node_actions[slot][i]);
+        const int value = leaf_children ? evaluate_position(game, scope.searcher)
+                                        : search_node(game, scope, child_depth, alpha, beta);
         game.undo_to_frame(mark);
         if (maximising) {
             if (value > alpha) alpha = value;
@@ -97,6 +119,14 @@ int alpha_beta(game_state& game, player& searcher, player& other, int depth, int
     }
     leave_node(game, build_recorded, build_mark);
     return maximising ? alpha : beta;
+}
+
+}  // namespace
+
+int alpha_beta(game_state& game, player& searcher, player&, int depth, int horizon_turn, int horizon_phase, int alpha,
+               int beta, int max_depth) {
+    const search_scope scope{searcher, search_horizon(game, horizon_turn, horizon_phase), max_depth};
+    return search_node(game, scope, depth, alpha, beta);
 }
 
 int alpha_beta_job(game_state& copy, player& p, player& p2, ai_job& job) {

@@ -34,6 +34,19 @@ const int broad_node_actions = 16;
 int alpha_beta(game_state& game, player& searcher, player& other, int depth, int horizon_turn, int horizon_phase,
                int alpha, int beta, int max_depth);
 
+// A search's horizon, resolved once for all its nodes: the horizon turn,
+// and the position in the game's phase sequence that the horizon phase
+// stands for (an id missing from the sequence stands for the next id that
+// is in it). past answers what the game's is_past_horizon answers for the
+// same turn and phase id, without looking the phase up again.
+struct search_horizon {
+    int turn;
+    int index;
+
+    search_horizon(const game_state& game, int horizon_turn, int horizon_phase);
+    bool past(const game_state& game) const;
+};
+
 // Scores every candidate of a decision with alpha_beta, each with the full
 // window [alpha, beta] and from the game's generator state at the call,
 // looking phase_depth phases ahead of the current phase and at most

@@ -32,9 +32,7 @@ namespace {
 // only what its steps executed and made, not every step's whole offer.
 int playout_step(game_state& game, playout_generator& generator) {
     const game_state::temporaries_mark before_build = game.mark_temporaries();
-    build_search_actions(game);
-    const std::vector<action*>& offered =
-        !game.search_acting_actions.empty() ? game.search_acting_actions : game.search_other_actions;
+    const std::vector<action*>& offered = build_playout_actions(game);
     if (offered.empty()) return -1;
     const game_state::temporaries_mark after_build = game.mark_temporaries();
     const int index = generator.pick(static_cast<int>(offered.size()));

@@ -30,15 +30,32 @@ long long standing_worth(const piece* pc, const int* zone_scores) {
     return worth > 0 ? worth + aspects : worth - aspects;
 }
 
+// Which of the conquest estimate's hook lists hold a hook, asked once per
+// evaluation: nothing the evaluation does changes them. A list without one
+// gives the rule's plain value, which the estimate then takes itself
+// instead of calling a runner that would call nobody.
+struct conquest_hooks {
+    bool scores_for_claiming;
+    bool claim_bonus;
+    bool bonus;
+
+    explicit conquest_hooks(const game_state& game)
+        : scores_for_claiming(!game.scores_conquest_for_claiming_checks.empty()),
+          claim_bonus(!game.claim_conquest_bonus_modifiers.empty()),
+          bonus(!game.bonus_conquest_modifiers.empty()) {}
+};
+
 // The conquest points the player would score if conquest were counted now:
 // the value of each of its scoring cells that one of its pieces may claim
 // (once per cell), each claiming piece's claim bonus, and the player's bonus
 // conquest of the turn. The set of counted cells is one bit per zone id.
-// When standing is not null, the same walk over the player's pieces adds
-// each placed piece's standing_worth to it (read from zone_scores).
-int conquest_estimate(game_state& game, player& p, const int* zone_scores, long long* standing) {
+// With add_standing, the same walk over the player's pieces adds each
+// placed piece's standing_worth (read from zone_scores) to standing.
+template <bool add_standing>
+int conquest_estimate(game_state& game, player& p, const conquest_hooks& hooks, const int* zone_scores,
+                      long long& standing) {
     const int side = side_of(p);
-    const bool scores = game.scores_conquest_for_claiming_checks.empty() ||
+    const bool scores = !hooks.scores_for_claiming ||
                         run_scores_conquest_for_claiming_checks(game.scores_conquest_for_claiming_checks, &game, &p);
     // No cell counts for a player who does not score by claiming.
     const int scoring_mask = scores ? game.scoring_cell_masks[side] : 0;
@@ -46,16 +63,16 @@ int conquest_estimate(game_state& game, player& p, const int* zone_scores, long 
     // Cell values come from the rules file and may sit at the int limits:
     // summed wide, the estimate clamped.
     long long sum = 0;
-    if (scoring_mask != 0 || standing != nullptr) {
-        const bool claim_bonus_hooks = !game.claim_conquest_bonus_modifiers.empty();
+    if (add_standing || scoring_mask != 0) {
+        long long worth = 0;
         unsigned counted = 0;
         for (piece* pc : p.pieces) {
             zone* z = pc->zone;
             if (z == nullptr) continue;
-            if (standing != nullptr) *standing += standing_worth(pc, zone_scores);
+            if (add_standing) worth += standing_worth(pc, zone_scores);
             if ((z->mask & scoring_mask) == 0) continue;
             if (!run_can_claim_checks(game.can_claim_checks, &game, pc)) continue;
-            if (claim_bonus_hooks) {
+            if (hooks.claim_bonus) {
                 sum += run_claim_conquest_bonus_modifiers(game.claim_conquest_bonus_modifiers, &game, z, pc);
             }
             const unsigned bit = static_cast<unsigned>(z->mask);
@@ -64,10 +81,10 @@ int conquest_estimate(game_state& game, player& p, const int* zone_scores, long 
                 sum += run_cell_conquest_modifiers(game.cell_conquest_modifiers, &game, z, &p);
             }
         }
+        if (add_standing) standing += worth;
     }
-    const int bonus = game.bonus_conquest_modifiers.empty()
-                          ? game.bonus_conquest[side]
-                          : run_bonus_conquest_modifiers(game.bonus_conquest_modifiers, &game, &p);
+    const int bonus = hooks.bonus ? run_bonus_conquest_modifiers(game.bonus_conquest_modifiers, &game, &p)
+                                  : game.bonus_conquest[side];
     return clamp_to_int(bonus + sum);
 }
 
@@ -96,8 +113,10 @@ int evaluate_position(game_state& game, player& evaluated) {
     // pieces that its conquest estimate makes anyway.
     long long standing = 0;
     player* opponent = opponent_of(game, evaluated);
-    const int own_conquest = conquest_estimate(game, evaluated, eval_tables[side], &standing);
-    const int other_conquest = opponent != nullptr ? conquest_estimate(game, *opponent, nullptr, nullptr) : 0;
+    const conquest_hooks hooks(game);
+    const int own_conquest = conquest_estimate<true>(game, evaluated, hooks, eval_tables[side], standing);
+    const int other_conquest =
+        opponent != nullptr ? conquest_estimate<false>(game, *opponent, hooks, nullptr, standing) : 0;
     if (own_conquest > other_conquest) {
         result += conquest_lead_value;
     } else if (own_conquest < other_conquest) {

@@ -6,35 +6,29 @@
 #include "actions/action.h"
 #include "game/game_state.h"
 
-namespace {
-
-// A few builds are always enough: each one that offers nothing has moved
-// the game towards a position that offers something.
-const int max_builds_per_step = 4;
-
-}  // namespace
-
-void build_search_actions(game_state& game, std::vector<action*>& acting_actions,
-                          std::vector<action*>& other_actions) {
+const std::vector<action*>& build_playout_actions(game_state& game) {
     for (int build = 0; build < max_builds_per_step; ++build) {
-        acting_actions.clear();
-        other_actions.clear();
-        player* acting = game.get_acting_player();
+        const player* acting = game.get_acting_player();
         const std::size_t open_before = game.changes.size();
         const int frames_before = game.frame_counter;
         game.build_legal_actions();
-        for (action* a : game.legal_actions) {
-            if (a->player == acting) {
-                acting_actions.push_back(a);
-            } else {
-                other_actions.push_back(a);
+        const std::vector<action*>& offered = game.legal_actions;
+        if (!offered.empty()) {
+            std::size_t acting_count = 0;
+            for (const action* a : offered) {
+                if (a->player == acting) ++acting_count;
             }
+            // All the acting player's, or nobody's of them: the whole offer.
+            if (acting_count == 0 || acting_count == offered.size()) return offered;
+            std::vector<action*>& acting_actions = game.search_acting_actions;
+            acting_actions.clear();
+            for (action* a : offered) {
+                if (a->player == acting) acting_actions.push_back(a);
+            }
+            return acting_actions;
         }
         const bool changed = game.changes.size() != open_before || game.frame_counter != frames_before;
-        if (!acting_actions.empty() || !other_actions.empty() || !changed) return;
+        if (!changed) return offered;
     }
-}
-
-void build_search_actions(game_state& game) {
-    build_search_actions(game, game.search_acting_actions, game.search_other_actions);
+    return game.legal_actions;
 }

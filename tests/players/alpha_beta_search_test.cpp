@@ -11,9 +11,11 @@
 #include "game/game_state.h"
 #include "game/zone.h"
 #include "players/player.h"
+#include "turns/phase_sequence.h"
 #include "support/allocation_counter.h"
 #include "support/game_tree_test.h"
 #include "support/state_dump.h"
+#include "support/test_game.h"
 #include "support/zeroed_eval_tables.h"
 
 namespace {
@@ -239,6 +241,34 @@ TEST_F(AlphaBetaSearch, NodeWhereNobodyCanActIsScoredAndItsBuildTakenBack) {
     EXPECT_EQ(value, 100000000);
     EXPECT_EQ(dump_state(t.game), before);
     EXPECT_TRUE(t.game.changes.empty());
+}
+
+// The horizon resolved once answers as the game's own check does, for every
+// horizon turn and phase id around the game's position, on the full turn
+// and on a sequence that lacks some ids (a missing id stands for the next
+// one in it, and an id past the last stands for none).
+TEST(SearchHorizon, AnswersAsTheGameDoesEverywhere) {
+    test_game t;
+    game_state& g = t.game;
+    g.turn = 3;
+    std::vector<int> ids = {PHASE_ID_INITIATIVE, PHASE_ID_ACTION1_P1, PHASE_ID_CONQUEST};
+    std::vector<std::string> names = {"Initiative", "Action", "Conquest"};
+    std::vector<phase*> phases(3, &t.phase_object);
+    phase_sequence short_turn(ids, names, phases);
+    phase_sequence* full_turn = g.phases;
+    for (phase_sequence* sequence : {full_turn, &short_turn}) {
+        g.phases = sequence;
+        for (int current = 0; current < static_cast<int>(sequence->phases.size()); ++current) {
+            sequence->current = current;
+            for (int turn = 2; turn <= 4; ++turn) {
+                for (int id = PHASE_ID_INITIATIVE - 1; id <= PHASE_ID_CONQUEST + 1; ++id) {
+                    EXPECT_EQ(g.is_past_horizon(turn, id), search_horizon(g, turn, id).past(g))
+                        << "current " << current << " turn " << turn << " phase " << id;
+                }
+            }
+        }
+    }
+    g.phases = full_turn;
 }
 
 }  // namespace
