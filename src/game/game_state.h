@@ -17,6 +17,7 @@
 #include "journal/hooks/hook_list.h"
 #include "journal/hooks/hook_types.h"
 #include "journal/journal_maps.h"
+#include "players/player.h"
 #include "turns/action_chooser.h"
 
 class ability_clone_store;
@@ -211,6 +212,11 @@ public:
     int venom_clear_event;
     event_listener expiry_listener;
     std::map<int, std::vector<effect*>*> expiring_effects;
+    // The lists of expiring_effects that the expiry listener walks, in the
+    // order turn ended, phase exit, combat ended, new turn: each is taken
+    // from the map when first wanted (a list, once made, stays the id's for
+    // the game state's life), so an event needs no map walk.
+    std::vector<effect*>* heard_expiry_lists[4] = {nullptr, nullptr, nullptr, nullptr};
 
     // --- What this game state made itself and frees when destroyed; the
     // members above that point to such things may be pointed elsewhere ---
@@ -601,8 +607,12 @@ public:
 
     // --- Action execution ---
     // Whether either side's computer opponent is searching now: no texts, no
-    // log lines and no undo marks are made then.
-    bool anyone_searching() const;
+    // log lines and no undo marks are made then. Asked several times by
+    // every step, so defined here, where the callers can inline it.
+    bool anyone_searching() const {
+        return (silver_player != nullptr && silver_player->is_searching) ||
+               (gold_player != nullptr && gold_player->is_searching);
+    }
     // Runs one action: its step through the journal, then the parent hears
     // of it, then the resolution stack gets, from the top down, the groups
     // triggered abilities queued, the action's own follow-up groups, the

@@ -9,11 +9,6 @@
 #include "game/game_state.h"
 #include "players/player.h"
 
-bool game_state::anyone_searching() const {
-    return (silver_player != nullptr && silver_player->is_searching) ||
-           (gold_player != nullptr && gold_player->is_searching);
-}
-
 int game_state::execute_action(action* a) {
     bool searching = anyone_searching();
     // Only the main game logs; a worker copy replays silently.
@@ -38,7 +33,17 @@ void game_state::perform_action(action* a) {
     }
     if (unique_conflict_pending) journal_set_bool(&unique_conflict_pending, false);
 
-    action_group_list* out = take_group_list();
+    // The spare list of the pool is taken and, as the action mostly files
+    // nothing in it, put straight back below; both are done here as
+    // take_group_list and release_group_list do them, without their calls.
+    action_group_list* out;
+    if (!free_group_lists.empty()) {
+        out = free_group_lists.back();
+        free_group_lists.pop_back();
+        out->clear();
+    } else {
+        out = take_group_list();
+    }
     bool more = a->execute(this, *out);
     if (a->parent != nullptr) a->parent->on_sub_action_done(this, a, more);
 
@@ -58,7 +63,7 @@ void game_state::perform_action(action* a) {
     if (!out->empty()) {
         journal_push_stack(&resolution_stack, out);
     } else {
-        release_group_list(out);
+        free_group_lists.push_back(out);
     }
     if (!triggered_queue.empty()) push_queued_groups();
 }

@@ -30,28 +30,66 @@ void game_state::add_effect_until(int event_id, effect* e) {
     journal_effect_list(STATE_CHANGE_OP_ADD, found->second, e);
 }
 
-void game_state::on_expiry_event(int event_id, game_state* game, const std::string&, void* data) {
-    std::map<int, std::vector<effect*>*>::iterator found = expiring_effects.find(event_id);
-    if (found != expiring_effects.end() && found->second != nullptr) {
-        std::vector<effect*>& filed = *found->second;
-        // Only the effects filed before the event came end now, in filing
-        // order: one that an expire files under this same event waits for its
-        // next occurrence, so an effect that files its successor cannot keep
-        // the walk going forever.
-        std::size_t position = 0;
-        std::size_t remaining = filed.size();
-        while (remaining > 0 && position < filed.size()) {
-            --remaining;
-            effect* e = filed[position];
-            if (e->can_expire(game, event_id, data)) {
-                e->expire(game, event_id);
-                // The next effect moves into this position.
-                journal_effect_list(STATE_CHANGE_OP_REMOVE, &filed, e);
-            } else {
-                ++position;
-            }
+namespace {
+
+// The slot in heard_expiry_lists of the id's list, or -1.
+int heard_list_slot(int event_id) {
+    switch (event_id) {
+    case EVENT_ID_TURN_ENDED:
+        return 0;
+    case EVENT_ID_PHASE_EXIT:
+        return 1;
+    case EVENT_ID_COMBAT_ENDED:
+        return 2;
+    case EVENT_ID_NEW_TURN:
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+std::vector<effect*>* filed_list(std::map<int, std::vector<effect*>*>& lists, int event_id) {
+    std::map<int, std::vector<effect*>*>::iterator found = lists.find(event_id);
+    return found != lists.end() ? found->second : nullptr;
+}
+
+// The effects filed under the id, or null when the id has no list.
+std::vector<effect*>* expiry_list(game_state& game, int event_id) {
+    const int slot = heard_list_slot(event_id);
+    if (slot < 0) return filed_list(game.expiring_effects, event_id);
+    std::vector<effect*>*& known = game.heard_expiry_lists[slot];
+    if (known == nullptr) known = filed_list(game.expiring_effects, event_id);
+    return known;
+}
+
+// Ends, in filing order, the effects of the list that agree to end now.
+// Only the effects filed before the event came end: one that an expire
+// files under this same event waits for its next occurrence, so an effect
+// that files its successor cannot keep the walk going forever. Out of line,
+// so that the many events whose list is empty pass by without saving
+// registers.
+[[gnu::noinline]] void end_filed_effects(game_state& self, std::vector<effect*>& filed, game_state* game,
+                                         int event_id, void* data) {
+    std::size_t position = 0;
+    std::size_t remaining = filed.size();
+    while (remaining > 0 && position < filed.size()) {
+        --remaining;
+        effect* e = filed[position];
+        if (e->can_expire(game, event_id, data)) {
+            e->expire(game, event_id);
+            // The next effect moves into this position.
+            self.journal_effect_list(STATE_CHANGE_OP_REMOVE, &filed, e);
+        } else {
+            ++position;
         }
     }
+}
+
+}  // namespace
+
+void game_state::on_expiry_event(int event_id, game_state* game, const std::string&, void* data) {
+    std::vector<effect*>* filed = expiry_list(*this, event_id);
+    if (filed != nullptr && !filed->empty()) end_filed_effects(*this, *filed, game, event_id, data);
 
     switch (event_id) {
     case EVENT_ID_TURN_ENDED:

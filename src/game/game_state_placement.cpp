@@ -11,16 +11,6 @@
 #include "journal/state_change.h"
 #include "players/player.h"
 
-namespace {
-
-bool someone_searching(const game_state* game)
-{
-    return (game->silver_player != nullptr && game->silver_player->is_searching) ||
-           (game->gold_player != nullptr && game->gold_player->is_searching);
-}
-
-} // namespace
-
 void game_state::setup_player_side(player* p, std::vector<piece*>& warband, bool is_silver)
 {
     p->is_silver = is_silver;
@@ -58,7 +48,7 @@ void game_state::add_piece_to_zone(zone* z, piece* p)
 void game_state::shift_piece(piece* p, zone* from, zone* to)
 {
     journal_piece_list(STATE_CHANGE_OP_ADD, &shifted_pieces, p);
-    if (!someone_searching(this)) {
+    if (!anyone_searching()) {
         std::string text = "Shifting " + p->display_name + " from " + from->name + " to " + to->name;
         event_entity::raise_event(EVENT_ID_PIECE_SHIFTED, this, text, p);
     }

@@ -63,16 +63,27 @@ player* ahead_on_victory_points(game_state* game) {
 
 }  // namespace
 
+namespace {
+
+// The initiative phase's acting player: the higher initiative value, else
+// the player ahead. Kept apart from get_acting_player, whose other phases
+// need no more than a member read (kept out of line, so that their path
+// saves no registers).
+[[gnu::noinline]] player* initiative_winner(game_state* game) {
+    int silver = run_initiative_value_modifiers(game->initiative_value_modifiers, game, game->silver_player);
+    int gold = run_initiative_value_modifiers(game->initiative_value_modifiers, game, game->gold_player);
+    if (silver > gold) return game->silver_player;
+    if (gold > silver) return game->gold_player;
+    return ahead_on_victory_points(game);
+}
+
+}  // namespace
+
 player* game_state::get_acting_player() {
-    int phase_id = phases != nullptr ? phases->phase_id_at(phases->current_index()) : -1;
-    switch (phase_id) {
-    case PHASE_ID_INITIATIVE: {
-        int silver = run_initiative_value_modifiers(initiative_value_modifiers, this, silver_player);
-        int gold = run_initiative_value_modifiers(initiative_value_modifiers, this, gold_player);
-        if (silver > gold) return silver_player;
-        if (gold > silver) return gold_player;
-        return ahead_on_victory_points(this);
-    }
+    if (phases == nullptr) return silver_player;
+    switch (phases->phase_id_at(phases->current_index())) {
+    case PHASE_ID_INITIATIVE:
+        return initiative_winner(this);
     case PHASE_ID_SPAWN_P1:
     case PHASE_ID_ACTION1_P1:
     case PHASE_ID_ACTION2_P1:
@@ -155,14 +166,7 @@ void game_state::horizon_after_phases(int& out_turn, int& out_phase_id, int n) c
 }
 
 bool game_state::is_past_horizon(int horizon_turn, int phase_id) const {
-    int current = phases->current_index();
+    if (turn != horizon_turn) return turn > horizon_turn;
     // An id missing from the sequence stands for the next id that is in it.
-    // The sequence never holds an id above the conquest phase, so the walk
-    // stops there.
-    int horizon = phases->index_of_phase_id(phase_id);
-    for (int id = phase_id + 1; horizon == -1 && id <= PHASE_ID_CONQUEST; ++id) {
-        horizon = phases->index_of_phase_id(id);
-    }
-    if (turn > horizon_turn) return true;
-    return turn == horizon_turn && current > horizon;
+    return phases->current_index() > phases->horizon_index(phase_id);
 }

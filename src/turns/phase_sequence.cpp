@@ -15,24 +15,26 @@ void* number_as_data(long value) { return reinterpret_cast<void*>(value); }
 
 phase_sequence::phase_sequence(const std::vector<int>& phase_ids_, const std::vector<std::string>& names_,
                                const std::vector<phase*>& phases_)
-    : phases(phases_), phase_ids(phase_ids_), names(names_), current(0) {}
-
-phase* phase_sequence::current_phase() const { return phases[current]; }
-
-int phase_sequence::current_index() const { return current; }
-
-int phase_sequence::next_index(int i) const {
-    if (i + 1 >= static_cast<int>(phases.size())) return 0;
-    return i + 1;
+    : phases(phases_), phase_ids(phase_ids_), names(names_), current(0) {
+    for (int id = 0; id < indexed_phase_ids; ++id) {
+        first_index[id] = index_of_phase_id_by_scan(id);
+        horizon_index_of[id] = horizon_index_by_scan(id);
+    }
 }
 
-int phase_sequence::phase_id_at(int i) const { return phase_ids[i]; }
-
-int phase_sequence::index_of_phase_id(int id) const {
+int phase_sequence::index_of_phase_id_by_scan(int id) const {
     for (size_t i = 0; i < phase_ids.size(); ++i) {
         if (phase_ids[i] == id) return static_cast<int>(i);
     }
     return -1;
+}
+
+int phase_sequence::horizon_index_by_scan(int id) const {
+    // The sequence never holds an id above the conquest phase, so the walk
+    // stops there.
+    int index = index_of_phase_id_by_scan(id);
+    for (int next = id; index == -1 && next < PHASE_ID_CONQUEST;) index = index_of_phase_id_by_scan(++next);
+    return index;
 }
 
 std::string phase_sequence::current_phase_name() const { return names[current]; }
@@ -59,7 +61,10 @@ void phase_sequence::enter_next_phase(game_state* game) {
         current = next_index(current);
     } while (phases[current]->should_skip(game, phase_ids[current]));
     phases[current]->handle(game, PHASE_STEP_ENTER);
-    event_entity::notify_event(EVENT_ID_PHASE_ENTER, game, number_as_data(phase_ids[current]));
+    // Most turns have no listener of the entry: the probe is cheaper than
+    // the call that would find nobody.
+    if (game->has_event_listeners(EVENT_ID_PHASE_ENTER))
+        event_entity::notify_event(EVENT_ID_PHASE_ENTER, game, number_as_data(phase_ids[current]));
     if (!game->anyone_searching()) {
         event_entity::raise_event(EVENT_ID_INFO, game, "Entering phase " + names[current],
                                   number_as_data(EVENT_ID_PHASE_ENTER));

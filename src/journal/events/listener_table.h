@@ -20,11 +20,10 @@ public:
         std::vector<event_listener*>* walk;
     };
 
-    listener_table() : slots(initial_slots), used(0) {}
+    listener_table() : slots(initial_slots), last(initial_slots - 1), used(0) {}
 
     // The id's entry, or null when nothing was ever registered for the id.
     const entry* find(int event_id) const {
-        const std::size_t last = slots.size() - 1;
         for (std::size_t i = slot_of(event_id, last);; i = (i + 1) & last) {
             const entry& e = slots[i];
             if (e.live == nullptr) return nullptr;
@@ -38,6 +37,7 @@ public:
         if (2 * (used + 1) > slots.size()) {
             std::vector<entry> old(2 * slots.size());
             old.swap(slots);
+            last = slots.size() - 1;
             used = 0;
             for (const entry& e : old) {
                 if (e.live != nullptr) place(e);
@@ -50,14 +50,13 @@ private:
     static const std::size_t initial_slots = 64;  // a power of two
 
     // Multiplicative hashing spreads the clustered event numbers (700, 701,
-    // 702...) over the table; last is the table size less one.
-    static std::size_t slot_of(int event_id, std::size_t last) {
+    // 702...) over the table; mask is the table size less one.
+    static std::size_t slot_of(int event_id, std::size_t mask) {
         const std::uint32_t mixed = static_cast<std::uint32_t>(event_id) * 2654435761u;
-        return static_cast<std::size_t>(mixed >> 16) & last;
+        return static_cast<std::size_t>(mixed >> 16) & mask;
     }
 
     void place(const entry& e) {
-        const std::size_t last = slots.size() - 1;
         std::size_t i = slot_of(e.event_id, last);
         while (slots[i].live != nullptr) i = (i + 1) & last;
         slots[i] = e;
@@ -65,5 +64,7 @@ private:
     }
 
     std::vector<entry> slots;
+    // The table size less one, kept so that a probe needs no division.
+    std::size_t last;
     std::size_t used;
 };
