@@ -364,10 +364,13 @@ public:
     // Stores the paths, loads Silver's warband and then Gold's with their
     // start zones, and lists every piece in all_pieces (Silver's in warband
     // order, then Gold's), each piece's index being its position there, and
-    // binds their abilities to the game (the players must exist). When a side
-    // names a piece that has no definition file it stops there and answers
-    // false, after reporting each missing name when report is set.
-    bool load_warbands(const std::string& silver_path, const std::string& gold_path, bool report);
+    // binds their abilities to the game (the players must exist). It stops
+    // and answers false, with the reason in message, when a side's file
+    // names more pieces than there are tag letters (before loading any of
+    // them) or names a piece that has no definition file (after reporting
+    // each missing name when report is set).
+    bool load_warbands(const std::string& silver_path, const std::string& gold_path, bool report,
+                       std::string& message);
     // Makes the side the acting player of every ability of the warband's
     // pieces and binds each to the game, in piece order, static abilities
     // first, then activated, then triggered ones.
@@ -376,8 +379,8 @@ public:
     // its display name; pieces beyond the letters are left untagged.
     void tag_warband_pieces(std::vector<piece*>& warband, const std::vector<char>& tag_letters);
     // False, with the reason in message, when a side's warband has more
-    // pieces than there are tag letters; game setup refuses such a game
-    // before it tags the pieces.
+    // pieces than there are tag letters (load_warbands refuses such a file
+    // already); game setup asks before it tags the pieces.
     bool warbands_fit_tag_letters(std::string& message) const;
 
     // --- Placement and shifting ---
