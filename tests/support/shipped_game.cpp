@@ -70,6 +70,7 @@ shipped_game_result play_shipped_game(const shipped_game_settings& s,
             game->worker_copies.push_back(copies.back().get());
         }
         game->seed_random(s.seed);
+        game->ability_uses = s.tally;
         ready = set_up(*game, s.threads) && ready;
         EXPECT_EQ(ai_threads_serve(*game), ready && s.threads > 0);
 

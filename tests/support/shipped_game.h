@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class ability_use_tally;
 class game_state;
 
 // A whole game between two computer players as the program plays one from
@@ -23,6 +24,9 @@ struct shipped_game_settings {
     int iterations = 2;
     int hybrid_turns = 1;
     int threads = 0;
+    // When given, the main game tells it of every use of an ability, from
+    // the set-up on (the warband checks and the rules put in force then).
+    ability_use_tally* tally = nullptr;
 };
 
 struct shipped_game_result {

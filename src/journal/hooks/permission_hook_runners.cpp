@@ -5,6 +5,7 @@
 
 #include "foundation/enumerations.h"
 #include "foundation/rules_config.h"
+#include "game/ability_use_tally.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -23,6 +24,7 @@ bool and_answers(const std::vector<Hook*>& layer, bool& slot, bool& result, game
     for (std::size_t i = 0; i < layer.size(); ++i) {
         if ((*layer[i])(&slot, game, args...)) {
             answered = true;
+            note_hook_answer(game, layer[i]);
             result = result && slot;
         }
     }
