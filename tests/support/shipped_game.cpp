@@ -59,7 +59,8 @@ shipped_game_result play_shipped_game(const shipped_game_settings& s,
             g.gold_warband_file = shipped_path(s.gold_warband);
             std::string message;
             const bool ready = g.setup_game(s.silver_algorithm, s.gold_algorithm, s.phase_depth, s.tree_depth,
-                                            s.iterations, s.hybrid_turns, 4, 4, false, threads, message);
+                                            s.iterations, s.hybrid_turns, s.silver_style, s.gold_style, false, threads,
+                                            message);
             EXPECT_TRUE(ready) << message;
             return ready;
         };

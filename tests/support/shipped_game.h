@@ -24,6 +24,10 @@ struct shipped_game_settings {
     int iterations = 2;
     int hybrid_turns = 1;
     int threads = 0;
+    // The computer players' styles: 1 (cautious) to 3 (aggressive), 4
+    // neutral.
+    int silver_style = 4;
+    int gold_style = 4;
     // When given, the main game tells it of every use of an ability, from
     // the set-up on (the warband checks and the rules put in force then).
     ability_use_tally* tally = nullptr;

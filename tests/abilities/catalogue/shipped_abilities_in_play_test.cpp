@@ -34,15 +34,15 @@ std::vector<coverage_game> coverage_games()
     const std::vector<std::string> files = shipped_warband_files();
     std::vector<coverage_game> games;
     int seed = 1;
+    const char* mode = std::getenv("G86_M");
+    const int m = mode ? std::atoi(mode) : 0;
     for (std::size_t i = 0; i < files.size(); ++i)
-        for (std::size_t j = 0; j < files.size(); ++j) {
-            if (i == j)
-                continue;
-            const char* a = std::getenv("G86_A");
-            const char* b = std::getenv("G86_B");
-            const char* rounds = std::getenv("G86_R");
-            for (int r = 0; r < (rounds ? std::atoi(rounds) : 1); ++r)
-                games.push_back({files[i], files[j], a ? std::atoi(a) : 1, b ? std::atoi(b) : 1, seed++});
+        for (std::size_t j = i; j < files.size(); ++j) {
+            const bool even = (i + j) % 2 == 0;
+            if (m == 0)
+                games.push_back({files[i], files[j], even ? 1 : 3, even ? 3 : 1, seed++});
+            else
+                games.push_back({files[i], files[j], 1, 1, seed++});
         }
     return games;
 }
@@ -62,6 +62,7 @@ TEST(ShippedAbilitiesInPlay, EveryAbilityTypeWithAClassPlaysInComputerGames)
         s.iterations = 1;
         s.hybrid_turns = 1;
         s.tally = &tally;
+        if (const char* st = std::getenv("G86_S")) s.silver_style = s.gold_style = std::atoi(st);
         const shipped_game_result r = play_shipped_game(s);
         if (const char* dir = std::getenv("G86_LOGS")) {
             std::ofstream out(std::string(dir) + "/game" + std::to_string(g.seed) + ".log");
