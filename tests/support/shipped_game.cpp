@@ -87,6 +87,7 @@ shipped_game_result play_shipped_game(const shipped_game_settings& s,
         result.victory_points[0] = game->victory_points[0];
         result.victory_points[1] = game->victory_points[1];
         const int leader = std::max(result.victory_points[0], result.victory_points[1]);
+        result.won = result.over && result.turn <= turn_limit && game->get_winner() != nullptr;
         result.decided_by_victory_points = result.over && result.turn <= turn_limit &&
                                            result.victory_points[0] != result.victory_points[1] &&
                                            leader >= victory_needed_to_win;

@@ -43,6 +43,9 @@ struct shipped_game_result {
     // The game ended before the turn limit because one side reached the
     // victory points needed to win, ahead of the other.
     bool decided_by_victory_points = false;
+    // The game ended before the turn limit with a winner, by victory points
+    // or by an ability that wins the game.
+    bool won = false;
 };
 
 // Plays the game to its end. Before the game loop starts, prepare (when

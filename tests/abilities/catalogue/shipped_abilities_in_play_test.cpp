@@ -1,14 +1,11 @@
-// Every ability type that has a class plays in computer games between the
-// shipped warbands: seeded games of cheap minimax and Monte Carlo players,
-// counted by the game's own ability-use tally (activations, triggers,
-// resolutions and rule answers of the game itself, not of its searches).
+// Every ability type that has a class comes into play in computer games
+// between the shipped warbands: seeded games of cheap minimax and hybrid
+// (minimax with Monte Carlo playouts) players, counted by the game's own
+// ability-use tally, which hears the activations, triggers, resolutions and
+// rule answers of the game itself and none of its searches.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iomanip>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,82 +13,70 @@
 #include "abilities/catalogue/ability_builders.h"
 #include "abilities/catalogue/ability_types.h"
 #include "game/ability_use_tally.h"
-#include "game/game_state.h"
 #include "support/shipped_game.h"
 
 namespace {
 
-struct coverage_game {
-    std::string silver;
-    std::string gold;
-    int silver_algorithm;
-    int gold_algorithm;
-    int seed;
-};
-
-std::vector<coverage_game> coverage_games()
+// One game for every pairing of the shipped warbands, each against itself
+// too; in turn Silver plays the minimax and Gold the hybrid, or the other
+// way round. Both look one phase and one move ahead, the hybrid's playouts
+// one turn long, one a candidate.
+std::vector<shipped_game_settings> coverage_games()
 {
     const std::vector<std::string> files = shipped_warband_files();
-    std::vector<coverage_game> games;
-    int seed = 1;
-    const char* mode = std::getenv("G86_M");
-    const int m = mode ? std::atoi(mode) : 0;
+    std::vector<shipped_game_settings> games;
     for (std::size_t i = 0; i < files.size(); ++i)
         for (std::size_t j = i; j < files.size(); ++j) {
-            const bool even = (i + j) % 2 == 0;
-            if (m == 0)
-                games.push_back({files[i], files[j], even ? 1 : 3, even ? 3 : 1, seed++});
-            else
-                games.push_back({files[i], files[j], 1, 1, seed++});
+            shipped_game_settings s;
+            s.seed = static_cast<int>(games.size()) + 1;
+            s.silver_warband = files[i];
+            s.gold_warband = files[j];
+            const bool minimax_first = (i + j) % 2 == 0;
+            s.silver_algorithm = minimax_first ? 1 : 3;
+            s.gold_algorithm = minimax_first ? 3 : 1;
+            s.phase_depth = 1;
+            s.tree_depth = 1;
+            s.iterations = 1;
+            s.hybrid_turns = 1;
+            games.push_back(s);
         }
     return games;
 }
 
 TEST(ShippedAbilitiesInPlay, EveryAbilityTypeWithAClassPlaysInComputerGames)
 {
+    const std::vector<shipped_game_settings> games = coverage_games();
+    ASSERT_GE(games.size(), 21u);
     ability_use_tally tally;
-    for (const coverage_game& g : coverage_games()) {
-        shipped_game_settings s;
-        s.seed = g.seed;
-        s.silver_warband = g.silver;
-        s.gold_warband = g.gold;
-        s.silver_algorithm = g.silver_algorithm;
-        s.gold_algorithm = g.gold_algorithm;
-        s.phase_depth = 1;
-        s.tree_depth = 1;
-        s.iterations = 1;
-        s.hybrid_turns = 1;
+    std::ostringstream undecided;
+    for (shipped_game_settings s : games) {
         s.tally = &tally;
-        if (const char* st = std::getenv("G86_S")) s.silver_style = s.gold_style = std::atoi(st);
         const shipped_game_result r = play_shipped_game(s);
-        if (const char* dir = std::getenv("G86_LOGS")) {
-            std::ofstream out(std::string(dir) + "/game" + std::to_string(g.seed) + ".log");
-            for (const std::string& line : r.log) out << line << "\n";
-        }
-        std::cout << g.silver << " vs " << g.gold << " seed " << g.seed << ": turn " << r.turn << " vp "
-                  << r.victory_points[0] << "-" << r.victory_points[1] << (r.decided_by_victory_points ? "" : " UNDECIDED")
-                  << "\n";
+        // The warbands' games end with a winner, not in the draw at the
+        // turn limit.
+        if (!r.won)
+            undecided << "\n  " << s.silver_warband << " against " << s.gold_warband << ", seed " << s.seed
+                      << ": turn " << r.turn << ", " << r.victory_points[0] << "-" << r.victory_points[1];
     }
-    std::vector<std::string> silent;
+    EXPECT_EQ("", undecided.str()) << "games without a winner:";
+
+    std::ostringstream silent;
     int with_class = 0;
+    int silent_count = 0;
     for (std::size_t i = 0; i < ability_type_count; ++i) {
         const ability_type_entry& entry = ability_type_entries[i];
         if (entry.use == ability_type_use::named || find_ability_builder(entry.id) == nullptr)
             continue;
         ++with_class;
-        const auto row = tally.counts.find(entry.id);
-        std::cout << std::setw(60) << std::left << entry.name;
-        if (row != tally.counts.end())
-            for (long n : row->second)
-                std::cout << " " << std::setw(7) << n;
-        std::cout << "\n";
-        if (tally.total(entry.id) == 0)
-            silent.push_back(entry.name);
+        if (tally.total(entry.id) > 0)
+            continue;
+        ++silent_count;
+        silent << "\n  " << entry.name;
     }
-    std::ostringstream listed;
-    for (const std::string& name : silent)
-        listed << "\n  " << name;
-    EXPECT_TRUE(silent.empty()) << silent.size() << " of the " << with_class << " ability types with a class did not play:" << listed.str();
+    ASSERT_GT(with_class, 0);
+    EXPECT_EQ(0, silent_count) << silent_count << " of the " << with_class
+                               << " ability types with a class did not play in " << games.size()
+                               << " computer games:" << silent.str();
 }
 
 } // namespace
