@@ -228,7 +228,7 @@ protected:
 };
 
 // The name of an ability type id, or the id itself.
-std::string ability_type_name(int id) {
+std::string soak_ability_type_name(int id) {
     for (std::size_t i = 0; i < ability_type_count; ++i)
         if (ability_type_entries[i].id == id) return ability_type_entries[i].name;
     return std::to_string(id);
@@ -237,10 +237,10 @@ std::string ability_type_name(int id) {
 // How often each ability type was used in the pairing's games, one type a
 // line in the order of the type table: a later change that silences a type
 // shows as a line that has gone.
-void report_uses(const warband_pairing& p, int games, const ability_use_tally& tally) {
+void report_soak_uses(const warband_pairing& p, int games, const ability_use_tally& tally) {
     std::cout << p.name << ": ability uses in " << games << " game(s) (activated, triggered, resolved, answered)\n";
     for (const auto& row : tally.counts) {
-        std::cout << "  " << ability_type_name(row.first);
+        std::cout << "  " << soak_ability_type_name(row.first);
         for (long n : row.second) std::cout << " " << n;
         std::cout << "\n";
     }
@@ -255,7 +255,7 @@ TEST_P(WholeGameSoakPairs, SeededRandomGamesAllComeToARealEnd) {
         expect_real_end(r, seed);
         if (::testing::Test::HasFailure()) break;
     }
-    report_uses(p, games, tally);
+    report_soak_uses(p, games, tally);
     EXPECT_FALSE(tally.counts.empty()) << "no ability was used in " << games << " game(s)";
 }
 

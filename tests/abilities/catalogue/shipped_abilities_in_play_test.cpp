@@ -15,7 +15,7 @@
 #include "game/ability_use_tally.h"
 #include "support/shipped_game.h"
 
-namespace {
+namespace shipped_abilities_in_play {
 
 // One game for every pairing of the shipped warbands, each against itself
 // too; in turn Silver plays the minimax and Gold the hybrid, or the other
@@ -79,4 +79,4 @@ TEST(ShippedAbilitiesInPlay, EveryAbilityTypeWithAClassPlaysInComputerGames)
                                << " computer games:" << silent.str();
 }
 
-} // namespace
+} // namespace shipped_abilities_in_play

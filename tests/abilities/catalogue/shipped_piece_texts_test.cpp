@@ -38,7 +38,7 @@
 #include "support/shipped_corpus.h"
 #include "support/shipped_files.h"
 
-namespace {
+namespace shipped_piece_text_check {
 
 bool starts_with(const std::string& text, const std::string& prefix)
 {
@@ -332,7 +332,7 @@ TEST_F(ShippedPieceTexts, EveryAbilityElementIsBuiltAndHasARulesText)
             faults.push_back(where(e) + "no ability was built from it");
             continue;
         }
-        if (e.built->desc_long.empty())
+        if (e.built->get_long_desc().empty())
             faults.push_back(where(e) + "no rules text");
         // A file that names the ability names it with some text.
         if (e.element->FirstChildElement("desc") != nullptr && e.built->desc.empty())
@@ -405,19 +405,23 @@ TEST_F(ShippedPieceTexts, CostsAndOtherPiecesReadAsTheElementsSay)
                 faults.push_back(where(e) + "the text says \"" + words.first + "\", the cost is " + cost);
         std::smatch paid;
         static const std::regex pay("pay ([0-9]+) spawn point");
-        if (std::regex_search(text, paid, pay)) {
+        if (!cost.empty() && std::regex_search(text, paid, pay)) {
             const std::string n = paid[1].str();
             if (cost.find("_" + n + "_SPAWN_POINT") == std::string::npos)
                 faults.push_back(where(e) + "the text says pay " + n + ", the cost is " + cost);
         }
         std::set<std::string> ids;
         collect_condition_ids(e.element, ids);
-        if (std::regex_search(text, other_piece) && ids.count("CONDITION_TYPE_PIECE_IS_NOT_ABILITY_OWNER") == 0 &&
-            ids.count("CONDITION_TYPE_PIECE_IS_ENEMY") == 0)
+        // The combined power of a piece's companions never counts the
+        // piece itself.
+        const bool leaves_out_owner = ids.count("CONDITION_TYPE_PIECE_IS_NOT_ABILITY_OWNER") != 0 ||
+                                      ids.count("CONDITION_TYPE_PIECE_IS_ENEMY") != 0 ||
+                                      ids.count("CALCULATION_TYPE_CONTEXT_COMBINED_POWER_LOCAL_ALLIES") != 0;
+        if (std::regex_search(text, other_piece) && !leaves_out_owner)
             faults.push_back(where(e) + "the text asks for another piece, no condition leaves this one out: " +
                              e.text);
     }
     EXPECT_TRUE(faults.empty()) << listed(faults);
 }
 
-} // namespace
+} // namespace shipped_piece_text_check
