@@ -25,13 +25,14 @@ std::vector<shipped_game_settings> coverage_games()
 {
     const std::vector<std::string> files = shipped_warband_files();
     std::vector<shipped_game_settings> games;
+    for (int round = 0; round < 2; ++round)
     for (std::size_t i = 0; i < files.size(); ++i)
         for (std::size_t j = i; j < files.size(); ++j) {
             shipped_game_settings s;
             s.seed = static_cast<int>(games.size()) + 1;
             s.silver_warband = files[i];
             s.gold_warband = files[j];
-            const bool minimax_first = (i + j) % 2 == 0;
+            const bool minimax_first = (i + j + round) % 2 == 0;
             s.silver_algorithm = minimax_first ? 1 : 3;
             s.gold_algorithm = minimax_first ? 3 : 1;
             s.phase_depth = 1;
@@ -46,7 +47,7 @@ std::vector<shipped_game_settings> coverage_games()
 TEST(ShippedAbilitiesInPlay, EveryAbilityTypeWithAClassPlaysInComputerGames)
 {
     const std::vector<shipped_game_settings> games = coverage_games();
-    ASSERT_GE(games.size(), 21u);
+    ASSERT_GE(games.size(), 42u);
     ability_use_tally tally;
     std::ostringstream undecided;
     for (shipped_game_settings s : games) {
