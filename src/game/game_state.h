@@ -21,6 +21,7 @@
 #include "turns/action_chooser.h"
 
 class ability_clone_store;
+class ability_use_tally;
 class action;
 class action_group;
 class action_attack;
@@ -76,6 +77,9 @@ public:
     // The copies of abilities made for this game (ability_cloning.h): made
     // with the first copy, freed with the game state.
     ability_clone_store* clone_store = nullptr;
+    // Told of every use of an ability in the game when set (see
+    // ability_use_tally.h); borrowed, null unless a caller sets it.
+    ability_use_tally* ability_uses = nullptr;
     std::vector<piece*> silver_warband;
     std::vector<piece*> gold_warband;
     std::vector<int> silver_start_zones;

@@ -59,7 +59,8 @@ shipped_game_result play_shipped_game(const shipped_game_settings& s,
             g.gold_warband_file = shipped_path(s.gold_warband);
             std::string message;
             const bool ready = g.setup_game(s.silver_algorithm, s.gold_algorithm, s.phase_depth, s.tree_depth,
-                                            s.iterations, s.hybrid_turns, 4, 4, false, threads, message);
+                                            s.iterations, s.hybrid_turns, s.silver_style, s.gold_style, false, threads,
+                                            message);
             EXPECT_TRUE(ready) << message;
             return ready;
         };
@@ -70,6 +71,7 @@ shipped_game_result play_shipped_game(const shipped_game_settings& s,
             game->worker_copies.push_back(copies.back().get());
         }
         game->seed_random(s.seed);
+        game->ability_uses = s.tally;
         ready = set_up(*game, s.threads) && ready;
         EXPECT_EQ(ai_threads_serve(*game), ready && s.threads > 0);
 
@@ -85,6 +87,7 @@ shipped_game_result play_shipped_game(const shipped_game_settings& s,
         result.victory_points[0] = game->victory_points[0];
         result.victory_points[1] = game->victory_points[1];
         const int leader = std::max(result.victory_points[0], result.victory_points[1]);
+        result.won = result.over && result.turn <= turn_limit && game->get_winner() != nullptr;
         result.decided_by_victory_points = result.over && result.turn <= turn_limit &&
                                            result.victory_points[0] != result.victory_points[1] &&
                                            leader >= victory_needed_to_win;

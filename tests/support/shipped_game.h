@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class ability_use_tally;
 class game_state;
 
 // A whole game between two computer players as the program plays one from
@@ -23,6 +24,13 @@ struct shipped_game_settings {
     int iterations = 2;
     int hybrid_turns = 1;
     int threads = 0;
+    // The computer players' styles: 1 (cautious) to 3 (aggressive), 4
+    // neutral.
+    int silver_style = 4;
+    int gold_style = 4;
+    // When given, the main game tells it of every use of an ability, from
+    // the set-up on (the warband checks and the rules put in force then).
+    ability_use_tally* tally = nullptr;
 };
 
 struct shipped_game_result {
@@ -35,6 +43,9 @@ struct shipped_game_result {
     // The game ended before the turn limit because one side reached the
     // victory points needed to win, ahead of the other.
     bool decided_by_victory_points = false;
+    // The game ended before the turn limit with a winner, by victory points
+    // or by an ability that wins the game.
+    bool won = false;
 };
 
 // Plays the game to its end. Before the game loop starts, prepare (when

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -11,6 +12,8 @@
 #include <boost/random/linear_congruential.hpp>
 
 #include "actions/action.h"
+#include "abilities/catalogue/ability_types.h"
+#include "game/ability_use_tally.h"
 #include "game/game_state.h"
 #include "journal/events/event_ids.h"
 #include "players/player.h"
@@ -87,9 +90,11 @@ struct game_record {
 };
 
 game_record play_seeded(int seed, int trial_every, const std::string& silver_warband = shipped("warbands/example.txt"),
-                        const std::string& gold_warband = shipped("warbands/example.txt")) {
+                        const std::string& gold_warband = shipped("warbands/example.txt"),
+                        ability_use_tally* tally = nullptr) {
     game_record record;
     std::unique_ptr<game_state> game(new game_state(true));
+    game->ability_uses = tally;
     game->silver_warband_file = silver_warband;
     game->gold_warband_file = gold_warband;
     game->seed_random(seed);
@@ -222,14 +227,36 @@ protected:
     piece_directory_scope pieces{shipped("pieces")};
 };
 
+// The name of an ability type id, or the id itself.
+std::string soak_ability_type_name(int id) {
+    for (std::size_t i = 0; i < ability_type_count; ++i)
+        if (ability_type_entries[i].id == id) return ability_type_entries[i].name;
+    return std::to_string(id);
+}
+
+// How often each ability type was used in the pairing's games, one type a
+// line in the order of the type table: a later change that silences a type
+// shows as a line that has gone.
+void report_soak_uses(const warband_pairing& p, int games, const ability_use_tally& tally) {
+    std::cout << p.name << ": ability uses in " << games << " game(s) (activated, triggered, resolved, answered)\n";
+    for (const auto& row : tally.counts) {
+        std::cout << "  " << soak_ability_type_name(row.first);
+        for (long n : row.second) std::cout << " " << n;
+        std::cout << "\n";
+    }
+}
+
 TEST_P(WholeGameSoakPairs, SeededRandomGamesAllComeToARealEnd) {
     const warband_pairing& p = GetParam();
     const int games = games_per_pairing();
+    ability_use_tally tally;
     for (int seed = 101; seed < 101 + games; ++seed) {
-        game_record r = play_seeded(seed, 0, p.silver, p.gold);
+        game_record r = play_seeded(seed, 0, p.silver, p.gold, &tally);
         expect_real_end(r, seed);
         if (::testing::Test::HasFailure()) break;
     }
+    report_soak_uses(p, games, tally);
+    EXPECT_FALSE(tally.counts.empty()) << "no ability was used in " << games << " game(s)";
 }
 
 // One game tries every offered action at sampled steps and checks the state

@@ -169,7 +169,7 @@ int accumulate_warband_hooks(hook_list<int_piece_warband_hook>& list, game_state
     if (list.empty()) return value;
     for (int layer = HOOK_LAYER_REPLACE; layer <= HOOK_LAYER_FINAL; ++layer) {
         for (int_piece_warband_hook* hook : list.layers[layer])
-            (*hook)(&value, game, p, warband, counted);
+            if ((*hook)(&value, game, p, warband, counted)) note_hook_answer(game, hook);
     }
     return value;
 }
