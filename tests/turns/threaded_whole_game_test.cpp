@@ -102,6 +102,20 @@ TEST(ThreadedWholeGame, AnExtraSearchThroughThePoolLeavesTheGameUnchanged) {
     EXPECT_EQ(plain.log, searched_again.log);
 }
 
+// Empty when the logs agree; else the first line where they part, with
+// the lines before it (whole logs are too long to read in a failure).
+std::string first_difference(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+    std::size_t i = 0;
+    while (i < first.size() && i < second.size() && first[i] == second[i]) ++i;
+    if (i == first.size() && i == second.size()) return "";
+    std::string text = "line " + std::to_string(i) + " of " + std::to_string(first.size()) + "/" +
+                       std::to_string(second.size()) + " differs\n";
+    for (std::size_t k = i < 6 ? 0 : i - 6; k < i; ++k) text += "  " + first[k] + "\n";
+    text += "first:  " + (i < first.size() ? first[i] : std::string("(end)")) + "\n";
+    text += "second: " + (i < second.size() ? second[i] : std::string("(end)"));
+    return text;
+}
+
 // The Lantern-Eye Seer copies the blade abilities of local enemies and
 // borrows a one-blade ability near it, a copy among them: here it borrows
 // its copy of the Wager-Monger's Reward X in a strike. A worker copy first
@@ -135,7 +149,7 @@ TEST(ThreadedWholeGame, ABorrowedCopyOfACopiedAbilityPlaysAsOnTheMainThread) {
         settings.threads = threads;
         const shipped_game_result pooled = play_shipped_game(settings);
         EXPECT_TRUE(pooled.over) << threads << " threads";
-        EXPECT_EQ(alone.log, pooled.log) << threads << " threads";
+        EXPECT_EQ("", first_difference(alone.log, pooled.log)) << threads << " threads";
     }
 }
 
@@ -173,7 +187,7 @@ TEST(ThreadedWholeGame, TypedDiceOfAPersonReachTheWorkerCopies) {
     EXPECT_TRUE(pooled.over);
     EXPECT_GT(typed_alone, 1);
     EXPECT_EQ(typed_alone, typed);
-    EXPECT_EQ(alone.log, pooled.log);
+    EXPECT_EQ("", first_difference(alone.log, pooled.log));
 }
 
 }  // namespace
