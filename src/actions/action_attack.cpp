@@ -68,6 +68,42 @@ void action_attack::init(int attack_type_, int damage_source_flags_, ::player* c
     damaged_pieces.clear();
 }
 
+namespace {
+
+// A journaled write of the list, made only when it changes it.
+void replace_piece_list(game_state* game, std::vector<piece*>& list, const std::vector<piece*>& values) {
+    if (list == values) return;
+    if (!list.empty()) game->journal_piece_list(STATE_CHANGE_OP_EMPTY, &list, nullptr);
+    for (piece* p : values) game->journal_piece_list(STATE_CHANGE_OP_ADD, &list, p);
+}
+
+}  // namespace
+
+void action_attack::reinit_journaled(game_state* game, int attack_type_, int damage_source_flags_,
+                                     ::player* chooser, ::player* attacking_player_, zone* cell_,
+                                     zone* target_cell_, int num_attack_dice_,
+                                     const std::vector<piece*>& attackers_,
+                                     const std::vector<piece*>& defenders_) {
+    if (attack_type != attack_type_) game->journal_set_int(&attack_type, attack_type_);
+    if (damage_source_flags != damage_source_flags_)
+        game->journal_set_int(&damage_source_flags, damage_source_flags_);
+    if (player != chooser) game->journal_set_player(&player, chooser);
+    if (previous_player != nullptr) game->journal_set_player(&previous_player, nullptr);
+    if (attacking_player != attacking_player_) game->journal_set_player(&attacking_player, attacking_player_);
+    if (cell != cell_) game->journal_set_zone(&cell, cell_);
+    if (target_cell != target_cell_) game->journal_set_zone(&target_cell, target_cell_);
+    if (num_attack_dice != num_attack_dice_) game->journal_set_int(&num_attack_dice, num_attack_dice_);
+    replace_piece_list(game, attackers, attackers_);
+    replace_piece_list(game, defenders, defenders_);
+    if (state != STATE_START) game->journal_set_int(&state, STATE_START);
+    if (parent != nullptr) game->journal_set_ptr(reinterpret_cast<void**>(&parent), nullptr);
+    if (damage_left != 0) game->journal_set_int(&damage_left, 0);
+    if (blades_left != 0) game->journal_set_int(&blades_left, 0);
+    if (!counts_as_attack) game->journal_set_bool(&counts_as_attack, true);
+    if (!dice_text.empty()) game->journal_set_string(&dice_text, std::string());
+    replace_piece_list(game, damaged_pieces, std::vector<piece*>());
+}
+
 std::string action_attack::to_string() const { return "Unknown attack"; }
 
 bool action_attack::execute(game_state* game, action_group_list& out) {

@@ -44,6 +44,24 @@ void action_regular_attack::init(::player* chooser, ::player* attacking, zone* c
     blade_resolver = attacking;
 }
 
+void action_regular_attack::reinit_journaled(game_state* game, ::player* chooser, ::player* attacking,
+                                             zone* cell_, zone* target_cell_, int num_attack_dice_,
+                                             const std::vector<piece*>& attackers_,
+                                             const std::vector<piece*>& defenders_) {
+    action_attack::reinit_journaled(game, ATTACK_TYPE_REGULAR, DAMAGE_TYPE_REGULAR_ATTACK, chooser, attacking, cell_,
+                                    target_cell_, num_attack_dice_, attackers_, defenders_);
+    if (resolution_pass != 1) game->journal_set_int(&resolution_pass, 1);
+    if (!attacker_deathblow_cells.empty())
+        game->journal_zone_list(STATE_CHANGE_OP_EMPTY, &attacker_deathblow_cells, nullptr);
+    if (!defender_deathblow_cells.empty())
+        game->journal_zone_list(STATE_CHANGE_OP_EMPTY, &defender_deathblow_cells, nullptr);
+    for (std::vector<piece*>* list : {&judged_pieces, &disrupted_pieces, &deathblow_pieces}) {
+        if (!list->empty()) game->journal_piece_list(STATE_CHANGE_OP_EMPTY, list, nullptr);
+    }
+    if (blade_assigner != attacking) set_blade_assigner(game, attacking);
+    if (blade_resolver != attacking) set_blade_resolver(game, attacking);
+}
+
 void action_regular_attack::set_blade_assigner(game_state* game, ::player* p) {
     game->journal_set_player(&blade_assigner, p);
 }

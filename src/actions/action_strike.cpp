@@ -171,7 +171,9 @@ bool action_strike::step_start_attack(game_state* game, bool*, int*, action_grou
     }
     int dice = 0;
     for (piece* p : attackers) dice += run_power_modifiers(game->power_modifiers, game, p);
-    attack->init(player, attacking_player, cell, cell, dice, attackers, std::vector<piece*>());
+    // The attack is the running battle already: its declared attackers and
+    // dice go in through the journal.
+    attack->reinit_journaled(game, player, attacking_player, cell, cell, dice, attackers, no_pieces);
     out.push_back(game->make_single_action_group(attack));
     return false;
 }

@@ -58,6 +58,8 @@ void make_dice(std::vector<die>& dice, int count);
 // chosen faces joined. When the roller is human, neither side is searching
 // and the game takes typed dice, the user types the roll instead, and is
 // asked again until typed_roll_accepted takes the answer; nothing is drawn.
+// The main game notes the answer in its typed_rolls; a worker copy, which
+// never asks, takes its next noted answer from the main game instead.
 std::string roll_attack_dice(const std::vector<die>& dice, game_state* game, player* roller,
                              const std::vector<std::string>& faces);
 

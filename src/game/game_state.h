@@ -65,6 +65,13 @@ public:
     bool offer_undo;
     bool handle_damage_between_steps;
     bool typed_dice;
+    // The rolls typed at the keyboard during the current step of the game
+    // loop, in the order they were typed. The main game notes each answer it
+    // reads; the game loop hands them to each worker copy, which cannot ask,
+    // and the copy takes them in the same order, from typed_roll_next, as it
+    // replays the same rolls (foundation/dice.h).
+    std::vector<std::string> typed_rolls;
+    std::size_t typed_roll_next;
     std::string silver_warband_file;
     std::string gold_warband_file;
     std::string silver_name;

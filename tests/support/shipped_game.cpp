@@ -38,6 +38,11 @@ std::vector<std::string> game_lines(const std::string& text)
     return lines;
 }
 
+std::string project_or_absolute(const std::string& path)
+{
+    return !path.empty() && path[0] == '/' ? path : shipped_path(path);
+}
+
 } // namespace
 
 shipped_game_result play_shipped_game(const shipped_game_settings& s,
@@ -45,7 +50,7 @@ shipped_game_result play_shipped_game(const shipped_game_settings& s,
 {
     shipped_game_result result;
     shipped_rules_scope rules;
-    piece_directory_scope pieces(shipped_path("pieces"));
+    piece_directory_scope pieces(project_or_absolute(s.pieces_directory));
     const int saved_horizon = playout_horizon;
     log_capture log;
     {
@@ -55,12 +60,12 @@ shipped_game_result play_shipped_game(const shipped_game_settings& s,
         std::unique_ptr<game_state> game(new game_state(false));
         std::vector<std::unique_ptr<game_state>> copies;
         auto set_up = [&](game_state& g, int threads) {
-            g.silver_warband_file = shipped_path(s.silver_warband);
-            g.gold_warband_file = shipped_path(s.gold_warband);
+            g.silver_warband_file = project_or_absolute(s.silver_warband);
+            g.gold_warband_file = project_or_absolute(s.gold_warband);
             std::string message;
             const bool ready = g.setup_game(s.silver_algorithm, s.gold_algorithm, s.phase_depth, s.tree_depth,
-                                            s.iterations, s.hybrid_turns, s.silver_style, s.gold_style, false, threads,
-                                            message);
+                                            s.iterations, s.hybrid_turns, s.silver_style, s.gold_style, s.typed_dice,
+                                            threads, message);
             EXPECT_TRUE(ready) << message;
             return ready;
         };

@@ -9,13 +9,15 @@ class game_state;
 
 // A whole game between two computer players as the program plays one from
 // the project directory: the shipped rules.conf, eval.conf, pieces and
-// warbands (the example on both sides unless others are named), seeded,
-// with as many worker copies and threads as asked.
+// warbands (the example on both sides unless other warbands or pieces are
+// named), seeded, with as many worker copies and threads as asked.
 struct shipped_game_settings {
     int seed = 1;
-    // The sides' warband files, relative to the project directory.
+    // The sides' warband files and the pieces directory, relative to the
+    // project directory, or absolute (a test's own data).
     std::string silver_warband = "warbands/example.txt";
     std::string gold_warband = "warbands/example.txt";
+    std::string pieces_directory = "pieces";
     // 1 minimax, 2 Monte Carlo, 3 hybrid.
     int silver_algorithm = 1;
     int gold_algorithm = 3;
@@ -31,6 +33,8 @@ struct shipped_game_settings {
     // When given, the main game tells it of every use of an ability, from
     // the set-up on (the warband checks and the rules put in force then).
     ability_use_tally* tally = nullptr;
+    // Whether a person's dice are typed (-c).
+    bool typed_dice = false;
 };
 
 struct shipped_game_result {

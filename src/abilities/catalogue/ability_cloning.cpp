@@ -142,6 +142,14 @@ ability* kept_clone(game_state* game, ability* source, piece* new_owner) {
     const std::size_t open_before = game->open_change_count();
     kept = clone_ability(game, source, new_owner);
     game->keep_open_changes_after(open_before);
+    // The copy is made the first time it is asked for, in play or in any
+    // search of this game state or of a worker copy, and no undo takes it
+    // back; so it starts out the same whenever that is. A source that is a
+    // kept copy itself acts for whoever last activated it, and that may be
+    // an activation in the search that asks: the new copy acts for the
+    // player of the chain's origin instead, whose player no such activation
+    // changes.
+    if (kept != nullptr) kept->player = store.kept_origin(source)->player;
     store.keep_copy(source, new_owner, kept);
     return kept;
 }
