@@ -12,6 +12,7 @@
 #include "actions/done_deathblows_label.h"
 #include "foundation/dice.h"
 #include "foundation/enumerations.h"
+#include "foundation/saturating.h"
 #include "game/action_group_list.h"
 #include "game/activation_payer.h"
 #include "game/game_state.h"
@@ -164,8 +165,8 @@ bool action_regular_attack::step_count_results(game_state* game, bool* state_cha
     int blades = count_blade_faces(dice_text);
     int damage = run_dice_damage_modifiers(game->dice_damage_modifiers, game, dice_damage(dice_text), dice_text, this);
     // The counts add to what effects and abilities gave the attack before.
-    game->journal_set_int(&blades_left, blades_left + blades);
-    game->journal_set_int(&damage_left, damage_left + damage);
+    game->journal_set_int(&blades_left, add_clamped(blades_left, blades));
+    game->journal_set_int(&damage_left, add_clamped(damage_left, damage));
     if (damage_left < 0) game->journal_set_int(&damage_left, 0);
 
     event_entity::notify_event(EVENT_ID_DONE_CALCULATIONS_FROM_ROLL, game, this);

@@ -6,6 +6,7 @@
 #include <boost/random/uniform_int.hpp>
 
 #include "foundation/rules_config.h"
+#include "foundation/saturating.h"
 #include "foundation/text_utils.h"
 #include "game/game_state.h"
 #include "players/player.h"
@@ -46,6 +47,8 @@ std::vector<die> make_dice(int count)
 void make_dice(std::vector<die>& dice, int count)
 {
     dice.clear();
+    if (count > most_dice_in_one_roll)
+        count = most_dice_in_one_roll;
     if (count > 0)
         dice.resize(static_cast<size_t>(count));
 }
@@ -146,12 +149,12 @@ int roll_d6_value(const std::vector<die>&, game_state* game, player* roller, con
 
 int dice_damage(const std::string& rolled)
 {
-    int damage = 0;
+    long long damage = 0;
     for (char face : rolled) {
         if (face >= '1' && face <= '3')
             damage += face - '0';
     }
-    return damage;
+    return clamp_to_int(damage);
 }
 
 int count_blade_faces(const std::string& rolled)

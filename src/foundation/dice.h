@@ -6,6 +6,7 @@
 
 #include <boost/random/linear_congruential.hpp>
 
+#include "foundation/count_limits.h"
 #include "foundation/die.h"
 
 class game_state;
@@ -49,7 +50,8 @@ bool typed_roll_accepted(const std::string& typed, const std::vector<std::string
 // otherwise raw draws in buckets of 2^31 / (n + 1), rejecting the remainder.
 int random_int(boost::random::rand48& rng, int n);
 
-// A set of count dice (none when count is 0 or less).
+// A set of count dice (none when count is 0 or less, at most
+// most_dice_in_one_roll).
 std::vector<die> make_dice(int count);
 // The same into an existing set, reusing its storage.
 void make_dice(std::vector<die>& dice, int count);
