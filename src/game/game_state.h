@@ -676,6 +676,13 @@ public:
     // The number is also kept as an undo mark when the action is a human
     // player's (other than the undo action) and nobody is searching.
     int commit_frame(action* act);
+    // Closes the open records, when there are any, into a frame of their
+    // own (never an undo mark). A step calls it once its actions are built:
+    // what the building recorded belongs to the position, so the frame of
+    // an action then executed and undone holds that action's records only.
+    void close_open_changes() {
+        if (!changes.empty()) commit_frame(nullptr);
+    }
     // Undoes committed frames, newest first, down to and including the frame
     // with that number (every frame when none carries it). The open change
     // list is left as it is.

@@ -64,6 +64,11 @@ void game_state::run_game() {
         int frames_before = frame_counter;
         build_legal_actions();
         bool build_changed = changes.size() != open_before || frame_counter != frames_before;
+        // What building recorded belongs to the position the side is asked
+        // in, not to the action it chooses: closed into a frame of its own,
+        // no undo of a tried or chosen action takes it along. Each worker
+        // copy does the same with what its own build recorded.
+        close_open_changes();
 
         counterpart_lists* counterparts = nullptr;
         if (!worker_copies.empty()) {
@@ -71,6 +76,7 @@ void game_state::run_game() {
                 ++copy->search_depth;
                 copy->typed_rolls = typed_rolls;
                 copy->build_legal_actions();
+                copy->close_open_changes();
             }
             counterparts = &worker_counterparts;
         }

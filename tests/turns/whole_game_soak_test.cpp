@@ -16,6 +16,7 @@
 #include "game/ability_use_tally.h"
 #include "game/game_state.h"
 #include "journal/events/event_ids.h"
+#include "journal/state_change.h"
 #include "players/player.h"
 #include "support/event_recorder.h"
 #include "support/piece_directory_scope.h"
@@ -62,9 +63,12 @@ struct checking_chooser {
     }
 
     // Executes each action through the journal and undoes its frame; the
-    // generator is put back too, since the journal does not hold it.
+    // generator is put back too, since the journal does not hold it. Besides
+    // the state, the records not yet closed into a frame must be the same
+    // ones after the undo: a trial's undo must not take them along.
     void try_each(game_state* game, const std::vector<action*>& actions) {
         const std::string before = dump_state(*game);
+        const std::vector<state_change*> open_before = game->changes;
         for (action* a : actions) {
             if (a == nullptr || a->type_id == 1) continue;
             const boost::rand48 saved = game->rng;
@@ -73,7 +77,12 @@ struct checking_chooser {
             game->undo_to_frame(frame);
             game->rng = saved;
             ++trials;
-            if (dump_state(*game) != before) mismatches.push_back("turn " + std::to_string(game->turn) + ": " + text);
+            const std::string where = "turn " + std::to_string(game->turn) + ": " + text;
+            if (dump_state(*game) != before) mismatches.push_back(where);
+            if (game->changes != open_before) {
+                mismatches.push_back(where + " (open records " + std::to_string(open_before.size()) + " -> " +
+                                     std::to_string(game->changes.size()) + ")");
+            }
         }
     }
 };
@@ -165,6 +174,19 @@ TEST_F(WholeGameSoak, EveryOfferedActionUndoesExactlyAtSampledSteps) {
     game_record r = play_seeded(7, 5);
     expect_real_end(r, 7);
     EXPECT_GT(r.trials, 100);
+    EXPECT_TRUE(r.mismatches.empty()) << r.mismatches.size() << " differ, first: " << r.mismatches.front();
+}
+
+// The Driftwardens take control of enemy creatures, and the spawn phase then
+// offers the new controller the taken pieces' spawn abilities, giving them
+// their new player while the offer is built. Tried at every choice of a game
+// where that happens, each action's undo must leave the state, and the
+// records not yet closed into a frame, as they were.
+TEST_F(WholeGameSoak, EveryChoiceUndoesExactlyWhenControlOfPiecesChanges) {
+    const int seed = 2;
+    game_record r = play_seeded(seed, 1, shipped("warbands/driftwardens.txt"), shipped("warbands/example.txt"));
+    expect_real_end(r, seed);
+    EXPECT_GT(r.trials, 1000);
     EXPECT_TRUE(r.mismatches.empty()) << r.mismatches.size() << " differ, first: " << r.mismatches.front();
 }
 
