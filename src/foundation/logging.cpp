@@ -137,10 +137,20 @@ void close_log()
 
 void end_log()
 {
+    end_log_with(std::vector<std::string>());
+}
+
+void end_log_with(const std::vector<std::string>& last_lines)
+{
     std::lock_guard<std::mutex> hold(log_mutex());
+    const bool writing = !log_quiet && log_file != nullptr;
     log_quiet = true;
     if (log_file == nullptr)
         return;
+    if (writing) {
+        for (const std::string& line : last_lines)
+            std::fprintf(log_file, "%s\n", line.c_str());
+    }
     std::fflush(log_file);
     std::fclose(log_file);
     log_file = nullptr;
@@ -148,9 +158,9 @@ void end_log()
 
 namespace {
 
-// Notices go to the log only while the screen would be spoilt by them and
-// the log can take them.
-bool notices_to_log()
+// Lines for the log and the terminal both go to the log only while the
+// screen would be spoilt by them and the log can take them.
+bool lines_to_log_only()
 {
     return screen_owns_terminal && log_file != nullptr;
 }
@@ -178,7 +188,10 @@ void notice_printf(const char* format, ...)
     va_end(arguments);
 
     keep_notice(text);
-    if (notices_to_log()) {
+    // Once the log is open it takes every notice, whoever asks and whether or
+    // not the screen is drawn: a notice printed while curses draws would be
+    // written over the board.
+    if (log_file != nullptr) {
         if (!text.empty() && text.back() == '\n')
             text.pop_back();
         log_line(text);
@@ -192,7 +205,7 @@ void log_and_notice_line(const std::string& text)
 {
     log_line(text);
     keep_notice(text);
-    if (notices_to_log())
+    if (lines_to_log_only())
         return;
     std::printf("%s\n", text.c_str());
     std::fflush(stdout);

@@ -166,6 +166,21 @@ TEST_F(LoggingTest, AnEndedLogTakesNoMoreLines)
     EXPECT_EQ("last line\n", read_file(file.path()));
 }
 
+// The last lines of an ending log are written together and nothing after
+// them; a second ending writes nothing.
+TEST_F(LoggingTest, EndingTheLogWritesItsLastLines)
+{
+    temp_file file("");
+    open_log(file.path());
+    log_line("executed");
+    end_log_with({"", "----- UI events -----", "No winner; Final score: Silver 0 ---- Gold 0"});
+    testing::internal::CaptureStdout();
+    log_line("too late");
+    end_log_with({"again"});
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    EXPECT_EQ("executed\n\n----- UI events -----\nNo winner; Final score: Silver 0 ---- Gold 0\n", read_file(file.path()));
+}
+
 // While notices are kept, each distinct one is kept once, up to the limit,
 // whether it went to the log or to the terminal; printing them forgets them.
 TEST_F(LoggingTest, KeptNoticesArePrintedOnceLater)
@@ -211,9 +226,9 @@ TEST(EventEndPhrase, NamesTheMomentALastingRuleEnds)
     EXPECT_EQ(event_end_phrase(0), "UNKNOWN EVENT ID");
 }
 
-// Notices reach the terminal unless the screen owns it and the log can take
-// them; lines meant for both never reach the terminal over the screen.
-TEST_F(LoggingTest, NoticesGoToTheLogOnlyWhileTheScreenOwnsTheTerminal)
+// Notices go to the log alone once it is open, screen or not; lines meant
+// for both never reach the terminal over the screen.
+TEST_F(LoggingTest, NoticesGoToTheLogOnceItIsOpen)
 {
     temp_file file("");
     const struct {
@@ -223,7 +238,7 @@ TEST_F(LoggingTest, NoticesGoToTheLogOnlyWhileTheScreenOwnsTheTerminal)
         const char* in_log;
     } cases[] = {
         {false, false, "missing 7\nboth\nboth\n", ""},
-        {true, false, "missing 7\nboth\n", "both\n"},
+        {true, false, "both\n", "missing 7\nboth\n"},
         // No log file to take them: the terminal is the only place left.
         {false, true, "missing 7\nboth\nboth\n", ""},
         {true, true, "", "missing 7\nboth\n"},
