@@ -158,9 +158,9 @@ void end_log_with(const std::vector<std::string>& last_lines)
 
 namespace {
 
-// Lines for the log and the terminal both go to the log only while the
-// screen would be spoilt by them and the log can take them.
-bool lines_to_log_only()
+// Notices go to the log only while the screen would be spoilt by them and
+// the log can take them.
+bool notices_to_log()
 {
     return screen_owns_terminal && log_file != nullptr;
 }
@@ -188,10 +188,7 @@ void notice_printf(const char* format, ...)
     va_end(arguments);
 
     keep_notice(text);
-    // Once the log is open it takes every notice, whoever asks and whether or
-    // not the screen is drawn: a notice printed while curses draws would be
-    // written over the board.
-    if (log_file != nullptr) {
+    if (notices_to_log()) {
         if (!text.empty() && text.back() == '\n')
             text.pop_back();
         log_line(text);
@@ -205,7 +202,7 @@ void log_and_notice_line(const std::string& text)
 {
     log_line(text);
     keep_notice(text);
-    if (lines_to_log_only())
+    if (notices_to_log())
         return;
     std::printf("%s\n", text.c_str());
     std::fflush(stdout);

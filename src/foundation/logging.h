@@ -53,9 +53,10 @@ extern bool screen_owns_terminal;
 
 // A notice about the game's files and rules, such as a configuration or
 // piece file that could not be read as expected, or an ability that cannot
-// be copied. Once a log file is open it goes to the log only (as one line,
-// its final newline dropped), also from a search; before that, it is printed
-// on standard output as formatted.
+// be copied. It is printed on standard output as formatted; while the screen
+// owns the terminal and a log file is open it goes to the log instead (as
+// one line, its final newline dropped), from play and searches alike, so
+// that it does not spoil the screen.
 void notice_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // While true, notice_printf prints, logs and keeps nothing. The worker

@@ -178,7 +178,8 @@ TEST_F(LoggingTest, EndingTheLogWritesItsLastLines)
     log_line("too late");
     end_log_with({"again"});
     EXPECT_EQ("", testing::internal::GetCapturedStdout());
-    EXPECT_EQ("executed\n\n----- UI events -----\nNo winner; Final score: Silver 0 ---- Gold 0\n", read_file(file.path()));
+    EXPECT_EQ("executed\n\n----- UI events -----\nNo winner; Final score: Silver 0 ---- Gold 0\n",
+              read_file(file.path()));
 }
 
 // While notices are kept, each distinct one is kept once, up to the limit,
@@ -226,9 +227,9 @@ TEST(EventEndPhrase, NamesTheMomentALastingRuleEnds)
     EXPECT_EQ(event_end_phrase(0), "UNKNOWN EVENT ID");
 }
 
-// Notices go to the log alone once it is open, screen or not; lines meant
-// for both never reach the terminal over the screen.
-TEST_F(LoggingTest, NoticesGoToTheLogOnceItIsOpen)
+// Notices reach the terminal unless the screen owns it and the log can take
+// them; lines meant for both never reach the terminal over the screen.
+TEST_F(LoggingTest, NoticesGoToTheLogOnlyWhileTheScreenOwnsTheTerminal)
 {
     temp_file file("");
     const struct {
@@ -238,7 +239,7 @@ TEST_F(LoggingTest, NoticesGoToTheLogOnceItIsOpen)
         const char* in_log;
     } cases[] = {
         {false, false, "missing 7\nboth\nboth\n", ""},
-        {true, false, "both\n", "missing 7\nboth\n"},
+        {true, false, "missing 7\nboth\n", "both\n"},
         // No log file to take them: the terminal is the only place left.
         {false, true, "missing 7\nboth\nboth\n", ""},
         {true, true, "", "missing 7\nboth\n"},
