@@ -32,7 +32,6 @@ bool type_is_clonable(int type_id) {
 void report_not_clonable(const game_state* game, const ability& source) {
     if (!game->is_primary) return;
     notice_printf("No ability matches up to ID %d for %s\n", source.type_id, source.desc.c_str());
-    std::fflush(stdout);
 }
 
 // The record the source was built from: by the loader, for an ability of a
