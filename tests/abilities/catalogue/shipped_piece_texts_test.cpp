@@ -6,8 +6,8 @@
 // the listing of every ability's elements beside its text, written to the
 // file named by OSKELMOOR_PIECE_TEXTS:
 //
-//     OSKELMOOR_PIECE_TEXTS=/tmp/texts.txt build-test/oskelmoor_tests \
-//         --gtest_filter='ShippedPieceTexts.*'
+//     OSKELMOOR_PIECE_TEXTS=/tmp/texts.txt build-test/oskelmoor_tests
+//         --gtest_filter='ShippedPieceTexts.*'  (one command line)
 
 #include <gtest/gtest.h>
 
