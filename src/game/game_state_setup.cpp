@@ -81,10 +81,7 @@ bool game_state::setup_game(int silver_algorithm, int gold_algorithm, int phase_
 
     // The main game names each piece it cannot find; the worker copies,
     // which read the same files, stay quiet.
-    if (!load_warbands(silver_warband_file, gold_warband_file, is_primary)) {
-        message = "!! Can't start game, all pieces not found";
-        return false;
-    }
+    if (!load_warbands(silver_warband_file, gold_warband_file, is_primary, message)) return false;
     // Every piece needs a tag letter to be told apart from its twins.
     if (!warbands_fit_tag_letters(message)) return false;
     tag_warband_pieces(silver_warband, silver_tag_letters);

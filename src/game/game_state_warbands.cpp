@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "game/warband_files.h"
 
 namespace {
+
+const char* const pieces_not_found_message = "!! Can't start game, all pieces not found";
 
 // Reports each name of a side's warband that has no definition file.
 void report_missing(const std::vector<std::string>& missing, const std::string& path)
@@ -33,29 +36,54 @@ private:
     bool saved_;
 };
 
+// Whether a warband of count pieces can give each its own tag letter; if
+// not, message says so for the side.
+bool fits_tag_letters(const char* side, std::size_t count, const std::vector<char>& tag_letters,
+                      std::string& message)
+{
+    if (count <= tag_letters.size())
+        return true;
+    message = std::string(side) + " warband has " + std::to_string(count) + " pieces, at most " +
+              std::to_string(tag_letters.size()) + " can be told apart on the board";
+    return false;
+}
+
 } // namespace
 
-bool game_state::load_warbands(const std::string& silver_path, const std::string& gold_path, bool report)
+bool game_state::load_warbands(const std::string& silver_path, const std::string& gold_path, bool report,
+                               std::string& message)
 {
     // Without report (a worker copy) the notices of the piece files stay
     // unprinted: the main game's load has printed them already.
     quiet_notices_scope quiet(!report);
+    message.clear();
     silver_warband_file = silver_path;
     gold_warband_file = gold_path;
 
+    // A side's file is refused as soon as it names more pieces than can be
+    // told apart, before any of them is loaded: every name found gives a
+    // piece, and a name not found stops the game anyway.
     std::vector<std::string> missing;
-    silver_warband = load_warband(this, missing, silver_path, silver_start_zones);
+    std::vector<std::string> names = parse_warband_file(this, silver_path, silver_start_zones);
+    if (!fits_tag_letters("Silver", names.size(), silver_tag_letters, message))
+        return false;
+    silver_warband = load_pieces_by_name(missing, names);
     own_pieces.insert(own_pieces.end(), silver_warband.begin(), silver_warband.end());
     if (!missing.empty()) {
         if (report)
             report_missing(missing, silver_path);
+        message = pieces_not_found_message;
         return false;
     }
-    gold_warband = load_warband(this, missing, gold_path, gold_start_zones);
+    names = parse_warband_file(this, gold_path, gold_start_zones);
+    if (!fits_tag_letters("Gold", names.size(), gold_tag_letters, message))
+        return false;
+    gold_warband = load_pieces_by_name(missing, names);
     own_pieces.insert(own_pieces.end(), gold_warband.begin(), gold_warband.end());
     if (!missing.empty()) {
         if (report)
             report_missing(missing, gold_path);
+        message = pieces_not_found_message;
         return false;
     }
 
@@ -105,15 +133,6 @@ void game_state::tag_warband_pieces(std::vector<piece*>& warband, const std::vec
 bool game_state::warbands_fit_tag_letters(std::string& message) const
 {
     message.clear();
-    if (silver_warband.size() > silver_tag_letters.size()) {
-        message = "Silver warband has " + std::to_string(silver_warband.size()) + " pieces, at most " +
-                  std::to_string(silver_tag_letters.size()) + " can be told apart on the board";
-        return false;
-    }
-    if (gold_warband.size() > gold_tag_letters.size()) {
-        message = "Gold warband has " + std::to_string(gold_warband.size()) + " pieces, at most " +
-                  std::to_string(gold_tag_letters.size()) + " can be told apart on the board";
-        return false;
-    }
-    return true;
+    return fits_tag_letters("Silver", silver_warband.size(), silver_tag_letters, message) &&
+           fits_tag_letters("Gold", gold_warband.size(), gold_tag_letters, message);
 }

@@ -22,6 +22,7 @@
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "journal/hooks/hook_list.h"
+#include "journal/hooks/victory_point_award.h"
 #include "players/player.h"
 #include "support/test_game.h"
 #include "support/trigger_fixture.h"
@@ -238,6 +239,40 @@ TEST(PhaseTriggers, SpawnPhaseSkippedComparesWithTheAbilitysPlayer) {
     EXPECT_FALSE(own.test_trigger(&b.g, &a, nullptr, &resolve));
     EXPECT_TRUE(other.test_trigger(&b.g, &a, nullptr, &resolve));
     EXPECT_TRUE(resolve);
+}
+
+// The filter compares whatever data its ability's event carries with the
+// ability's player: another event's player is compared the same way, and
+// data that is no player is another player than the ability's.
+TEST(PhaseTriggers, SpawnPhaseSkippedAnswersForAnyEvent) {
+    turn_board b;
+    trigger_spawn_phase_skipped_for_player own(true);
+    trigger_spawn_phase_skipped_for_player other(false);
+    const struct {
+        const char* name;
+        int event_id;
+        void* data;
+        bool own_answer;
+    } cases[] = {
+        {"victory point to the ability's player", EVENT_ID_VICTORY_POINT_AWARDED, &b.t.gold, true},
+        {"victory point to the other player", EVENT_ID_VICTORY_POINT_AWARDED, &b.t.silver, false},
+        {"a phase id", EVENT_ID_PHASE_ENTER, reinterpret_cast<void*>(static_cast<long>(PHASE_ID_CONQUEST)), false},
+        {"no data", EVENT_ID_TURN_ENDED, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.own_answer, b.ask(own, b.brute, c.event_id, c.data));
+        EXPECT_EQ(!c.own_answer, b.ask(other, b.brute, c.event_id, c.data));
+    }
+
+    // Raised by the game: Brute's ability, acting for Gold, hears each
+    // award and passes only Gold's.
+    test_triggered_ability a(b.brute, EVENT_ID_VICTORY_POINT_AWARDED, {&own});
+    a.player = &b.t.gold;
+    trigger_probe probe(b.g, EVENT_ID_VICTORY_POINT_AWARDED, own, a);
+    award_victory_points(b.g.victory_point_award_modifiers, &b.g, 1, &b.t.silver, nullptr);
+    award_victory_points(b.g.victory_point_award_modifiers, &b.g, 1, &b.t.gold, nullptr);
+    EXPECT_EQ("-+", probe.heard());
 }
 
 }  // namespace

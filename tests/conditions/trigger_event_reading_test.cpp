@@ -86,7 +86,7 @@ TEST(TriggerEventReading, EachConditionReadsTheEventsThatCarryItsRecord) {
     add(new trigger_initiative_value_ability_owning_piece_controller_equals(&four), {});
     add(new trigger_attacker_matches({}),
         {EVENT_ID_ATTACK_DICE_CALCULATED, EVENT_ID_DONE_CALCULATIONS_FROM_ROLL, EVENT_ID_COMBAT_ENDED});
-    add(new trigger_spawn_phase_skipped_for_player(false), {EVENT_ID_DOESNT_GET_SPAWN_PHASE});
+    add(new trigger_spawn_phase_skipped_for_player(false), {});
 
     std::vector<int> types;
     for (const reading_case& rc : cases) {

@@ -204,6 +204,9 @@ TEST(GameStart, StartUpFailuresSayWhyOnTheTerminal)
          {"-d", shipped_pieces, "-s", example, "-g", "unknown.txt"},
          {"Piece Glass Basilisk wasn't found, please check spelling in warband file unknown.txt",
           "!! Can't start game: !! Can't start game, all pieces not found"}},
+        {"warband too long to tell its pieces apart",
+         {"-d", shipped_pieces, "-s", "long.txt", "-g", example},
+         {"!! Can't start game: Silver warband has 1600 pieces, at most 26 can be told apart on the board"}},
         {"empty warband",
          {"-d", shipped_pieces, "-s", "comments.txt", "-g", example},
          {"Silver warband file comments.txt names no piece",
@@ -223,6 +226,9 @@ TEST(GameStart, StartUpFailuresSayWhyOnTheTerminal)
         run.directory.write("four.txt", "Reed Stalker\nReed Stalker\nReed Stalker\nReed Stalker\n");
         run.directory.write("unknown.txt", "Mirewyrm\nGlass Basilisk\n");
         run.directory.write("comments.txt", "# nobody yet\n\n");
+        std::string long_warband;
+        for (int i = 0; i < 1600; ++i) long_warband += "Reed Stalker % ZONE_C3\n";
+        run.directory.write("long.txt", long_warband);
         run.directory.write("no_pieces/test/readme.txt", "no piece files here\n");
         std::vector<std::string> args = c.args;
         args.push_back("-n");

@@ -53,7 +53,8 @@ TEST(PiecePlacement, WarbandsStartInTheirZonesOrReserves)
     piece_directory_scope scope(fixture_pieces_directory());
     two_player_game g;
     game_state& game = g.game;
-    ASSERT_TRUE(game.load_warbands(fixture_warbands + "/good.txt", fixture_warbands + "/good.txt", false));
+    std::string message;
+    ASSERT_TRUE(game.load_warbands(fixture_warbands + "/good.txt", fixture_warbands + "/good.txt", false, message));
     game.tag_warband_pieces(game.silver_warband, silver_tag_letters);
     game.tag_warband_pieces(game.gold_warband, gold_tag_letters);
     const std::vector<piece*> silver_file_order = game.silver_warband;

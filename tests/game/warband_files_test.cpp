@@ -236,7 +236,9 @@ TEST(Warbands, LoadingIndexesSilverThenGold)
 {
     piece_directory_scope scope(fixture_pieces_directory());
     game_state game(true);
-    EXPECT_TRUE(game.load_warbands(fixture_warbands + "/good.txt", fixture_warbands + "/good.txt", true));
+    std::string message = "stale";
+    EXPECT_TRUE(game.load_warbands(fixture_warbands + "/good.txt", fixture_warbands + "/good.txt", true, message));
+    EXPECT_EQ(message, "");
     EXPECT_EQ(game.silver_warband_file, fixture_warbands + "/good.txt");
     ASSERT_EQ(game.silver_warband.size(), 4u);
     ASSERT_EQ(game.gold_warband.size(), 4u);
@@ -259,7 +261,9 @@ TEST(Warbands, MissingNamesStopTheLoadingAndAreReportedOnRequest)
         game_state game(true);
         log_capture log;
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(game.load_warbands(missing, good, true));
+        std::string message;
+        EXPECT_FALSE(game.load_warbands(missing, good, true, message));
+        EXPECT_EQ(message, "!! Can't start game, all pieces not found");
         std::string printed = testing::internal::GetCapturedStdout();
         const std::string expected = "Piece No Such Piece wasn't found, please check spelling in warband file " +
                                      missing + "\nPiece Nor This One wasn't found, please check spelling in "
@@ -273,10 +277,43 @@ TEST(Warbands, MissingNamesStopTheLoadingAndAreReportedOnRequest)
         game_state game(true);
         log_capture log;
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(game.load_warbands(good, missing, false));
+        std::string message;
+        EXPECT_FALSE(game.load_warbands(good, missing, false, message));
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
         EXPECT_EQ(game.silver_warband.size(), 4u);
         EXPECT_EQ(log.text().find("wasn't found"), std::string::npos);
+    }
+}
+
+// A file naming more pieces than there are tag letters is refused before
+// any piece is loaded: its unknown names are never looked up.
+TEST(Warbands, TooManyNamesAreRefusedBeforeLoading)
+{
+    piece_directory_scope scope(fixture_pieces_directory());
+    const std::string good = fixture_warbands + "/good.txt";
+    std::string unknown;
+    for (int i = 0; i < 27; ++i)
+        unknown += "No Such Piece\n";
+    const temp_file too_long(unknown, ".txt");
+    const struct {
+        std::string silver, gold, message;
+        std::size_t silver_pieces;
+    } cases[] = {
+        {too_long.path(), good, "Silver warband has 27 pieces, at most 26 can be told apart on the board", 0},
+        {good, too_long.path(), "Gold warband has 27 pieces, at most 26 can be told apart on the board", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        game_state game(true);
+        log_capture log;
+        testing::internal::CaptureStdout();
+        std::string message;
+        EXPECT_FALSE(game.load_warbands(c.silver, c.gold, true, message));
+        EXPECT_EQ(testing::internal::GetCapturedStdout().find("wasn't found"), std::string::npos);
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(game.silver_warband.size(), c.silver_pieces);
+        EXPECT_TRUE(game.gold_warband.empty());
+        EXPECT_TRUE(game.all_pieces.empty());
     }
 }
 
@@ -329,10 +366,10 @@ TEST(ShippedData, ExampleWarbandLoadsAndIsLegal)
                      p->activated_abilities.empty())
             << entry.first;
     }
-    ASSERT_TRUE(game.load_warbands(source + "/warbands/example.txt", source + "/warbands/example.txt", true));
+    std::string error;
+    ASSERT_TRUE(game.load_warbands(source + "/warbands/example.txt", source + "/warbands/example.txt", true, error));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(log.text(), "");
-    std::string error;
     EXPECT_EQ(check_warband(&game, game.silver_warband, error), WARBAND_LEGAL) << error;
     EXPECT_GT(game.silver_warband.size(), 0u);
     EXPECT_TRUE(game.warbands_fit_tag_letters(error));

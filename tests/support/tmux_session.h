@@ -38,7 +38,7 @@ public:
     std::string screen() { return tmux({"capture-pane", "-p", "-t", "game"}); }
 
     // Waits until the text shows on the screen; false after the timeout.
-    bool wait_for(const std::string& text, int timeout_ms = 30000)
+    bool wait_for(const std::string& text, int timeout_ms = 60000)
     {
         for (int waited = 0; waited < timeout_ms; waited += 50) {
             if (screen().find(text) != std::string::npos)

@@ -1,5 +1,8 @@
 #include "abilities/library/restrictions/provoke.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -30,11 +33,11 @@ void provoke::bind(game_state*, const std::vector<piece*>&) {
     };
 }
 
-void provoke::reset(game_state*) {}
+void provoke::reset(game_state* game) { game->journal_set_int(&activations, activations + 1); }
 
 bool provoke::resolve(game_state* game) {
-    game->journal_set_int(&activations, activations + 1);
-    if (activations == 1) {
+    const std::vector<bool_player_hook*>& replacing = game->can_goto_next_phase_checks.layers[HOOK_LAYER_REPLACE];
+    if (std::find(replacing.begin(), replacing.end(), &shift_hook) == replacing.end()) {
         event_entity::add_event_listener(game, EVENT_ID_TURN_ENDED, &turn_end_listener);
         register_hook(game, game->can_goto_next_phase_checks, HOOK_LAYER_REPLACE, &shift_hook);
     }

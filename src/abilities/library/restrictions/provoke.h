@@ -15,25 +15,30 @@
 // list, registered by the first resolution of the turn and taken away,
 // with its turn-end listener, when the turn ends.
 //
-// Activations are counted when they resolve: an activation that never
-// resolves registers nothing and leaves nothing to lift.
+// Activations are counted when they are accepted (reset), before the
+// ability resolves. A resolution registers the restriction unless it is in
+// force already: when every accepted activation resolves before the next
+// is accepted, that is the resolution of the turn's first activation. An
+// activation accepted without resolving (a nested Provoke whose trigger is
+// announced but not run) therefore cannot keep later ones from provoking.
 class provoke : public activated_ability {
 public:
     static const int class_type_id = ABILITY_TYPE_PROVOKE;
 
     event_listener turn_end_listener;
     bool_player_hook shift_hook;
-    // Resolutions since the restriction was last lifted (journaled).
+    // Activations since the restriction was last lifted (journaled).
     int activations;
 
     provoke(piece* owner, int activation_type, int activation_cost);
     ~provoke() override;
 
     void bind(game_state* game, const std::vector<piece*>& all_pieces) override;
-    // Keeps the context piece and zone: the ability chooses nothing.
+    // Counts the activation; keeps the context piece and zone, as the
+    // ability chooses nothing.
     void reset(game_state* game) override;
-    // Counts the resolution, registers the restriction on the first of the
-    // turn, and reports. Always false.
+    // Registers the restriction unless it is in force, and reports. Always
+    // false.
     bool resolve(game_state* game) override;
 
     // No shifting for the opponent in a first action phase while one of

@@ -12,7 +12,6 @@
 #include "abilities/library/scoring/gain_conquest_points_triggered.h"
 #include "abilities/library/scoring/oskellord.h"
 #include "abilities/library/scoring/thornwarren_ability.h"
-#include "foundation/enumerations.h"
 
 namespace scoring_builders {
 
@@ -40,13 +39,7 @@ ability* build_gain_conquest_points_triggered(const ability_record& r, piece* ow
                                               r.text(4));
 }
 
-// Thornwarren counts its spawns by the X of a variable-cost activation; any
-// other activation carries no X, so the element is refused.
-ability* build_thornwarren_ability(const ability_record& r, piece* owner, std::string& refusal) {
-    if (r.integer(0) != ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE) {
-        refusal = "act_type is not ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE";
-        return nullptr;
-    }
+ability* build_thornwarren_ability(const ability_record& r, piece* owner, std::string&) {
     return new thornwarren_ability(owner, r.integer(0), r.integer(1));
 }
 

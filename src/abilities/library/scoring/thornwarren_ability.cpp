@@ -40,9 +40,12 @@ bool thornwarren_ability::has_valid_target(game_state* game) {
 }
 
 void thornwarren_ability::reset(game_state* game) {
-    game->journal_set_int(&remaining, x_payment);
-    // An X of 0 (or none) pays for no spawn at all.
-    game->journal_set_int(&state, x_payment > 0 ? offer_step : finished_step);
+    // Only a variable-cost activation sets the X; another activation leaves
+    // the X of an earlier one (or none) behind, which is not read.
+    const int spawns = is_spawn_variable() ? x_payment : 1;
+    game->journal_set_int(&remaining, spawns);
+    // An X of 0 pays for no spawn at all.
+    game->journal_set_int(&state, spawns > 0 ? offer_step : finished_step);
     game->journal_set_zone(&spawn_cell, owner->zone);
 }
 

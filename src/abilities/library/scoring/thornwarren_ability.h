@@ -10,6 +10,8 @@
 // controller spawn up to X Murrow pieces from their reserves straight into
 // the cell where the location stood when the ability was activated, paying
 // each piece's spawn cost under the usual spawn, entry and stacking rules.
+// A piece file may give it any other activation type; such an activation
+// pays no X and allows one spawn.
 //
 // Each step offers one spawn per eligible piece name, in name order, and a
 // pass beside them; the options are rebuilt from the game at every step.
@@ -35,9 +37,9 @@ public:
     // A piece of the Murrow lineage waits in the reserves of the owner's
     // controller; only the lineage is asked.
     bool has_valid_target(game_state* game) override;
-    // A new resolution: remaining := the X paid, the offering step, and the
-    // owner's cell as the spawn cell (journaled). The chosen piece and zone
-    // are left alone.
+    // A new resolution: remaining := the X paid (1 for an activation that
+    // pays no X), the offering step, and the owner's cell as the spawn cell
+    // (journaled). The chosen piece and zone are left alone.
     void reset(game_state* game) override;
     // One step: the spawn options and the pass, answering true; or, with
     // nothing to offer or once finished, false.

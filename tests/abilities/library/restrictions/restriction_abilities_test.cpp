@@ -158,16 +158,35 @@ TEST_F(Restrictions, ProvokeKeepsTheOpponentFromShiftingInHisFirstActionPhaseWhi
     t.set_phase(PHASE_ID_ACTION1_P1);
 }
 
-// An activation that never resolves counts nothing.
-TEST_F(Restrictions, ProvokeCountsOnlyResolutions) {
+// Each activation counts when it is accepted, before the ability
+// resolves; the resolution puts the restriction in force. One accepted but
+// never resolved does not keep a later one from provoking.
+TEST_F(Restrictions, ProvokeCountsItsActivationWhenAccepted) {
     piece* brute = seat("provoking_brute.qpd", &t.silver);
-    settle();
+    add_creature(&t.gold, "Foe", "ZONE_C3");
+    settle(PHASE_ID_ACTION1_P1);
     provoke* keyword = static_cast<provoke*>(brute->activated_abilities[0]);
-    keyword->reset(&g);
-    keyword->reset(&g);
-    EXPECT_EQ(0, keyword->activations);
-    activate(keyword);
+    const std::size_t hooks = layer_size(HOOK_LAYER_REPLACE);
+    activate_unpaid(g, &t.silver, keyword);
     EXPECT_EQ(1, keyword->activations);
+    EXPECT_EQ(hooks, layer_size(HOOK_LAYER_REPLACE));
+    offers();
+    EXPECT_EQ(hooks + 1, layer_size(HOOK_LAYER_REPLACE));
+    event_entity::notify_event(EVENT_ID_TURN_ENDED, &g, nullptr);
+    EXPECT_EQ(0, keyword->activations);
+
+    keyword->reset(&g);
+    EXPECT_EQ(1, keyword->activations);
+    EXPECT_EQ(hooks, layer_size(HOOK_LAYER_REPLACE));
+    activate(keyword);
+    EXPECT_EQ(2, keyword->activations);
+    EXPECT_EQ(hooks + 1, layer_size(HOOK_LAYER_REPLACE));
+    t.set_phase(PHASE_ID_ACTION1_P2);
+    EXPECT_FALSE(run_can_goto_next_phase_checks(g.can_goto_next_phase_checks, &g, &t.gold));
+    event_entity::notify_event(EVENT_ID_TURN_ENDED, &g, nullptr);
+    EXPECT_EQ(0, keyword->activations);
+    EXPECT_EQ(hooks, layer_size(HOOK_LAYER_REPLACE));
+    t.set_phase(PHASE_ID_ACTION1_P1);
 }
 
 TEST_F(Restrictions, ShackleBarsTheStrikeAndPullsEnemiesUntilFinished) {

@@ -18,6 +18,7 @@
 #include "actions/action_activate_x_cost_ability.h"
 #include "actions/action_destroy.h"
 #include "foundation/dice.h"
+#include "foundation/enumerations.h"
 #include "foundation/rules_config.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -192,20 +193,35 @@ TEST_F(Scoring, EachTypeLoadsWithItsLabelAndTheListedOnesAreCopied) {
     }
 }
 
-TEST_F(Scoring, TheBuildersRefuseAThornwarrenWithoutAVariableCost) {
-    const temp_file file(
-        "<?xml version=\"1.0\" ?><piece><name>Bad Warren</name><is_location>true</is_location>"
-        "<spawn_cost>1</spawn_cost><util_name>bad_warren</util_name><activated_abilities><activated_ability>"
-        "<type>ABILITY_TYPE_THORNWARREN_ABILITY</type><act_type>ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN</act_type>"
-        "<act_cost>ACTIVATED_ABILITY_ACTIVATION_COST_0_SPAWN_POINTS</act_cost></activated_ability>"
-        "</activated_abilities></piece>",
-        ".qpd");
-    piece_file_read read = read_piece_file_capturing(file.path());
-    ASSERT_NE(nullptr, read.p);
-    EXPECT_TRUE(read.p->activated_abilities.empty());
-    EXPECT_NE(std::string::npos,
-              read.printed.find("act_type is not ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE, ability skipped"))
-        << read.printed;
+TEST_F(Scoring, ThornwarrenBuildsWithAnyActivationType) {
+    const struct {
+        const char* name;
+        int value;
+    } types[] = {
+        {"ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_COMBAT", ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_COMBAT},
+        {"ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_NON_COMBAT", ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_NON_COMBAT},
+        {"ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN", ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN},
+        {"ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE", ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE},
+        {"ACTIVATED_ABILITY_ACTIVATION_TYPE_SHIELD", ACTIVATED_ABILITY_ACTIVATION_TYPE_SHIELD},
+    };
+    for (const auto& type : types) {
+        SCOPED_TRACE(type.name);
+        const temp_file file(
+            std::string("<?xml version=\"1.0\" ?><piece><name>Any Warren</name><is_location>true</is_location>"
+                        "<spawn_cost>1</spawn_cost><util_name>any_warren</util_name><activated_abilities>"
+                        "<activated_ability><type>ABILITY_TYPE_THORNWARREN_ABILITY</type><act_type>") +
+                type.name +
+                "</act_type><act_cost>ACTIVATED_ABILITY_ACTIVATION_COST_0_SPAWN_POINTS</act_cost>"
+                "</activated_ability></activated_abilities></piece>",
+            ".qpd");
+        piece_file_read read = read_piece_file_capturing(file.path());
+        ASSERT_NE(nullptr, read.p);
+        EXPECT_EQ("", read.printed);
+        ASSERT_EQ(1u, read.p->activated_abilities.size());
+        const activated_ability* a = read.p->activated_abilities[0];
+        EXPECT_EQ(ABILITY_TYPE_THORNWARREN_ABILITY, a->type_id);
+        EXPECT_EQ(type.value, a->activation_type);
+    }
 }
 
 TEST_F(Scoring, DestroyingAnOskelLordCostsItsControllerOneVictoryPoint) {
@@ -396,6 +412,30 @@ TEST_F(Scoring, ThornwarrenSpawnsUpToXMurrowPiecesIntoItsCell) {
     EXPECT_EQ(warren->zone, f.find("Murrow Sapper")->zone);
     EXPECT_EQ(g->silver_reserves, f.find("Murrow Digger", 1)->zone);
     EXPECT_EQ(g->silver_reserves, f.find("Thorn Grub")->zone);
+}
+
+// An activation that pays no X allows one spawn.
+TEST_F(Scoring, ThornwarrenWithAFixedCostSpawnsOnce) {
+    piece* warren = f.find("Thornwarren");
+    thornwarren_ability* a = static_cast<thornwarren_ability*>(warren->activated_abilities[0]);
+    a->activation_type = ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN;
+    a->player = silver;
+    silver->spawn_pool->add_points(g, 10, false);
+    open_warren_cell();
+    settle();
+    activate_unpaid(*g, silver, a);
+    EXPECT_EQ(1, a->remaining);
+    EXPECT_EQ(warren->zone, a->spawn_cell);
+    const texts first = next_offer(a);
+    ASSERT_EQ(3u, first.size());
+    EXPECT_EQ("Spawn Murrow Digger (F) in [B4]", first[0]);
+    g->execute_action(g->legal_actions[0]);
+    EXPECT_EQ(0, a->remaining);
+    EXPECT_EQ(thornwarren_ability::finished_step, a->state);
+    play_offers(*g, false);
+    EXPECT_EQ(warren->zone, f.find("Murrow Digger")->zone);
+    EXPECT_EQ(g->silver_reserves, f.find("Murrow Digger", 1)->zone);
+    EXPECT_EQ(g->silver_reserves, f.find("Murrow Sapper")->zone);
 }
 
 TEST_F(Scoring, ThornwarrenEndsOnAPassOrWhenNothingQualifies) {
