@@ -55,8 +55,10 @@ bool action_disrupt::execute(game_state* game, action_group_list& out) {
         no_destination(game, out);
         return false;
     }
-    // With forward_to_parent the parent hears of this action (which reports
-    // no outcome) and then of the chosen destination, which carries it.
+    // With forward_to_parent the chosen destination reports to the parent in
+    // this action's place: the parent hears of the disruption once, with its
+    // outcome, and not first of this action, which has none.
+    if (forward_to_parent && parent != nullptr) set_parent(game, nullptr);
     game->unmark_piece(piece, true);
     out.push_back(game->make_action_group(alternatives));
     return false;

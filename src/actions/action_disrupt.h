@@ -19,9 +19,10 @@ public:
     static constexpr int class_type_id = 17;
 
     ::piece* piece;
-    // When set, the destination choices report to this action's parent as
-    // well, so that after hearing of this action (no outcome yet) it learns
-    // whether the disruption happened.
+    // When set, the destination choices report to this action's parent
+    // instead of to this action, which then reports to nobody: the parent
+    // hears once, from the chosen destination, whether the disruption
+    // happened. With no destination to offer, this action reports itself.
     bool forward_to_parent;
     // Scratch lists, rebuilt at each execution.
     std::vector<::zone*> cells;

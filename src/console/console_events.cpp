@@ -68,6 +68,8 @@ const int console_event_ids[] = {
     206,
     EVENT_ID_VICTORY_POINT_AWARDED,
     603,
+    // The game loop's end line: who won and why, or that nobody did.
+    EVENT_ID_GAME_OVER,
 };
 
 bool anyone_searching(const game_state* game) {

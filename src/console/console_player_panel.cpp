@@ -48,7 +48,7 @@ int ui_panel_conquest_value(game_state* game, player* who) {
         std::vector<const zone*> counted;
         for (piece* p : who->pieces) {
             zone* cell = p->zone;
-            if (cell == nullptr || cell->id <= ZONE_GOLD_GRAVEYARD || !game->is_scoring_cell(cell, who))
+            if (cell == nullptr || cell->id <= ZONE_GOLD_GRAVEYARD || !game->counts_for_conquest(cell, who))
                 continue;
             if (!run_can_claim_checks(game->can_claim_checks, game, p))
                 continue;

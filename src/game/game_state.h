@@ -460,10 +460,16 @@ public:
     // The zone of an enumeration name ("ZONE_C3"); a name that is not a
     // zone's gives Silver's reserves.
     zone* get_zone_by_name(const std::string& name);
-    // Whether the zone is a scoring cell for the player's side, from
-    // scoring_cell_masks, so that a cell an effect makes a scoring cell
-    // counts everywhere.
+    // Whether the zone is a scoring cell for the player's side by the rules
+    // configuration: the zone's own flag, false off the board. A claim
+    // effect does not change it, so the conditions and rules that ask about
+    // scoring cells see the configured ones only.
     bool is_scoring_cell(const zone* z, const player* p) const;
+    // Whether the cell counts for the player's conquest: its bit in
+    // scoring_cell_masks, which holds the configured scoring cells and the
+    // cells a claim effect adds while it lasts. Conquest scoring and what
+    // the screen shows of it read this.
+    bool counts_for_conquest(const zone* z, const player* p) const;
 
     // --- The outcome ---
     // The winner when one is set; otherwise the side ahead on victory

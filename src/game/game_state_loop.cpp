@@ -123,6 +123,10 @@ void game_state::run_game() {
                std::to_string(victory_points[0]) + " -- " + gold_player->name + " " +
                std::to_string(victory_points[1]);
     }
+    // The end line goes to the record as well as to the listeners, so that
+    // the log says how the game ended, the reason of a win by an ability
+    // included, also when no end screen writes the event lines.
+    if (is_primary) log_line(text);
     event_entity::raise_event(EVENT_ID_GAME_OVER, this, text, nullptr);
 }
 

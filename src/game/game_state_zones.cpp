@@ -10,5 +10,9 @@ zone* game_state::get_zone_by_name(const std::string& name) {
 }
 
 bool game_state::is_scoring_cell(const zone* z, const player* p) const {
+    return z->scoring_cell[p->is_silver ? 0 : 1];
+}
+
+bool game_state::counts_for_conquest(const zone* z, const player* p) const {
     return (scoring_cell_masks[p->is_silver ? 0 : 1] & z->mask) != 0;
 }

@@ -22,7 +22,7 @@ int phase_conquest::conquest_points(game_state* game, player* p) {
     if (run_scores_conquest_for_claiming_checks(game->scores_conquest_for_claiming_checks, game, p)) {
         for (piece* claimant : p->pieces) {
             zone* z = claimant->zone;
-            if (z == nullptr || !game->is_scoring_cell(z, p)) continue;
+            if (z == nullptr || !game->counts_for_conquest(z, p)) continue;
             if (!run_can_claim_checks(game->can_claim_checks, game, claimant)) continue;
             claims += run_claim_conquest_bonus_modifiers(game->claim_conquest_bonus_modifiers, game, z, claimant);
             unsigned bit = 1u << z->id;

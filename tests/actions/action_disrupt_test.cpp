@@ -143,30 +143,52 @@ TEST_F(ActionDisruptTest, APieceThatCanNeitherMoveNorBeDestroyedStaysAndCountsAs
     game->current_battle = nullptr;
 }
 
-TEST_F(ActionDisruptTest, ForwardedChoicesReportTheRealOutcomeToTheParent) {
+TEST_F(ActionDisruptTest, ForwardedChoicesReportTheRealOutcomeToTheParentOnce) {
     scripted_action parent("composite", &g.gold);
     test_activated_ability ab(warden, ACTIVATED_ABILITY_ACTIVATION_TYPE_SHIELD, 0);
     action_disrupt* disrupt = disrupt_action(raider, true);
     disrupt->parent = &parent;
+    const int frame = game->frame_counter + 1;  // the frame the disruption closes
 
     game->execute_action(disrupt);
-    // The disruption itself reports first, without an outcome.
-    ASSERT_EQ(1u, parent.heard.size());
-    EXPECT_EQ(disrupt, parent.heard[0].child);
-    EXPECT_EQ(&parent, disrupt->parent);
+    // The chosen destination reports in the disruption's place: the
+    // disruption itself, which has no outcome, reports to nobody.
+    EXPECT_TRUE(parent.heard.empty());
+    EXPECT_EQ(nullptr, disrupt->parent);
     ASSERT_EQ(3u, offered().size());  // E5, D1, C4
     action* chosen = offered_action(0);
     EXPECT_EQ(&parent, chosen->parent);
 
     game->execute_action(chosen);
-    ASSERT_EQ(2u, parent.heard.size());
-    EXPECT_EQ(chosen, parent.heard[1].child);
+    ASSERT_EQ(1u, parent.heard.size());
+    EXPECT_EQ(chosen, parent.heard[0].child);
     EXPECT_TRUE(get_piece_action_target(game, chosen, &ab));
     EXPECT_EQ(raider, ab.context_piece);
     // The disruption action alone reports false, with its piece.
     ab.context_piece = nullptr;
     EXPECT_FALSE(get_piece_action_target(game, disrupt, &ab));
     EXPECT_EQ(raider, ab.context_piece);
+
+    // Its parent link comes back with the undo.
+    game->undo_to_frame(frame);
+    EXPECT_EQ(&parent, disrupt->parent);
+}
+
+// With nowhere to go, a forwarding disruption reports itself (no outcome),
+// and the destruction offered instead reports to nobody.
+TEST_F(ActionDisruptTest, AForwardingDisruptionWithNoDestinationReportsItselfOnce) {
+    allow_only({});
+    scripted_action parent("composite", &g.gold);
+    action_disrupt* disrupt = disrupt_action(raider, true);
+    disrupt->parent = &parent;
+
+    game->execute_action(disrupt);
+    ASSERT_EQ(1u, parent.heard.size());
+    EXPECT_EQ(disrupt, parent.heard[0].child);
+    EXPECT_EQ(&parent, disrupt->parent);
+    ASSERT_EQ(std::vector<std::string>{"Destroy Raider (A)"}, offered());
+    game->execute_action(offered_action(0));
+    EXPECT_EQ(1u, parent.heard.size());
 }
 
 TEST_F(ActionDisruptTest, TheAnnouncementMayHoldOrCancelTheMove) {

@@ -30,6 +30,7 @@
 #include "game/zone.h"
 #include "journal/hooks/hook_list.h"
 #include "support/condition_board.h"
+#include "support/scoring_cells.h"
 
 namespace {
 
@@ -96,8 +97,9 @@ TEST(AbilityPiecePlaceConditions, WhereTheAbilitysPieceStandsForItsCurrentContro
     for (const place_case& c : cases) {
         SCOPED_TRACE(c.name);
         condition_board b;
-        b.game.scoring_cell_masks[0] = b.at("C3")->mask;
-        b.game.scoring_cell_masks[1] = b.at("C4")->mask;
+        clear_scoring_cells(b.game);
+        set_rules_scoring_cell(b.game, b.at("C3"), 0);
+        set_rules_scoring_cell(b.game, b.at("C4"), 1);
         c.change(b);
         EXPECT_EQ(c.expected, place_answers(b, &b.seer_ability));
     }

@@ -24,6 +24,7 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "support/condition_board.h"
+#include "support/scoring_cells.h"
 
 namespace {
 
@@ -182,9 +183,9 @@ TEST(MatchCountConditions, EachScoringCellOfTheSideMustHoldAMatchingPiece) {
     for (const cell_case& c : cases) {
         SCOPED_TRACE(c.name);
         condition_board b;
-        b.game.scoring_cell_masks[0] = b.game.scoring_cell_masks[1] = 0;
-        for (const std::string& cell : c.silver_cells) b.game.scoring_cell_masks[0] |= b.at(cell)->mask;
-        for (const std::string& cell : c.gold_cells) b.game.scoring_cell_masks[1] |= b.at(cell)->mask;
+        clear_scoring_cells(b.game);
+        for (const std::string& cell : c.silver_cells) set_rules_scoring_cell(b.game, b.at(cell), 0);
+        for (const std::string& cell : c.gold_cells) set_rules_scoring_cell(b.game, b.at(cell), 1);
         if (c.seer_to_gold) b.seer->controller = &b.gold;
         std::vector<piece*> matching = c.matching(b);
         accepts filter(matching);

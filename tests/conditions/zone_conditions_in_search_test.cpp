@@ -53,6 +53,7 @@
 #include "players/alpha_beta_search.h"
 #include "support/allocation_counter.h"
 #include "support/condition_board.h"
+#include "support/scoring_cells.h"
 #include "support/state_dump.h"
 #include "support/zeroed_eval_tables.h"
 
@@ -103,7 +104,7 @@ TEST(ZoneConditionsInSearch, AWarmSearchThroughZoneFilteredMovesAllocatesNothing
     zeroed_eval_tables scores;
     condition_board b;
     b.t.start_action_phase(8);
-    b.game.scoring_cell_masks[0] = b.at("E5")->mask;
+    set_rules_scoring_cell(b.game, b.at("E5"), 0);
     b.silver.is_searching = true;
 
     piece_is_enemy enemy;

@@ -52,6 +52,7 @@
 #include "game/zone.h"
 #include "support/allocation_counter.h"
 #include "support/condition_board.h"
+#include "support/scoring_cells.h"
 #include "support/test_abilities.h"
 
 namespace {
@@ -314,10 +315,10 @@ TEST(ZoneConditions, ClosenessToAMissingCellLeavesTheZoneMapAlone) {
 void scoring_cells(condition_board& b, zone_args&) {
     zone* c3 = b.at("C3");
     zone* d4 = b.at("D4");
-    c3->scoring_cell[0] = true;
-    d4->scoring_cell[1] = true;
-    b.game.scoring_cell_masks[0] = c3->mask;
-    b.game.scoring_cell_masks[1] = d4->mask;
+    clear_scoring_cells(b.game);
+    for (zone* cell : b.game.cells) cell->conquest_value[0] = cell->conquest_value[1] = 0;
+    set_rules_scoring_cell(b.game, c3, 0);
+    set_rules_scoring_cell(b.game, d4, 1);
     c3->conquest_value[0] = 2;
     d4->conquest_value[0] = d4->conquest_value[1] = 1;
 }
@@ -352,11 +353,12 @@ TEST(ZoneConditions, IdentityOwnershipAndOccupancy) {
         exactly("not a portal", make<zone_is_non_portal>(), as_placed, all_but({"A5", "C1", "C5", "E1"})),
         exactly("Silver's scoring cells", make<zone_is_scoring_cell>(-1), scoring_cells, {"C3"}),
         exactly("Gold's scoring cells", make<zone_is_scoring_cell>(-1), both(scoring_cells, gold_player), {"D4"}),
-        exactly("a cell the masks claim counts", make<zone_is_scoring_cell>(-1),
+        // A claim adds a cell to the masks for conquest only.
+        exactly("a cell only the masks claim does not count", make<zone_is_scoring_cell>(-1),
                 both(scoring_cells, [](condition_board& b, zone_args&) {
                     b.game.scoring_cell_masks[0] |= b.at("E5")->mask;
                 }),
-                {"C3", "E5"}),
+                {"C3"}),
         exactly("scoring cells of no player", make<zone_is_scoring_cell>(-1), both(scoring_cells, no_player), {}),
         exactly("conquest value 0 for either side", make<zone_is_scoring_cell>(0), scoring_cells, all_but({"D4"})),
         exactly("conquest value 2", make<zone_is_scoring_cell>(2), both(scoring_cells, gold_player), {"C3"}),

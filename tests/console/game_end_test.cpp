@@ -1,7 +1,8 @@
 // Runs the built program on a seeded game between two computer opponents in a
 // pseudo-terminal: the game plays to its end and the program prints the final
-// result, the same seed replays the same game, and a termination signal in
-// the middle of the game ends it at once with the result so far.
+// result, the same seed replays the same game, a win by an ability shows its
+// reason, and a termination signal in the middle of the game ends it at once
+// with the result so far.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "support/pty_session.h"
 #include "support/temp_dir.h"
 #include "support/text_file.h"
+#include "support/tmux_session.h"
 
 namespace {
 
@@ -112,6 +114,28 @@ TEST(GameEnd, SeededComputerGameEndsWithTheFinalResultAndReplaysIdentically)
         logs.push_back(log);
     }
     EXPECT_TRUE(logs[0] == logs[1]) << "the same seed played a different game";
+}
+
+// Doom Crier wins the game for Silver at the end of a turn it spends in
+// play, here the first. The game loop's end line gives the ability as the
+// reason, on the screen and in the log (with -u no end screen writes the
+// event lines there).
+TEST(GameEnd, AWinByAnAbilityShowsItsReasonOnTheScreenAndInTheLog)
+{
+    temp_dir directory;
+    directory.write("silver.txt", "Doom Crier % ZONE_C3\n");
+    directory.write("gold.txt", "Grave Ogre\n");
+    const std::vector<std::string> args = {"-d", std::string(OSKELMOOR_TEST_DATA) + "/ability_pieces",
+                                           "-s", "silver.txt", "-g", "gold.txt", "-o", "1", "-O", "1",
+                                           "-m", "1", "-M", "1", "-n", "5", "-u"};
+    tmux_session session(args, directory.path(), 44, 91, true);
+    ASSERT_EQ(0, session.wait_exit(60000)) << session.screen();
+
+    const std::string end_line = "The game has ended, Silver has won the game : Last Word";
+    EXPECT_NE(std::string::npos, session.screen().find(end_line)) << session.screen();
+    const std::string log = read_file(directory.path() + "/game.log");
+    EXPECT_NE(std::string::npos, log.find("\n" + end_line + "\n")) << log;
+    EXPECT_EQ(std::string::npos, log.find("----- UI events -----")) << log;
 }
 
 TEST(GameEnd, TerminationSignalWhileComputersPlayEndsWithTheResultSoFar)

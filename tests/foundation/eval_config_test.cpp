@@ -12,6 +12,7 @@
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/temp_file.h"
+#include "support/test_config_files.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
     {
         delete game;
         clear_eval_tables();
-        eval_file_name = "eval.conf";
+        eval_file_name = test_eval_file();
     }
 
     zone* cell(int id) { return game->zones_by_id[id]; }

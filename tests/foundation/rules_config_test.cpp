@@ -6,6 +6,7 @@
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/temp_file.h"
+#include "support/test_config_files.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void reset_rules_defaults()
     gold_portal_string = "E1";
     for (cell_rule& rule : cell_rules)
         rule = cell_rule{};
-    rules_file_name = "rules.conf";
+    rules_file_name = test_rules_file();
 }
 
 const char* const default_echo =

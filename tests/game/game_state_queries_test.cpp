@@ -7,6 +7,7 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/hooks/hook_types.h"
+#include "support/scoring_cells.h"
 #include "support/test_game.h"
 
 namespace {
@@ -91,7 +92,8 @@ TEST(GameStateQueries, FriendsEnemiesAndZones) {
     EXPECT_TRUE(g.zone_was_struck(c3));
     EXPECT_FALSE(g.zone_was_struck(tower->zone));
 
-    g.scoring_cell_masks[0] = c3->mask;
+    clear_scoring_cells(g);
+    set_rules_scoring_cell(g, c3, 0);
     EXPECT_TRUE(g.is_in_own_scoring_cell(guard));
     EXPECT_FALSE(g.is_in_own_scoring_cell(raider));
 }

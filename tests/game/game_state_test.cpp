@@ -138,24 +138,35 @@ TEST(GameState, EachGameStateHasZonesOfItsOwn) {
     EXPECT_EQ(dump_state(a), dump_state(b));
 }
 
-TEST(GameState, ScoringCellsFollowTheMasks) {
+// A scoring cell is one by the rules: the zone's own flag. The masks, which
+// a claim effect changes through the journal, decide only what counts for
+// conquest.
+TEST(GameState, ScoringCellsFollowTheRulesAndConquestCellsTheMasks) {
     game_state game(true);
     player silver("Silver"), gold("Gold");
     silver.is_silver = true;
     zone* c3 = game.get_zone_by_name("ZONE_C3");
+    zone* c4 = game.get_zone_by_name("ZONE_C4");
+    for (zone* cell : game.cells) cell->scoring_cell[0] = cell->scoring_cell[1] = false;
     game.scoring_cell_masks[0] = 0;
     game.scoring_cell_masks[1] = 0;
-    EXPECT_FALSE(game.is_scoring_cell(c3, &silver));
+    c4->scoring_cell[1] = true;
+    game.scoring_cell_masks[1] = c4->mask;
+    EXPECT_TRUE(game.is_scoring_cell(c4, &gold));
+    EXPECT_FALSE(game.is_scoring_cell(c4, &silver));
+    EXPECT_TRUE(game.counts_for_conquest(c4, &gold));
 
-    // An effect that makes C3 score for Gold sets its bit through the journal.
-    game.journal_set_int(&game.scoring_cell_masks[1], c3->mask);
+    // An effect that makes C3 count for Gold sets its bit through the journal.
+    game.journal_set_int(&game.scoring_cell_masks[1], c3->mask | c4->mask);
     game.commit_frame(nullptr);
-    EXPECT_TRUE(game.is_scoring_cell(c3, &gold));
-    EXPECT_FALSE(game.is_scoring_cell(c3, &silver));
-    EXPECT_FALSE(game.is_scoring_cell(game.get_zone_by_name("ZONE_C4"), &gold));
-    EXPECT_FALSE(game.is_scoring_cell(game.gold_reserves, &gold));
-    game.undo_to_frame(game.frame_counter);
+    EXPECT_TRUE(game.counts_for_conquest(c3, &gold));
+    EXPECT_FALSE(game.counts_for_conquest(c3, &silver));
     EXPECT_FALSE(game.is_scoring_cell(c3, &gold));
+    EXPECT_FALSE(game.is_scoring_cell(game.gold_reserves, &gold));
+    EXPECT_FALSE(game.counts_for_conquest(game.gold_reserves, &gold));
+    game.undo_to_frame(game.frame_counter);
+    EXPECT_FALSE(game.counts_for_conquest(c3, &gold));
+    EXPECT_TRUE(game.counts_for_conquest(c4, &gold));
 }
 
 // Two pieces set up on the board the way game setup leaves them.

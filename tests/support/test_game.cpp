@@ -3,6 +3,7 @@
 #include "foundation/enumerations.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "support/scoring_cells.h"
 #include "support/scripted_game.h"
 
 action_group* scripted_phase::handle(game_state* game, phase_step step) {
@@ -50,7 +51,7 @@ void test_game::seat_silver(player& computer) {
 }
 
 void test_game::start_action_phase(int pool_depth) {
-    game.scoring_cell_masks[0] = game.scoring_cell_masks[1] = 0;
+    clear_scoring_cells(game);
     game.start_game_done = true;
     game.first_player = game.action_first_player = game.silver_player;
     game.second_player = game.action_second_player = game.gold_player;

@@ -16,12 +16,15 @@
 class tmux_session {
 public:
     // Starts the program with the arguments in the directory, on a terminal
-    // of rows x columns.
+    // of rows x columns. With keep_last_screen the terminal has no separate
+    // screen for full-screen programs, so that what the program last drew
+    // stays on it after the program has ended.
     tmux_session(const std::vector<std::string>& args, const std::string& directory, int rows = 44,
-                 int columns = 91)
+                 int columns = 91, bool keep_last_screen = false)
     {
-        scratch_.write("tmux.conf", "set -g status off\nset -g remain-on-exit on\nset -g history-limit 0\n"
-                                    "set -g default-terminal screen\n");
+        scratch_.write("tmux.conf", std::string("set -g status off\nset -g remain-on-exit on\nset -g history-limit 0\n"
+                                                "set -g default-terminal screen\n") +
+                                        (keep_last_screen ? "set -g alternate-screen off\n" : ""));
         std::vector<std::string> command = {"new-session", "-d", "-s", "game", "-x", std::to_string(columns),
                                             "-y", std::to_string(rows), "-c", directory, "--", OSKELMOOR_BINARY};
         command.insert(command.end(), args.begin(), args.end());

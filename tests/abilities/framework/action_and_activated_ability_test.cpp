@@ -183,20 +183,21 @@ TEST_F(ActionAndActivatedAbility, APassReportsUntargetedAndRunsNothing) {
     EXPECT_TRUE(g.resolution_stack.empty());
 }
 
-// The disruption reports first without an outcome; the destination chosen
-// then reports that it took place.
-TEST_F(ActionAndActivatedAbility, ADisruptionIntoAnEmptyCellReportsTwiceAndRunsTheFollowUp) {
+// The ability hears nothing of the disruption until its destination is
+// chosen; the destination then reports, once, that it took place, and the
+// follow-up runs.
+TEST_F(ActionAndActivatedAbility, ADisruptionIntoAnEmptyCellReportsOnceAndRunsTheFollowUp) {
     g.cells_by_eval_score[1] = {b.at("A1"), b.at("B1")};  // Silver's choice
     action_and_activated_ability feed = make(ACTION_DISRUPT, false, {&enemy, &in_play});
     activate(&feed);
     play({"Disrupt Brute"});
-    EXPECT_EQ(std::vector<std::string>{"10029 Brute"}, reports);
-    EXPECT_EQ(3, feed.state);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(1, feed.state);
 
     play({"Disrupt Brute to [A1]"});
     EXPECT_EQ(b.at("A1"), b.brute->zone);
     EXPECT_EQ(1, follow_up.resolved);
-    EXPECT_EQ((std::vector<std::string>{"10029 Brute", "10029 Brute"}), reports);
+    EXPECT_EQ(std::vector<std::string>{"10029 Brute"}, reports);
 }
 
 // With no empty cell the piece is destroyed by an action that does not

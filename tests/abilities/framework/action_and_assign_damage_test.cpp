@@ -155,6 +155,22 @@ TEST_F(ActionAndAssignDamage, APieceActionThatDidNotTakePlaceReportsAnEmptyList)
     EXPECT_EQ(std::vector<std::string>{"10555"}, reports);
 }
 
+// A disruption reports to the ability once, when its destination is
+// chosen: the ability resolves once, with the creatures it damaged.
+TEST_F(ActionAndAssignDamage, ADisruptionToAChosenCellResolvesTheAbilityOnce) {
+    g.cells_by_eval_score[1] = {b.at("A1"), b.at("B1")};
+    std::unique_ptr<action_and_assign_damage_activated> blast =
+        make({&sentry_only}, ACTION_DISRUPT, 1, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN);
+    activate(blast.get());
+    play({"Disrupt Sentry to [B1]"});
+    EXPECT_EQ(b.at("B1"), b.sentry->zone);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(2, blast->state);
+    play({"Blast: Assign 1 damage to Brute"});
+    EXPECT_EQ("Brute 1, Stalker 1, Squire 0, Bastion 0", damage_taken());
+    EXPECT_EQ(std::vector<std::string>{"10555 Brute Stalker"}, reports);
+}
+
 TEST_F(ActionAndAssignDamage, UndoingToTheActivationRestoresTheStepTheCellAndTheDamagedList) {
     std::unique_ptr<action_and_assign_damage_activated> blast =
         make({&sentry_only}, ACTION_SACRIFICE, 2, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN);

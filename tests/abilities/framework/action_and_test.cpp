@@ -177,22 +177,22 @@ TEST(ActionAndRewards, PointsEnteringAPoolAreAnnouncedOutsideASearchOnly) {
     }
 }
 
-// The disruption reports first, without an outcome; the destination chosen
-// then reports that it took place, with the reward.
-TEST(ActionAndRewards, ADisruptionRewardsOnceItsDestinationIsChosen) {
+// The ability hears nothing of the disruption until its destination is
+// chosen; then it hears once that it took place, and rewards.
+TEST(ActionAndRewards, ADisruptionRewardsAndReportsOnceItsDestinationIsChosen) {
     piece_action_board t;
     t.g.cells_by_eval_score[1] = {t.b.at("A1"), t.b.at("B1")};
     action_and_gain_conquest_points reap(t.b.seer, {&enemy, &in_play}, ACTION_DISRUPT, t.amount(2), false, false,
                                          spawn, 0, "Reap", "");
     t.activate(&reap);
     t.play({"Disrupt Brute"});
-    EXPECT_EQ(std::vector<std::string>{"10035 Brute"}, t.reports);
+    EXPECT_TRUE(t.reports.empty());
     EXPECT_EQ(unchanged, scores(t.g));
 
     t.play({"Disrupt Brute to [B1]"});
     EXPECT_EQ(t.b.at("B1"), t.b.brute->zone);
     EXPECT_EQ("conquest 2/0, pools 0/0, bonus spawn 0/0, victory 0/0", scores(t.g));
-    EXPECT_EQ((std::vector<std::string>{"10035 Brute", "10035 Brute"}), t.reports);
+    EXPECT_EQ(std::vector<std::string>{"10035 Brute"}, t.reports);
 }
 
 TEST(ActionAndRewards, APieceActionThatDidNotTakePlaceRewardsNothingAndNamesItsPiece) {

@@ -15,6 +15,7 @@
 #include "journal/hooks/hook_test_support.h"
 #include "journal/hooks/list_hook_runners.h"
 #include "support/runner_game.h"
+#include "support/scoring_cells.h"
 #include "support/test_abilities.h"
 
 namespace {
@@ -148,7 +149,9 @@ TEST_F(list_runners, SpawnCellsHoldACreatureOfTheControllerAndSkipItsPortalOrNon
     g.creature(&g.gold, "Guard", "D4");
     g.creature(&g.silver, "Soldier", "C3");
     piece* spawned = g.creature(&g.silver, "Recruit", "SILVER_RESERVES");
-    game->scoring_cell_masks[0] = 1 << g.cell("C3")->id | 1 << g.cell("A5")->id;
+    clear_scoring_cells(*game);
+    set_rules_scoring_cell(*game, g.cell("C3"), 0);
+    set_rules_scoring_cell(*game, g.cell("A5"), 0);
     zone_list found;
     auto cells = [&]() {
         run_spawn_cells_modifiers(game->spawn_cells_modifiers, game, &g.silver, spawned, found);

@@ -28,6 +28,7 @@
 #include "players/player.h"
 #include "support/combat_board.h"
 #include "support/event_recorder.h"
+#include "support/scoring_cells.h"
 #include "support/seated_piece.h"
 #include "support/state_dump.h"
 
@@ -181,7 +182,7 @@ TEST_F(AttackRules, TheLegalityRulesSituationConditionsBarItsOwnerOnlyWhileAllHo
     // B2 scores for Silver; C3 does not.
     zone* home = g.get_zone_by_name("ZONE_B2");
     zone* field = c3;
-    g.scoring_cell_masks[0] |= home->mask;
+    set_rules_scoring_cell(g, home, 0);
     settle();
     ASSERT_TRUE(g.is_scoring_cell(home, &t.silver));
     ASSERT_FALSE(g.is_scoring_cell(field, &t.silver));

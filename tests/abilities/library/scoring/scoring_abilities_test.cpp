@@ -30,6 +30,7 @@
 #include "support/event_recorder.h"
 #include "support/fixture_piece_game.h"
 #include "support/piece_file_read.h"
+#include "support/scoring_cells.h"
 #include "support/search_step.h"
 #include "support/state_dump.h"
 #include "support/temp_file.h"
@@ -303,8 +304,8 @@ TEST_F(Scoring, DoubleStakesPaysTheTurnsWinnerExactlyTwoOnceWhateverTheRules) {
 TEST_F(Scoring, FluctuateSetsTheOwnersCellForTheTurnForThoseItScoresFor) {
     zone* c3 = f.at("C3");
     // C3 scores for Silver only.
-    g->scoring_cell_masks[0] |= c3->mask;
-    g->scoring_cell_masks[1] &= ~c3->mask;
+    set_rules_scoring_cell(*g, c3, 0);
+    set_rules_scoring_cell(*g, c3, 1, false);
     settle();
     const int gold_value = cell_rules[c3->id - ZONE_A1].conquest_value[1];
     type_d6(silver, {4});
@@ -331,12 +332,12 @@ TEST_F(Scoring, FluctuateSetsTheOwnersCellForTheTurnForThoseItScoresFor) {
 TEST_F(Scoring, FluctuateHasNoTargetOutsideAScoringCell) {
     fluctuate* a = static_cast<fluctuate*>(activated("Fluctuating Idol", "Fluctuate"));
     zone* c3 = f.at("C3");
-    g->scoring_cell_masks[0] &= ~c3->mask;
-    g->scoring_cell_masks[1] |= c3->mask;
+    set_rules_scoring_cell(*g, c3, 0, false);
+    set_rules_scoring_cell(*g, c3, 1);
     EXPECT_TRUE(a->has_valid_target(g));
-    g->scoring_cell_masks[1] &= ~c3->mask;
+    set_rules_scoring_cell(*g, c3, 1, false);
     EXPECT_FALSE(a->has_valid_target(g));
-    g->scoring_cell_masks[0] |= c3->mask;
+    set_rules_scoring_cell(*g, c3, 0);
     settle();
 }
 
@@ -366,7 +367,7 @@ TEST_F(Scoring, ConquestPointsNowCountInThisTurnsConquestOnly) {
 TEST_F(Scoring, BonusConquestFollowsTheConditionsAndTheOwnerInPlay) {
     piece* banner = f.find("Tribute Banner");
     zone* a5 = f.at("A5");
-    g->scoring_cell_masks[0] |= a5->mask;
+    set_rules_scoring_cell(*g, a5, 0);
     settle();
     const int silver_base = g->bonus_conquest[0];
     const int gold_base = g->bonus_conquest[1];
@@ -374,9 +375,9 @@ TEST_F(Scoring, BonusConquestFollowsTheConditionsAndTheOwnerInPlay) {
     EXPECT_EQ(silver_base + 2, run_bonus_conquest_modifiers(g->bonus_conquest_modifiers, g, silver));
     EXPECT_EQ(gold_base - 1, run_bonus_conquest_modifiers(g->bonus_conquest_modifiers, g, gold));
     // Out of a scoring cell the controller's bonus is gone at once.
-    g->scoring_cell_masks[0] &= ~a5->mask;
+    set_rules_scoring_cell(*g, a5, 0, false);
     EXPECT_EQ(silver_base, run_bonus_conquest_modifiers(g->bonus_conquest_modifiers, g, silver));
-    g->scoring_cell_masks[0] |= a5->mask;
+    set_rules_scoring_cell(*g, a5, 0);
     // Off the board, both are gone.
     f.move(banner, "ZONE_SILVER_RESERVES");
     EXPECT_EQ(silver_base, run_bonus_conquest_modifiers(g->bonus_conquest_modifiers, g, silver));

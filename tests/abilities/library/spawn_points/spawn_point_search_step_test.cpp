@@ -23,6 +23,7 @@
 #include "players/spawn_pool.h"
 #include "support/allocation_counter.h"
 #include "support/piece_action_board.h"
+#include "support/scoring_cells.h"
 #include "support/search_step.h"
 #include "support/seated_piece.h"
 #include "support/state_dump.h"
@@ -85,7 +86,7 @@ struct step_board : piece_action_board {
         piece* horn = seat("conquest/war_horn.qpd");
         seat("conquest/banner_hall.qpd");
         // Silver's B2 scores, so that the claim bonuses count.
-        g.scoring_cell_masks[0] |= b.at("B2")->mask;
+        set_rules_scoring_cell(g, b.at("B2"), 0);
 
         uses.emplace_back("gain X", [this, well](game_state& game) {
             action_activate_x_cost_ability* a = game.take_pooled<action_activate_x_cost_ability>();

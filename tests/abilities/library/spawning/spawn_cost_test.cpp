@@ -17,6 +17,7 @@
 #include "players/encumbered_spawn_points.h"
 #include "players/spawn_pool.h"
 #include "support/piece_action_board.h"
+#include "support/scoring_cells.h"
 #include "support/seated_piece.h"
 #include "support/state_dump.h"
 
@@ -25,8 +26,9 @@ namespace spawn_cost_tests {
 struct cost_board : piece_action_board {
     // B2 and D2 score for Silver, B4 for Gold.
     cost_board() {
-        g.scoring_cell_masks[0] = b.at("B2")->mask | b.at("D2")->mask;
-        g.scoring_cell_masks[1] = b.at("B4")->mask;
+        set_rules_scoring_cell(g, b.at("B2"), 0);
+        set_rules_scoring_cell(g, b.at("D2"), 0);
+        set_rules_scoring_cell(g, b.at("B4"), 1);
         g.commit_frame(nullptr);
     }
     piece* seat(const std::string& file, player* side, const std::string& zone_name) {
