@@ -157,6 +157,10 @@ TEST(SpawnPoolRecords, BatchesOnlyForgottenRecordsHeldGoBackToThePool) {
     pool.add_encumbered_points(&game, 3, {}, false, false);
     EXPECT_EQ((std::vector<encumbered_spawn_points*>{b, a}), pool.encumbered);
     EXPECT_EQ(3, a->amount);
+    // Undone, the additions hand the batches back to the pool, which frees
+    // its spares.
+    game.undo_open_changes();
+    EXPECT_TRUE(pool.encumbered.empty());
 }
 
 }  // namespace
