@@ -7,10 +7,11 @@
 // most it held after any step so far (peak_KB), and the undo journal's
 // history in it: committed frames, their records and the bytes they take
 // (journal_KB), and the resolution-stack entries only the journal still
-// holds (kept_entries). The journal keeps every frame of the game, so its
-// share grows with the game; what is beside it (other_KB: pieces,
-// abilities, pools, effects, the lists the steps reuse) must stay flat
-// after the first turns. in_play and lasting_effects tell how much of the
+// holds (kept_entries). The journal keeps only the frames an undo can still
+// reach, none in a game without a human side, so it stays empty between
+// steps; what is beside it (other_KB: pieces, abilities, pools, effects, the
+// lists the steps reuse) must stay flat after the first turns, and so must
+// the peak. in_play and lasting_effects tell how much of the
 // board is left to act.
 
 #include <malloc.h>

@@ -2,7 +2,6 @@
 
 #include <tinyxml.h>
 
-#include "abilities/loader/ability_load_store.h"
 #include "calculations/ability_x_payment.h"
 #include "calculations/aspect_type_count_match_pieces.h"
 #include "calculations/combined_victory_points.h"
@@ -31,6 +30,7 @@
 #include "foundation/condition_types.h"
 #include "foundation/logging.h"
 #include "foundation/name_tables.h"
+#include "game/ability_load_store.h"
 #include "game/xml_readers.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <tinyxml.h>
 
 #include "calculations/calculation_reader.h"
-#include "conditions/condition_reader.h"
 #include "foundation/name_tables.h"
 #include "foundation/text_utils.h"
 #include "game/aspect_letters.h"
@@ -72,8 +71,6 @@ std::string condition_element::required_string(const char* name) const {
 void condition_element::aspect_letters(const char* name, int& valor, int& fear, int& madness, int& passion) const {
     count_aspect_letters(required_string(name), valor, fear, madness, passion);
 }
-
-condition_list condition_element::nested_list(const char* name) const { return parse_conditions(element_, name); }
 
 std::vector<int> condition_element::name_list(const char* container, const char* item_name,
                                               std::int32_t (*lookup)(const std::string&)) const {

@@ -47,9 +47,6 @@ public:
     // valor, fear, madness and passion; every other character is skipped.
     void aspect_letters(const char* name, int& valor, int& fear, int& madness, int& passion) const;
 
-    // The conditions of the named container child, in document order
-    // (parse_conditions); empty when the container is missing.
-    condition_list nested_list(const char* name) const;
     // The texts of the item_name children of the named container child,
     // each turned into a value by the lookup (whose fallback stays in the
     // list for an unknown name). An item without text is reported ("Could
@@ -61,6 +58,10 @@ public:
     // "Could not create calculation for tag NAME" when the child is missing
     // or gives none.
     calculation* calculation_child(const char* name) const;
+
+    // The element read; the condition reader reads the condition lists
+    // nested in it.
+    const TiXmlElement* xml() const { return element_; }
 
 private:
     const TiXmlElement* element_;

@@ -5,7 +5,6 @@
 
 #include <tinyxml.h>
 
-#include "abilities/loader/ability_load_store.h"
 #include "conditions/ability_owning_piece_current_zone_matches.h"
 #include "conditions/combined_victory_ge_than.h"
 #include "conditions/condition_element.h"
@@ -158,6 +157,7 @@
 #include "foundation/condition_types.h"
 #include "foundation/logging.h"
 #include "foundation/name_tables.h"
+#include "game/ability_load_store.h"
 
 namespace {
 
@@ -174,6 +174,12 @@ struct condition_row {
     condition_builder build;
     const char* child;
 };
+
+// The conditions of the element's named container child, in document order
+// (parse_conditions); empty when the container is missing.
+condition_list nested_list(const condition_element& element, const char* name) {
+    return parse_conditions(element.xml(), name);
+}
 
 // --- Generic builders, one per way of taking a single value ---
 
@@ -240,7 +246,7 @@ condition* with_aspect_letters(const condition_element& element, const char* chi
 // One nested list of conditions.
 template <class T>
 condition* with_list(const condition_element& element, const char* child) {
-    return new T(element.nested_list(child));
+    return new T(nested_list(element, child));
 }
 
 // A calculation; the condition is made without one when the child is
@@ -258,13 +264,13 @@ template <class T>
 condition* with_count_and_list(const condition_element& element, const char* child) {
     const int num_to_match = element.required_int("num_to_match");
     const bool exact_num_match = element.required_bool("exact_num_match");
-    return new T(num_to_match, exact_num_match, element.nested_list(child));
+    return new T(num_to_match, exact_num_match, nested_list(element, child));
 }
 
 // zone_is_closer_to_match_cell: the cell filter, then whether to measure
 // from the reference piece.
 condition* build_closer_to_match_cell(const condition_element& element, const char* child) {
-    const condition_list zone_conditions = element.nested_list(child);
+    const condition_list zone_conditions = nested_list(element, child);
     const bool for_reference_piece = element.required_bool("for_reference_piece");
     return new zone_is_closer_to_match_cell(zone_conditions, for_reference_piece);
 }
@@ -273,7 +279,7 @@ condition* build_closer_to_match_cell(const condition_element& element, const ch
 // filter.
 condition* build_entered_play(const condition_element& element, const char* child) {
     const bool spawning_only = element.required_bool("spawning_only");
-    return new trigger_piece_entered_play(spawning_only, element.nested_list(child));
+    return new trigger_piece_entered_play(spawning_only, nested_list(element, child));
 }
 
 // trigger_action_phase_entered reads shift before for_controller but takes
@@ -299,23 +305,23 @@ condition* with_phase_ids(const condition_element& element, const char* child) {
 // trigger_piece_changed_zones: the moved piece, where it came from, where it
 // went.
 condition* build_changed_zones(const condition_element& element, const char* child) {
-    const condition_list piece_conditions = element.nested_list(child);
-    const condition_list from_zone_conditions = element.nested_list("from_zone_conditions");
-    const condition_list to_zone_conditions = element.nested_list("to_zone_conditions");
+    const condition_list piece_conditions = nested_list(element, child);
+    const condition_list from_zone_conditions = nested_list(element, "from_zone_conditions");
+    const condition_list to_zone_conditions = nested_list(element, "to_zone_conditions");
     return new trigger_piece_changed_zones(piece_conditions, from_zone_conditions, to_zone_conditions);
 }
 
 // trigger_piece_sacrificed: the piece, then the player who sacrificed it.
 condition* build_sacrificed(const condition_element& element, const char* child) {
-    const condition_list piece_conditions = element.nested_list(child);
-    const condition_list player_conditions = element.nested_list("player_conditions");
+    const condition_list piece_conditions = nested_list(element, child);
+    const condition_list player_conditions = nested_list(element, "player_conditions");
     return new trigger_piece_sacrificed(piece_conditions, player_conditions);
 }
 
 // trigger_declared_attackers: the attacker filter, then whether a strike
 // must be running.
 condition* build_declared_attackers(const condition_element& element, const char* child) {
-    const condition_list piece_conditions = element.nested_list(child);
+    const condition_list piece_conditions = nested_list(element, child);
     const bool combat_only = element.required_bool("combat_only");
     return new trigger_declared_attackers(piece_conditions, combat_only);
 }
@@ -324,22 +330,22 @@ condition* build_declared_attackers(const condition_element& element, const char
 // it last.
 condition* build_destroyed(const condition_element& element, const char* child) {
     const bool combat_only = element.required_bool("combat_only");
-    const condition_list piece_conditions = element.nested_list(child);
-    const condition_list prev_zone_conditions = element.nested_list("prev_zone_conditions");
+    const condition_list piece_conditions = nested_list(element, child);
+    const condition_list prev_zone_conditions = nested_list(element, "prev_zone_conditions");
     return new trigger_piece_destroyed(piece_conditions, prev_zone_conditions, combat_only);
 }
 
 // trigger_piece_disrupted: the piece, then the zone it was disrupted in.
 condition* build_disrupted(const condition_element& element, const char* child) {
-    const condition_list piece_conditions = element.nested_list(child);
-    const condition_list prev_zone_conditions = element.nested_list("prev_zone_conditions");
+    const condition_list piece_conditions = nested_list(element, child);
+    const condition_list prev_zone_conditions = nested_list(element, "prev_zone_conditions");
     return new trigger_piece_disrupted(piece_conditions, prev_zone_conditions);
 }
 
 // trigger_piece_assigned_damage: the damaged piece, then the DAMAGE_TYPE_*
 // names of the type children as flag values (an unknown name stays as 0).
 condition* build_assigned_damage(const condition_element& element, const char* child) {
-    const condition_list piece_conditions = element.nested_list(child);
+    const condition_list piece_conditions = nested_list(element, child);
     const std::vector<int> damage_types = element.name_list("damage_types", "type", damage_type_from_name);
     return new trigger_piece_assigned_damage(piece_conditions, damage_types);
 }

@@ -22,18 +22,18 @@
 
 namespace {
 
-// The display name of a value in a vocabulary table; empty outside it.
-std::string display_name(const std::vector<std::string>& names, int value) {
+// The text a vocabulary table shows for a value; empty outside the table.
+std::string vocabulary_text(const std::vector<std::string>& names, int value) {
     if (value < 0 || value >= static_cast<int>(names.size()))
         return std::string();
     return names[static_cast<size_t>(value)];
 }
 
-// Each value's display name followed by a space.
-std::string display_names(const std::vector<std::string>& names, const std::vector<int>& values) {
+// Each value's vocabulary text followed by a space.
+std::string vocabulary_texts(const std::vector<std::string>& names, const std::vector<int>& values) {
     std::string text;
     for (int value : values)
-        text += display_name(names, value) + " ";
+        text += vocabulary_text(names, value) + " ";
     return text;
 }
 
@@ -79,11 +79,11 @@ WINDOW* ui_draw_piece_details(game_state* game, piece* p) {
     int q = r + 1;
     if (p->rarity != 0) {
         q = r + 2;
-        mvwaddstr(window, q, 1, display_name(rarity_display_names, p->rarity).c_str());
+        mvwaddstr(window, q, 1, vocabulary_text(rarity_display_names, p->rarity).c_str());
     }
     if (p->set != 0) {
         ++q;
-        mvwaddstr(window, q, 1, display_name(set_display_names, p->set).c_str());
+        mvwaddstr(window, q, 1, vocabulary_text(set_display_names, p->set).c_str());
     }
     if (p->number > 0) {
         ++q;
@@ -96,10 +96,10 @@ WINDOW* ui_draw_piece_details(game_state* game, piece* p) {
 
     std::vector<int> aspects;
     run_aspect_modifiers(game->aspect_modifiers, game, p, aspects);
-    mvwaddstr(window, q + 1, 1, display_names(aspect_display_names, aspects).c_str());
+    mvwaddstr(window, q + 1, 1, vocabulary_texts(aspect_display_names, aspects).c_str());
     std::vector<int> lineages;
     run_lineage_modifiers(game->lineage_modifiers, game, p, lineages);
-    mvwaddstr(window, q + 2, 1, display_names(lineage_display_names, lineages).c_str());
+    mvwaddstr(window, q + 2, 1, vocabulary_texts(lineage_display_names, lineages).c_str());
 
     int t = q + 4;
     std::vector<static_ability*> statics;

@@ -696,6 +696,14 @@ public:
     // Takes the newest undo mark and undoes to that frame; does nothing when
     // there is no mark.
     void undo_last_action();
+    // Lets go of the committed frames that no undo can reach any more: every
+    // frame older than the oldest undo mark, or every frame when there is no
+    // mark. Their records are recycled without being undone, and what only
+    // they held (popped stack entries, removed spawn batches) goes back to its
+    // pool. The game loop calls it at the end of each step, when no search has
+    // a frame open, so that a long game keeps only the history a human can
+    // still take back.
+    void forget_unreachable_frames();
     // Takes back the records applied since the last commit, newest first.
     void undo_open_changes();
     // The number of records applied since the last commit.

@@ -1,6 +1,8 @@
 // The undo journal of a game state: recording, committing and undoing
 // records, the pools of records and frames, and the record makers.
 
+#include <cstddef>
+
 #include "actions/action.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
@@ -80,6 +82,30 @@ void game_state::undo_last_action() {
     int number = undo_marks.back();
     undo_marks.pop_back();
     undo_to_frame(number);
+}
+
+void game_state::forget_unreachable_frames() {
+    const bool marked = !undo_marks.empty();
+    std::size_t forgotten = 0;
+    while (forgotten < frames.size() && (!marked || frames[forgotten]->number < undo_marks.front())) {
+        journal_frame* frame = frames[forgotten];
+        for (state_change* record : frame->changes) {
+            if (record->type == STATE_CHANGE_POP_STACK) {
+                // The popped entry is off the stack, and only this record
+                // held it for its undo.
+                state_change_pop_stack* pop = static_cast<state_change_pop_stack*>(record);
+                if (pop->entry != nullptr) release_group_list(pop->entry);
+                pop->entry = nullptr;
+            } else if (record->type == STATE_CHANGE_SPAWN_POOL) {
+                static_cast<state_change_spawn_pool*>(record)->give_back_held_batches();
+            }
+            recycle_change(record);
+        }
+        frame->changes.clear();
+        release_frame(frame);
+        ++forgotten;
+    }
+    if (forgotten > 0) frames.erase(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(forgotten));
 }
 
 void game_state::undo_open_changes() { undo_open_changes_to(0); }

@@ -97,9 +97,13 @@ void game_state::run_game() {
             }
             copy->release_step_temporaries();
             --copy->search_depth;
+            copy->forget_unreachable_frames();
         }
         release_step_temporaries();
         --search_depth;
+        // Only what an undo can still reach stays in the journals: the main
+        // game's and each copy's, kept alike by their own marks.
+        forget_unreachable_frames();
 
         if (chosen == nullptr && legal_actions.empty() && !build_changed) {
             // Nothing can be done and nothing will change: end the game with

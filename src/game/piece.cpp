@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "abilities/loader/ability_load_store.h"
 #include "foundation/enumerations.h"
+#include "game/ability_load_store.h"
 #include "game/aspect_letters.h"
 #include "game/piece_index_less.h"
 

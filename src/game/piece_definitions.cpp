@@ -12,12 +12,10 @@
 
 #include <tinyxml.h>
 
-#include "abilities/catalogue/ability_types.h"
 #include "abilities/framework/ability.h"
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/static_ability.h"
 #include "abilities/framework/triggered_ability.h"
-#include "abilities/loader/ability_element_reader.h"
 #include "abilities/loader/ability_loader.h"
 #include "foundation/logging.h"
 #include "foundation/name_tables.h"
@@ -289,23 +287,4 @@ piece* parse_piece_file(const std::string& path)
     });
     std::fflush(stdout);
     return p;
-}
-
-ability* create_ability_from_xml(const TiXmlElement* element, piece* owner)
-{
-    const TiXmlElement* type_element = element ? element->FirstChildElement("type") : nullptr;
-    const char* type = type_element ? type_element->GetText() : nullptr;
-    if (type == nullptr || type[0] == '\0') {
-        if (element != nullptr) {
-            notice_printf("%s: no type, ability skipped\n", ability_element_place(element).c_str());
-            std::fflush(stdout);
-        }
-        return nullptr;
-    }
-    std::map<std::string, std::int32_t>::const_iterator found = ability_type_map.find(type);
-    if (found == ability_type_map.end()) {
-        log_line(std::string("Could not create ability ") + type);
-        return nullptr;
-    }
-    return create_ability_of_type(found->second, element, owner);
 }

@@ -65,9 +65,3 @@ bool open_piece_document(const std::string& path, TiXmlDocument*& document, TiXm
 // cannot be opened as a piece document. A missing name, spawn_cost or
 // util_name ends the program with exit code 25.
 piece* parse_piece_file(const std::string& path);
-
-// The ability an ability element describes, for that owner, or null: null
-// after "FILE: PATH: no type, ability skipped" for a missing or empty
-// <type>, after the log line "Could not create ability TYPE" for a type the
-// catalogue does not hold; otherwise what create_ability_of_type gives.
-ability* create_ability_from_xml(const TiXmlElement* element, piece* owner);

@@ -81,3 +81,14 @@ void state_change_spawn_pool::undo(game_state*) {
         break;
     }
 }
+
+void state_change_spawn_pool::give_back_held_batches() {
+    if (op == STATE_CHANGE_OP_REMOVE && position >= 0) {
+        target->give_back_batch(element);
+        element = nullptr;
+        position = -1;
+    } else if (op == STATE_CHANGE_OP_EMPTY) {
+        for (encumbered_spawn_points* batch : saved) target->give_back_batch(batch);
+        saved.clear();
+    }
+}

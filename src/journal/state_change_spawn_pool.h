@@ -27,4 +27,8 @@ public:
     void init_clear(spawn_pool* target_);
     void apply(game_state*) override;
     void undo(game_state*) override;
+    // For an applied record that no undo can reach any more: hands the
+    // batches only it holds (the one it removed, or those it emptied out of
+    // the list) back to the pool as spares.
+    void give_back_held_batches();
 };

@@ -248,6 +248,42 @@ std::string play_seeded_game(uint32_t seed) {
 
 TEST(GameLoop, ASeededGameReplaysIdentically) { EXPECT_EQ(play_seeded_game(5), play_seeded_game(5)); }
 
+// With nobody to take anything back, each step ends with no committed frame
+// in the main game or its copies, and no stack entry that only a forgotten
+// record held: a long game keeps only its position.
+TEST(GameLoop, AComputerGameKeepsNoHistoryBetweenSteps) {
+    turn_game main_game, copy1, copy2;
+    turn_game* copies[] = {&copy1, &copy2};
+    game_state& game = main_game.t.game;
+    main_game.t.silver.is_human = false;
+    for (turn_game* copy : copies) copy->t.silver.is_human = false;
+    game.worker_copies = {&copy1.t.game, &copy2.t.game};
+    random_chooser silver(3), gold(4);
+    silver.install(&game, &main_game.t.silver);
+    gold.install(&game, &main_game.t.gold);
+
+    int steps = 0;
+    auto no_history = [](const game_state& state) {
+        EXPECT_TRUE(state.frames.empty());
+        EXPECT_EQ(state.all_group_lists.size(), state.free_group_lists.size() + state.resolution_stack.size());
+    };
+    main_game.turn.before_build = [&]() {
+        ++steps;
+        no_history(game);
+        for (turn_game* copy : copies) {
+            no_history(copy->t.game);
+            ASSERT_EQ("", first_difference(dump_state_by_value(game), dump_state_by_value(copy->t.game)));
+        }
+    };
+    event_listener ignore = [](int, game_state*, const std::string&, void*) {};
+    for (turn_game* copy : copies) copy->t.game.add_event_listener(EVENT_ID_GAME_OVER, &ignore);
+
+    game_over_text(game);
+
+    for (turn_game* copy : copies) copy->t.game.remove_event_listener(EVENT_ID_GAME_OVER, &ignore);
+    EXPECT_GT(steps, 100);
+}
+
 TEST(GameLoop, ASingleActionIsTakenUnaskedUnlessAHumanHasJustUndone) {
     struct case_row {
         bool human;

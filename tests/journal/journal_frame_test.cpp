@@ -123,4 +123,35 @@ TEST_F(JournalTest, EachGameStateUsesOnlyItsOwnUndoMarks) {
     EXPECT_TRUE(copy.frames.empty());
 }
 
+TEST_F(JournalTest, ForgettingKeepsWhatTheUndoMarksReachAndUndoStaysExact) {
+    frame_setting(1, &computer_move);
+    const int first_mark = frame_setting(2, &human_move);
+    frame_setting(3, &computer_move);
+    frame_setting(4, &human_move);
+    frame_setting(5, &computer_move);
+    const std::size_t spare_frames = game.free_journal_frames.size();
+
+    game.forget_unreachable_frames();
+    ASSERT_EQ(4u, game.frames.size());
+    EXPECT_EQ(first_mark, game.frames.front()->number);
+    EXPECT_EQ(spare_frames + 1, game.free_journal_frames.size());
+    EXPECT_EQ(5, value);
+
+    // Both human actions can still be taken back, one after the other.
+    game.undo_last_action();
+    EXPECT_EQ(3, value);
+    game.undo_last_action();
+    EXPECT_EQ(1, value);
+    EXPECT_TRUE(game.frames.empty());
+
+    // With no mark left, nothing committed is kept, and the values stay.
+    frame_setting(6, &computer_move);
+    game.forget_unreachable_frames();
+    EXPECT_TRUE(game.frames.empty());
+    EXPECT_EQ(6, value);
+    // The recycled record serves the next change, which undoes exactly.
+    game.undo_to_frame(frame_setting(7, &computer_move));
+    EXPECT_EQ(6, value);
+}
+
 }  // namespace

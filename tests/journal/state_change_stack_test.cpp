@@ -45,4 +45,21 @@ TEST(StackRecords, UndoingAPushReturnsTheEntryToThePool) {
     game.release_group_list(entry);
 }
 
+TEST(StackRecords, ForgettingAPopGivesItsEntryBackToThePool) {
+    game_state game;
+    action_group_list* entry = game.take_group_list();
+    entry->push_back(group(1));
+    game.journal_push_stack(&game.resolution_stack, entry);
+    game.commit_frame(nullptr);
+    game.journal_pop_stack(&game.resolution_stack);
+    game.commit_frame(nullptr);
+
+    game.forget_unreachable_frames();
+    EXPECT_TRUE(game.frames.empty());
+    EXPECT_TRUE(game.resolution_stack.empty());
+    EXPECT_EQ(entry, game.take_group_list());  // the entry came back to the pool
+    EXPECT_TRUE(entry->empty());
+    game.release_group_list(entry);
+}
+
 }  // namespace

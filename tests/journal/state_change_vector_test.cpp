@@ -137,4 +137,30 @@ TEST(SpawnPoolRecords, EntriesAreRestoredInOrderAndUndoneAddsAreRemoved) {
     EXPECT_TRUE(pool.encumbered.empty());
 }
 
+TEST(SpawnPoolRecords, BatchesOnlyForgottenRecordsHeldGoBackToThePool) {
+    game_state game;
+    spawn_pool pool("silver_spawn_pool");
+    encumbered_spawn_points* a = new encumbered_spawn_points();
+    encumbered_spawn_points* b = new encumbered_spawn_points();
+    game.journal_spawn_pool_entry(ADD, &pool, a);
+    game.journal_spawn_pool_entry(ADD, &pool, b);
+    game.commit_frame(nullptr);
+    game.journal_spawn_pool_entry(REMOVE, &pool, a);
+    game.journal_clear_spawn_pool(&pool);
+    game.commit_frame(nullptr);
+
+    game.forget_unreachable_frames();
+    EXPECT_TRUE(game.frames.empty());
+    EXPECT_TRUE(pool.encumbered.empty());
+    // The next additions reuse both batches, the one given back last first.
+    pool.add_encumbered_points(&game, 2, {}, false, false);
+    pool.add_encumbered_points(&game, 3, {}, false, false);
+    EXPECT_EQ((std::vector<encumbered_spawn_points*>{b, a}), pool.encumbered);
+    EXPECT_EQ(3, a->amount);
+    // Undone, the additions hand the batches back to the pool, which frees
+    // its spares.
+    game.undo_open_changes();
+    EXPECT_TRUE(pool.encumbered.empty());
+}
+
 }  // namespace

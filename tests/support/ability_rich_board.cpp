@@ -103,6 +103,7 @@ bool ability_rich_board::step(bool stop_when_rich, int min_turn, int max_turn, s
     const action* chosen = g.ask_acting_player(g.legal_actions, nullptr);
     g.release_step_temporaries();
     --g.search_depth;
+    g.forget_unreachable_frames();
     // Nothing can be done and nothing will change: the loop would end the
     // game here.
     stalled = chosen == nullptr && g.legal_actions.empty() && !build_changed;

@@ -6,10 +6,10 @@
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/static_ability.h"
 #include "abilities/framework/triggered_ability.h"
+#include "abilities/loader/ability_loader.h"
 #include "foundation/name_tables.h"
 #include "game/game_state.h"
 #include "game/piece.h"
-#include "game/piece_definitions.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "abilities/catalogue/ability_record.h"
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/framework/ability.h"
-#include "abilities/loader/ability_load_store.h"
 #include "foundation/logging.h"
+#include "game/ability_load_store.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 

@@ -7,13 +7,13 @@
 
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/framework/ability.h"
+#include "abilities/loader/ability_loader.h"
 #include "calculations/calculation_reader.h"
 #include "calculations/discrete_value.h"
 #include "conditions/condition_reader.h"
 #include "foundation/fatal_exit.h"
 #include "foundation/logging.h"
 #include "foundation/name_tables.h"
-#include "game/piece_definitions.h"
 #include "game/xml_readers.h"
 
 namespace {

@@ -1,18 +1,20 @@
 #include "abilities/loader/ability_loader.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include <tinyxml.h>
 
 #include "abilities/catalogue/ability_builders.h"
 #include "abilities/catalogue/ability_record.h"
+#include "abilities/catalogue/ability_types.h"
 #include "abilities/framework/activated_ability.h"
 #include "abilities/loader/ability_element_reader.h"
-#include "abilities/loader/ability_load_store.h"
 #include "abilities/loader/element_cases.h"
 #include "foundation/enumerations.h"
 #include "foundation/logging.h"
+#include "game/ability_load_store.h"
 #include "game/piece.h"
 
 namespace {
@@ -101,4 +103,22 @@ ability* create_ability_of_type(int type_id, const TiXmlElement* element, piece*
     store->keep(built, record);
     complete_ability(built, element, place);
     return built;
+}
+
+ability* create_ability_from_xml(const TiXmlElement* element, piece* owner) {
+    const TiXmlElement* type_element = element ? element->FirstChildElement("type") : nullptr;
+    const char* type = type_element ? type_element->GetText() : nullptr;
+    if (type == nullptr || type[0] == '\0') {
+        if (element != nullptr) {
+            notice_printf("%s: no type, ability skipped\n", ability_element_place(element).c_str());
+            std::fflush(stdout);
+        }
+        return nullptr;
+    }
+    std::map<std::string, std::int32_t>::const_iterator found = ability_type_map.find(type);
+    if (found == ability_type_map.end()) {
+        log_line(std::string("Could not create ability ") + type);
+        return nullptr;
+    }
+    return create_ability_of_type(found->second, element, owner);
 }

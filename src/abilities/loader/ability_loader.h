@@ -29,3 +29,9 @@ const int max_ability_nesting = 8;
 // when the piece has none yet; the piece frees it. Null for a null element
 // or owner.
 ability* create_ability_of_type(int type_id, const TiXmlElement* element, piece* owner);
+
+// The ability an ability element describes, for that owner, or null: null
+// after "FILE: PATH: no type, ability skipped" for a missing or empty
+// <type>, after the log line "Could not create ability TYPE" for a type the
+// catalogue does not hold; otherwise what create_ability_of_type gives.
+ability* create_ability_from_xml(const TiXmlElement* element, piece* owner);

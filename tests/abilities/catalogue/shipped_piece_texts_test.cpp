@@ -30,7 +30,7 @@
 #include "abilities/framework/static_ability.h"
 #include "abilities/framework/triggered_ability.h"
 #include "abilities/loader/ability_element_reader.h"
-#include "abilities/loader/ability_load_store.h"
+#include "game/ability_load_store.h"
 #include "game/piece.h"
 #include "game/piece_definitions.h"
 #include "support/log_capture.h"

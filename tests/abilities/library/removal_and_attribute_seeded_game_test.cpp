@@ -13,7 +13,7 @@
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/static_ability.h"
 #include "abilities/framework/triggered_ability.h"
-#include "abilities/loader/ability_load_store.h"
+#include "game/ability_load_store.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"

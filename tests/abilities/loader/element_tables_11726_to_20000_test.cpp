@@ -14,9 +14,9 @@
 
 #include "abilities/catalogue/ability_types.h"
 #include "abilities/framework/activated_ability.h"
-#include "abilities/loader/ability_load_store.h"
 #include "foundation/enumerations.h"
 #include "foundation/name_tables.h"
+#include "game/ability_load_store.h"
 #include "game/piece.h"
 #include "game/piece_definitions.h"
 #include "support/log_capture.h"

@@ -12,7 +12,7 @@
 #include "abilities/catalogue/ability_cloning.h"
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/triggered_ability.h"
-#include "abilities/loader/ability_load_store.h"
+#include "game/ability_load_store.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_ids.h"

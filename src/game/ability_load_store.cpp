@@ -1,4 +1,4 @@
-#include "abilities/loader/ability_load_store.h"
+#include "game/ability_load_store.h"
 
 #include "abilities/catalogue/ability_record.h"
 #include "abilities/framework/ability.h"
