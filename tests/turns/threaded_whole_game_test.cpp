@@ -60,13 +60,15 @@ TEST(ThreadedWholeGame, ComputerPlayersOnWorkerThreadsReplayIdentically) {
 
 // Games of the shipped files between each pair of algorithms: the same
 // seed and options give the same game, log line for log line, run after run
-// and whatever the number of worker threads, none included.
+// and whatever the number of worker threads, none included. The seeds give
+// games where both sides score and the Monte Carlo side plays more than one
+// decision, yet short enough for the sanitizer builds.
 TEST(ThreadedWholeGame, EveryAlgorithmReplaysTheSameGameAtEveryThreadCount) {
     const struct {
         int silver;
         int gold;
         int seed;
-    } games[] = {{1, 3, 1}, {2, 1, 5}, {3, 2, 1}};
+    } games[] = {{1, 3, 1}, {2, 1, 4}, {3, 2, 4}};
     for (const auto& g : games) {
         shipped_game_settings settings;
         settings.seed = g.seed;
