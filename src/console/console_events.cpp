@@ -101,6 +101,7 @@ void ui_add_event_line(const std::string& line) {
     if (line.empty())
         return;
     shown_event_line = static_cast<int>(event_lines.size());
+    shown_event_part = 0;
     event_lines.push_back(line);
 }
 
