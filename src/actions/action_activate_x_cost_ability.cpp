@@ -1,6 +1,7 @@
 #include "actions/action_activate_x_cost_ability.h"
 
 #include "abilities/framework/activated_ability.h"
+#include "foundation/saturating.h"
 #include "game/action_group_list.h"
 #include "game/activation_payer.h"
 #include "game/game_state.h"
@@ -47,7 +48,7 @@ std::string action_activate_x_cost_ability::to_string() const {
 }
 
 bool action_activate_x_cost_ability::execute(game_state* game, action_group_list& out) {
-    if (payer != nullptr) game->pay_activation_cost(ability, fixed_amount + x_amount, activation_payer(payer));
+    if (payer != nullptr) game->pay_activation_cost(ability, add_clamped(fixed_amount, x_amount), activation_payer(payer));
 
     // Told before the ability is asked whether it can resolve.
     if (!game->anyone_searching()) {

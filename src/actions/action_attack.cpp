@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "actions/action_assign_attack_damage.h"
+#include "foundation/count_limits.h"
 #include "foundation/dice.h"
 #include "foundation/enumerations.h"
+#include "foundation/saturating.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -68,6 +70,42 @@ void action_attack::init(int attack_type_, int damage_source_flags_, ::player* c
     damaged_pieces.clear();
 }
 
+namespace {
+
+// A journaled write of the list, made only when it changes it.
+void replace_piece_list(game_state* game, std::vector<piece*>& list, const std::vector<piece*>& values) {
+    if (list == values) return;
+    if (!list.empty()) game->journal_piece_list(STATE_CHANGE_OP_EMPTY, &list, nullptr);
+    for (piece* p : values) game->journal_piece_list(STATE_CHANGE_OP_ADD, &list, p);
+}
+
+}  // namespace
+
+void action_attack::reinit_journaled(game_state* game, int attack_type_, int damage_source_flags_,
+                                     ::player* chooser, ::player* attacking_player_, zone* cell_,
+                                     zone* target_cell_, int num_attack_dice_,
+                                     const std::vector<piece*>& attackers_,
+                                     const std::vector<piece*>& defenders_) {
+    if (attack_type != attack_type_) game->journal_set_int(&attack_type, attack_type_);
+    if (damage_source_flags != damage_source_flags_)
+        game->journal_set_int(&damage_source_flags, damage_source_flags_);
+    if (player != chooser) game->journal_set_player(&player, chooser);
+    if (previous_player != nullptr) game->journal_set_player(&previous_player, nullptr);
+    if (attacking_player != attacking_player_) game->journal_set_player(&attacking_player, attacking_player_);
+    if (cell != cell_) game->journal_set_zone(&cell, cell_);
+    if (target_cell != target_cell_) game->journal_set_zone(&target_cell, target_cell_);
+    if (num_attack_dice != num_attack_dice_) game->journal_set_int(&num_attack_dice, num_attack_dice_);
+    replace_piece_list(game, attackers, attackers_);
+    replace_piece_list(game, defenders, defenders_);
+    if (state != STATE_START) game->journal_set_int(&state, STATE_START);
+    if (parent != nullptr) game->journal_set_ptr(reinterpret_cast<void**>(&parent), nullptr);
+    if (damage_left != 0) game->journal_set_int(&damage_left, 0);
+    if (blades_left != 0) game->journal_set_int(&blades_left, 0);
+    if (!counts_as_attack) game->journal_set_bool(&counts_as_attack, true);
+    if (!dice_text.empty()) game->journal_set_string(&dice_text, std::string());
+    replace_piece_list(game, damaged_pieces, std::vector<piece*>());
+}
+
 std::string action_attack::to_string() const { return "Unknown attack"; }
 
 bool action_attack::execute(game_state* game, action_group_list& out) {
@@ -119,21 +157,23 @@ bool action_attack::step_deathblows(game_state*, bool*, int*, action_group_list&
 bool action_attack::step_resolve_disrupted_destroyed(game_state*, bool*, int*, action_group_list&) { return false; }
 
 void action_attack::add_blades(game_state* game, int delta) {
-    game->journal_set_int(&blades_left, std::max(blades_left + delta, 0));
+    game->journal_set_int(&blades_left, std::max(add_clamped(blades_left, delta), 0));
 }
 
 void action_attack::add_attack_dice(game_state* game, int delta) {
-    game->journal_set_int(&num_attack_dice, std::max(num_attack_dice + delta, 0));
+    game->journal_set_int(&num_attack_dice, std::max(add_clamped(num_attack_dice, delta), 0));
 }
 
-void action_attack::add_damage(game_state* game, int delta) { game->journal_set_int(&damage_left, damage_left + delta); }
+void action_attack::add_damage(game_state* game, int delta) {
+    game->journal_set_int(&damage_left, add_clamped(damage_left, delta));
+}
 
 void action_attack::count_damage_as_rolled(game_state* game) {
     // Rules that change faces change the shown dice, not the base damage.
     int base = dice_damage(dice_text);
     game->journal_set_string(&dice_text, run_attack_dice_modifiers(game->attack_dice_modifiers, game, dice_text, this));
     int damage = run_dice_damage_modifiers(game->dice_damage_modifiers, game, base, dice_text, this);
-    game->journal_set_int(&damage_left, damage_left + damage);
+    game->journal_set_int(&damage_left, add_clamped(damage_left, damage));
     if (damage_left < 0) game->journal_set_int(&damage_left, 0);
 }
 
@@ -208,15 +248,21 @@ void action_attack::make_assign_damage_choices(game_state* game, bool* last_choi
     // may lift once the first carries enough damage (a bodyguard, trample):
     // offer the amounts from the smallest that lets another piece be
     // damaged.
+    // Amounts are tried and offered one by one up to most_offered_choices
+    // of them: damage made of numbers at the int limits would otherwise
+    // make the list endless. A larger rest is offered whole besides.
     if (refused && damage_eligible.size() == 1) {
         piece* p = damage_eligible.front();
-        for (int amount = 1; amount < damage_left; ++amount) {
+        const int tried = std::min(damage_left - 1, most_offered_choices);
+        for (int amount = 1; amount <= tried; ++amount) {
             if (run_assigned_damage_modifiers(game->assigned_damage_modifiers, game, p, amount, damage_source_flags,
                                               this) <= 0) {
                 continue;
             }
             if (trial_opens_other_candidate(game, p, amount)) {
-                for (int offered = amount; offered <= damage_left; ++offered) add_damage_choice(game, p, offered, out);
+                const int last = std::min(damage_left, amount + most_offered_choices);
+                for (int offered = amount; offered <= last; ++offered) add_damage_choice(game, p, offered, out);
+                if (last < damage_left) add_damage_choice(game, p, damage_left, out);
                 return;
             }
         }
@@ -229,7 +275,9 @@ void action_attack::make_assign_damage_choices(game_state* game, bool* last_choi
     for (piece* p : damage_eligible) {
         if (every_amount) {
             // A person may also give a piece nothing.
-            for (int amount = 0; amount <= damage_left; ++amount) add_damage_choice(game, p, amount, out);
+            const int last = std::min(damage_left, most_offered_choices);
+            for (int amount = 0; amount <= last; ++amount) add_damage_choice(game, p, amount, out);
+            if (last < damage_left) add_damage_choice(game, p, damage_left, out);
         } else {
             // A computer considers only the damage that reaches the piece's
             // defense, and its life.

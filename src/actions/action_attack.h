@@ -132,6 +132,12 @@ protected:
     void init(int attack_type, int damage_source_flags, ::player* chooser, ::player* attacking_player, zone* cell,
               zone* target_cell, int num_attack_dice, const std::vector<piece*>& attackers,
               const std::vector<piece*>& defenders);
+    // The same values as init, for an attack that is already in play (the
+    // running battle): each member that differs is written through the
+    // journal, so that a search's undo takes the new values back.
+    void reinit_journaled(game_state* game, int attack_type, int damage_source_flags, ::player* chooser,
+                          ::player* attacking_player, zone* cell, zone* target_cell, int num_attack_dice,
+                          const std::vector<piece*>& attackers, const std::vector<piece*>& defenders);
 
     // The count of a deathblow or special attack: the damage of the faces
     // as rolled, passed through the dice-damage rules after the face rules

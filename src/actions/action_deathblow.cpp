@@ -7,6 +7,7 @@
 #include "actions/action_handle_damage_outside_of_combat.h"
 #include "actions/action_regular_attack.h"
 #include "foundation/enumerations.h"
+#include "foundation/saturating.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -70,7 +71,8 @@ bool action_deathblow::step_begin(game_state* game, bool*, int*, action_group_li
 
 bool action_deathblow::step_start_attack(game_state* game, bool*, int*, action_group_list& out) {
     int dice = 0;
-    for (piece* attacker : attackers) dice += run_power_modifiers(game->power_modifiers, game, attacker);
+    for (piece* attacker : attackers)
+        dice = add_clamped(dice, run_power_modifiers(game->power_modifiers, game, attacker));
     action_deathblow_attack* attack = game->take_pooled<action_deathblow_attack>();
     attack->init(player, attacking_player, cell, cell, dice, attackers, std::vector<piece*>());
     out.push_back(game->make_single_action_group(attack));

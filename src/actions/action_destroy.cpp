@@ -6,6 +6,7 @@
 #include "abilities/framework/ability.h"
 #include "actions/action_choose_identifier.h"
 #include "game/action_group_list.h"
+#include "game/ability_use_tally.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -113,6 +114,7 @@ void action_destroy::on_sub_action_done(game_state* game, action* child, bool) {
     event_entity::add_event_listener(game, EVENT_ID_PIECE_DESTROYED, &result_listener);
     ability* found = nullptr;
     bool replaced = (*offered_hooks[chosen])(game, false, piece, destroying_player, this, &found);
+    if (replaced) note_hook_answer(game, offered_hooks[chosen]);
     event_entity::remove_event_listener(game, EVENT_ID_PIECE_DESTROYED, &result_listener);
 
     game->journal_int_list(STATE_CHANGE_OP_ADD, &applied_types, offered_types[chosen]);

@@ -12,6 +12,7 @@
 #include "actions/done_deathblows_label.h"
 #include "foundation/dice.h"
 #include "foundation/enumerations.h"
+#include "foundation/saturating.h"
 #include "game/action_group_list.h"
 #include "game/activation_payer.h"
 #include "game/game_state.h"
@@ -42,6 +43,24 @@ void action_regular_attack::init(::player* chooser, ::player* attacking, zone* c
     deathblow_pieces.clear();
     blade_assigner = attacking;
     blade_resolver = attacking;
+}
+
+void action_regular_attack::reinit_journaled(game_state* game, ::player* chooser, ::player* attacking,
+                                             zone* cell_, zone* target_cell_, int num_attack_dice_,
+                                             const std::vector<piece*>& attackers_,
+                                             const std::vector<piece*>& defenders_) {
+    action_attack::reinit_journaled(game, ATTACK_TYPE_REGULAR, DAMAGE_TYPE_REGULAR_ATTACK, chooser, attacking, cell_,
+                                    target_cell_, num_attack_dice_, attackers_, defenders_);
+    if (resolution_pass != 1) game->journal_set_int(&resolution_pass, 1);
+    if (!attacker_deathblow_cells.empty())
+        game->journal_zone_list(STATE_CHANGE_OP_EMPTY, &attacker_deathblow_cells, nullptr);
+    if (!defender_deathblow_cells.empty())
+        game->journal_zone_list(STATE_CHANGE_OP_EMPTY, &defender_deathblow_cells, nullptr);
+    for (std::vector<piece*>* list : {&judged_pieces, &disrupted_pieces, &deathblow_pieces}) {
+        if (!list->empty()) game->journal_piece_list(STATE_CHANGE_OP_EMPTY, list, nullptr);
+    }
+    if (blade_assigner != attacking) set_blade_assigner(game, attacking);
+    if (blade_resolver != attacking) set_blade_resolver(game, attacking);
 }
 
 void action_regular_attack::set_blade_assigner(game_state* game, ::player* p) {
@@ -146,8 +165,8 @@ bool action_regular_attack::step_count_results(game_state* game, bool* state_cha
     int blades = count_blade_faces(dice_text);
     int damage = run_dice_damage_modifiers(game->dice_damage_modifiers, game, dice_damage(dice_text), dice_text, this);
     // The counts add to what effects and abilities gave the attack before.
-    game->journal_set_int(&blades_left, blades_left + blades);
-    game->journal_set_int(&damage_left, damage_left + damage);
+    game->journal_set_int(&blades_left, add_clamped(blades_left, blades));
+    game->journal_set_int(&damage_left, add_clamped(damage_left, damage));
     if (damage_left < 0) game->journal_set_int(&damage_left, 0);
 
     event_entity::notify_event(EVENT_ID_DONE_CALCULATIONS_FROM_ROLL, game, this);

@@ -44,6 +44,13 @@ public:
     // and no defenders.
     void init(::player* chooser, ::player* attacking_player, zone* cell, zone* target_cell, int num_attack_dice,
               const std::vector<piece*>& attackers, std::vector<piece*> defenders);
+    // The values init gives, written through the journal, for the attack
+    // of a strike that is already the running battle when its attackers are
+    // declared: a search that declares them takes the values back with its
+    // undo, as it takes back every other change of the running battle.
+    void reinit_journaled(game_state* game, ::player* chooser, ::player* attacking_player, zone* cell,
+                          zone* target_cell, int num_attack_dice, const std::vector<piece*>& attackers,
+                          const std::vector<piece*>& defenders);
 
     // Journaled sets of the two blade players.
     void set_blade_assigner(game_state* game, ::player* p);

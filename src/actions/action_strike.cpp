@@ -7,6 +7,7 @@
 #include "actions/action_regular_attack.h"
 #include "foundation/dice.h"
 #include "foundation/enumerations.h"
+#include "foundation/saturating.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -170,8 +171,10 @@ bool action_strike::step_start_attack(game_state* game, bool*, int*, action_grou
         return false;
     }
     int dice = 0;
-    for (piece* p : attackers) dice += run_power_modifiers(game->power_modifiers, game, p);
-    attack->init(player, attacking_player, cell, cell, dice, attackers, std::vector<piece*>());
+    for (piece* p : attackers) dice = add_clamped(dice, run_power_modifiers(game->power_modifiers, game, p));
+    // The attack is the running battle already: its declared attackers and
+    // dice go in through the journal.
+    attack->reinit_journaled(game, player, attacking_player, cell, cell, dice, attackers, no_pieces);
     out.push_back(game->make_single_action_group(attack));
     return false;
 }

@@ -8,10 +8,11 @@ namespace {
 const int undo_event = 206;
 
 // Takes the game state back to just before the last human action it
-// executed. The records made since the last commit (while the legal actions
-// of this step were built, such as the conquest scoring) belong to no frame
-// yet: they go first, newest first, so nothing they did survives the undo
-// and is done a second time when the step is played again.
+// executed. What the builds since that action recorded (such as the
+// conquest scoring) goes too, so nothing it did survives the undo and is
+// done a second time when the step is played again: the game loop has
+// closed it into frames after the mark, and records still open (an undo
+// executed outside the loop) go first, newest first.
 void take_back(game_state* game) {
     game->undo_open_changes();
     game->undo_last_action();

@@ -1,7 +1,5 @@
 #include "calculations/calculation.h"
 
-#include <climits>
-
 #include "abilities/framework/ability.h"
 #include "game/piece.h"
 
@@ -15,12 +13,6 @@ std::string calculation::get_description() const { return description; }
 int calculation::evaluate(game_state*, ability*, const calculation_extra&) const { return 0; }
 
 std::string calculation::get_tag() const { return tag; }
-
-int calculation::clamp_to_int(long long value) {
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
 
 player* calculation::ability_piece_controller(const ability* source) {
     if (source == nullptr || source->owner == nullptr) return nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calculations/calculation_extra.h"
+#include "foundation/saturating.h"
 
 class ability;
 class game_state;
@@ -26,8 +27,8 @@ class player;
 // A calculation that needs something that is missing (an ability, its
 // owner's controller, a parent, a context piece, the current attack) gives
 // 0; nothing is read through null or an unchecked downcast. Sums and
-// products of numbers from a piece file are computed wider and clamped to
-// the int range.
+// products of numbers from a piece file saturate at the ends of the int
+// range (foundation/saturating.h).
 //
 // Calculations live until the program ends: no holder deletes the
 // calculations it refers to, and clones of an ability share their source's.
@@ -56,8 +57,6 @@ public:
     std::string get_tag() const;
 
 protected:
-    // A wide intermediate result brought into the int range.
-    static int clamp_to_int(long long value);
     // The controller of the ability's piece, or null without the ability,
     // its piece or a controller.
     static player* ability_piece_controller(const ability* source);

@@ -11,5 +11,5 @@ combined_victory_ge_than::combined_victory_ge_than(int val_) : condition("combin
 
 bool combined_victory_ge_than::test_situation(game_state* game, ability* source) {
     if (source == nullptr || source->owner == nullptr || source->owner->controller == nullptr) return false;
-    return game->victory_points[0] + game->victory_points[1] >= val;
+    return static_cast<long long>(game->victory_points[0]) + game->victory_points[1] >= val;
 }

@@ -2,6 +2,7 @@
 
 #include "conditions/x_payment_reading.h"
 #include "foundation/condition_types.h"
+#include "foundation/saturating.h"
 #include "game/piece.h"
 
 piece_spawn_cost_equals_ability_x_payment::piece_spawn_cost_equals_ability_x_payment(int additional_cost_)

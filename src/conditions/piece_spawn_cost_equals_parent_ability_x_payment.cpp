@@ -3,6 +3,7 @@
 #include "abilities/framework/ability.h"
 #include "conditions/x_payment_reading.h"
 #include "foundation/condition_types.h"
+#include "foundation/saturating.h"
 #include "game/piece.h"
 
 piece_spawn_cost_equals_parent_ability_x_payment::piece_spawn_cost_equals_parent_ability_x_payment(

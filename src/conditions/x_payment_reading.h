@@ -9,5 +9,3 @@ class ability;
 // not an activated ability.
 bool read_x_payment(const ability* source, int& x);
 
-// a + b, clamped to the int range: the numbers come from piece files.
-int add_clamped(int a, int b);

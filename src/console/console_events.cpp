@@ -14,6 +14,7 @@
 #include "console/console_screen.h"
 #include "console/console_settings.h"
 #include "console/console_state.h"
+#include "console/played_score.h"
 #include "foundation/dice.h"
 #include "foundation/logging.h"
 #include "game/game_state.h"
@@ -100,6 +101,8 @@ bool adds_line(int id, bool info, const std::string& text) {
 void ui_add_event_line(const std::string& line) {
     if (line.empty())
         return;
+    // The termination path reads the lines while it holds the console.
+    console_lock hold;
     shown_event_line = static_cast<int>(event_lines.size());
     shown_event_part = 0;
     event_lines.push_back(line);
@@ -117,6 +120,7 @@ void ui_init_game(game_state* game) {
     ui_input_dice_roll_hook = ui_input_dice_roll;
     // The game has started: notices kept for a failed start are not needed.
     stop_keeping_notices();
+    note_played_score(game);
     // Game creation may have printed messages (a missing configuration file,
     // say) over the screen that curses keeps; the first draw of the game
     // repaints the whole terminal, so that none of them is left on it.
@@ -128,6 +132,9 @@ void ui_on_game_event(int event_id, game_state* game, const std::string& text, v
     // A search's trial moves are not shown and cause no redraw.
     if (anyone_searching(game))
         return;
+    console_lock hold;
+    // What play has reached so far, for a termination during a later search.
+    note_played_score(game);
 
     int id = event_id;
     bool info = false;
@@ -150,7 +157,6 @@ void ui_on_game_event(int event_id, game_state* game, const std::string& text, v
 
     if (!curses_active || main_window == nullptr)
         return;
-    console_lock hold;
     if (pause && pause_mode != 0)
         ui_show_message_and_wait(game, "Press space key to continue...");
     ui_draw_screen(game, no_actions, false, "");

@@ -147,10 +147,11 @@ void ui_startup(int, char**) {
     // The screen is checked against the size of the terminal curses writes
     // to.
     terminal_size_fd = fileno(stdout);
-    // Engine notices go to the log from now on, unless the screen stays
-    // undrawn (-u) and the terminal shows them harmlessly. Either way they
-    // are kept until the game starts, to be shown if it cannot.
-    screen_owns_terminal = show_ui;
+    // The screen is drawn during the game also with -u (which leaves out
+    // only the end screen), so nothing else may print on the terminal until
+    // it is given back. Notices are kept until the game starts, to be shown
+    // if it cannot.
+    screen_owns_terminal = true;
     keep_notices = true;
     // Whatever way the process ends from here on, the terminal is given back
     // in its normal mode: on exit, before a fatal input error is printed, and

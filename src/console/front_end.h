@@ -7,6 +7,7 @@
 
 class action;
 class game_state;
+struct played_score;
 
 // The fixed set of operations through which the program entry reaches the
 // front end. The curses console is the one front end; it implements every
@@ -59,6 +60,12 @@ int ui_run_game(game_state* game);
 // The end screen: the final position, and the event lines and the winner
 // written to the log; then curses ends.
 void ui_game_over(game_state* game);
+
+// For a game that a termination signal stops, with the console held: the
+// lines the end screen would have written to the log for the score (a
+// heading, the event lines, and the winner when there is one); none when
+// the end screen is not shown (-u) or has written them already.
+std::vector<std::string> ui_stopped_game_log_lines(const played_score& score);
 
 // Stops the front end before the program exits.
 void ui_shutdown();

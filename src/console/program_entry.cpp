@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <pthread.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "console/console_lock.h"
 #include "console/console_state.h"
 #include "console/front_end.h"
+#include "console/played_score.h"
 #include "console/run_options.h"
 #include "foundation/input_files.h"
 #include "foundation/logging.h"
@@ -148,11 +150,13 @@ void log_start_banner(game_state* game) {
     log_line("");
 }
 
-std::string final_result_line(game_state* game) {
-    const player* winner = game->get_winner();
+std::string final_result_line(game_state* game) { return final_result_line(game, played_score::of(game)); }
+
+std::string final_result_line(const game_state* game, const played_score& score) {
+    const player* winner = score.winner;
     const std::string lead = winner == nullptr ? std::string("No winner") : "Winning player was " + winner->name;
-    return lead + "; Final score: " + game->silver_name + " " + std::to_string(game->victory_points[0]) + " ---- " +
-           game->gold_name + " " + std::to_string(game->victory_points[1]);
+    return lead + "; Final score: " + game->silver_name + " " + std::to_string(score.victory_points[0]) + " ---- " +
+           game->gold_name + " " + std::to_string(score.victory_points[1]);
 }
 
 void print_final_result(game_state* game) {
@@ -208,22 +212,32 @@ void install_terminate_signal_handler() {
 
 void on_terminate_signal(int) {
     // Wait for the main thread to finish what it is drawing, so that it
-    // cannot put the terminal back into the program's modes afterwards.
-    console_lock::take_for_exit(terminate_console_wait_ms);
+    // cannot put the terminal back into the program's modes afterwards. From
+    // then on it cannot add an event line either.
+    const bool console_held = console_lock::take_for_exit(terminate_console_wait_ms);
     // The terminal is given back whenever curses runs, also with -u: the
     // process ends here and nothing else would restore it.
     restore_terminal();
     // The workers are stopped between two batches; in the middle of a long
     // one they are left to the end of the process.
     stop_ai_threads_for_exit(terminate_pool_wait_ms);
-    // The result ends the log; lines that other threads write afterwards go
-    // nowhere, so the line is printed once, on the terminal given back.
+    // The game is reported as play has left it, never as it stands now: the
+    // main thread may be in the middle of a search, whose trial moves are
+    // applied to the game until it takes them back. The log keeps the record
+    // that the end screen would have written (its lines are read only while
+    // the console is held), and the result ends it; lines that other
+    // threads write afterwards go nowhere, so the result is printed once, on
+    // the terminal given back.
+    std::vector<std::string> last_lines;
     std::string line;
     if (current_game != nullptr) {
-        line = final_result_line(current_game);
-        log_line(line);
+        const played_score score = last_played_score();
+        if (console_held)
+            last_lines = ui_stopped_game_log_lines(score);
+        line = final_result_line(current_game, score);
+        last_lines.push_back(line);
     }
-    end_log();
+    end_log_with(last_lines);
     if (!line.empty())
         std::printf("%s\n", line.c_str());
     std::fflush(stdout);

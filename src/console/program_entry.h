@@ -3,6 +3,7 @@
 #include <string>
 
 class game_state;
+struct played_score;
 
 // Builds and sets up the game that the program runs, with its worker copies;
 // null on failure. The message receives the text of the last setup step.
@@ -14,6 +15,8 @@ void log_start_banner(game_state* game);
 // The final result line: "Winning player was Silver; Final score: Silver 6
 // ---- Gold 4", or "No winner; ..." when neither side is ahead.
 std::string final_result_line(game_state* game);
+// The same line for the score, with the game's side names.
+std::string final_result_line(const game_state* game, const played_score& score);
 
 // Prints the final result line on standard output, then writes it to the
 // log.
@@ -36,7 +39,9 @@ void block_terminate_signals();
 void install_terminate_signal_handler();
 
 // Ends the program after one of those signals: restores the terminal, stops
-// the worker threads when no batch holds them, ends the log with the final
-// result line of the current game, prints that line and exits with code 0.
-// Runs on the signal-waiting thread, never inside a signal handler.
+// the worker threads when no batch holds them, ends the log with the lines
+// the end screen would have written (when it is shown) and the final result
+// line of the current game as play has left it (last_played_score), prints
+// that line and exits with code 0. Runs on the signal-waiting thread, never
+// inside a signal handler.
 void on_terminate_signal(int signal);

@@ -2,6 +2,7 @@
 
 #include "abilities/framework/ability.h"
 #include "effects/attribute_effect_hooks.h"
+#include "foundation/saturating.h"
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/hooks/hook_list.h"
@@ -56,6 +57,6 @@ void effect_attribute_modify::expire(game_state* game, int) {
 
 bool effect_attribute_modify::hook(int* value, game_state*, ::piece* queried) {
     if (queried != piece || !is_board_cell(queried->zone)) return false;
-    *value += amount;
+    *value = add_clamped(*value, amount);
     return true;
 }

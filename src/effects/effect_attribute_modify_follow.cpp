@@ -3,6 +3,7 @@
 #include "abilities/framework/ability.h"
 #include "conditions/condition.h"
 #include "effects/attribute_effect_hooks.h"
+#include "foundation/saturating.h"
 #include "game/piece.h"
 #include "journal/hooks/hook_list.h"
 
@@ -59,6 +60,6 @@ void effect_attribute_modify_follow::expire(game_state* game, int) {
 
 bool effect_attribute_modify_follow::hook(int* value, game_state* game, ::piece* queried) {
     if (!piece_conditions_met(piece_conditions, game, context_, queried)) return false;
-    *value += amount;
+    *value = add_clamped(*value, amount);
     return true;
 }

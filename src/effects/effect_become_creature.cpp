@@ -6,6 +6,7 @@
 #include "abilities/framework/ability.h"
 #include "calculations/calculation.h"
 #include "calculations/calculation_extra.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -136,7 +137,7 @@ void effect_become_creature::on_piece_exited_play(int event_id, game_state* game
 bool effect_become_creature::add_calculation(const calculation* c, int* value, game_state* game,
                                              ::piece* queried) const {
     if (queried != piece || queried->incarnation != entry_count) return false;
-    if (c != nullptr) *value += c->evaluate(game, context_, calculation_extra());
+    if (c != nullptr) *value = add_clamped(*value, c->evaluate(game, context_, calculation_extra()));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "effects/effect_gain_conquest_if_claimed.h"
 
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "journal/hooks/hook_registration.h"
 
@@ -31,6 +32,6 @@ void effect_gain_conquest_if_claimed::expire(game_state* game, int) {
 
 bool effect_gain_conquest_if_claimed::hook(int* bonus, game_state*, zone*, ::piece* claimer) {
     if (claimer != piece) return false;
-    *bonus += amount;
+    *bonus = add_clamped(*bonus, amount);
     return true;
 }

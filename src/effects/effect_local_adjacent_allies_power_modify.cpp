@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "abilities/framework/ability.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -40,6 +41,6 @@ bool effect_local_adjacent_allies_power_modify::hook(int* value, game_state* gam
         std::find(home->adjacent.begin(), home->adjacent.end(), subject->zone) == home->adjacent.end()) {
         return false;
     }
-    *value += amount;
+    *value = add_clamped(*value, amount);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "abilities/framework/ability.h"
 #include "calculations/calculation.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/hooks/hook_registration.h"
@@ -43,6 +44,6 @@ bool effect_spawn_cost_modify_piece_match::hook(int* value, game_state* game, pi
     // init takes the source as an ability, so the stored action is one.
     ability* by = static_cast<ability*>(source);
     if (!piece_conditions_met(piece_conditions, game, by, subject)) return false;
-    *value += calculation->evaluate(game, by, calculation_extra::none());
+    *value = add_clamped(*value, calculation->evaluate(game, by, calculation_extra::none()));
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "abilities/framework/ability.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/hooks/hook_registration.h"
@@ -37,6 +38,6 @@ void effect_spawn_for_destroyed_modify::expire(game_state* game, int) {
 
 bool effect_spawn_for_destroyed_modify::hook(int* value, game_state*, ::piece* subject) {
     if (subject != piece) return false;
-    *value += amount;
+    *value = add_clamped(*value, amount);
     return true;
 }

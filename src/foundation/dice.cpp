@@ -6,6 +6,7 @@
 #include <boost/random/uniform_int.hpp>
 
 #include "foundation/rules_config.h"
+#include "foundation/saturating.h"
 #include "foundation/text_utils.h"
 #include "game/game_state.h"
 #include "players/player.h"
@@ -46,26 +47,39 @@ std::vector<die> make_dice(int count)
 void make_dice(std::vector<die>& dice, int count)
 {
     dice.clear();
+    if (count > most_dice_in_one_roll)
+        count = most_dice_in_one_roll;
     if (count > 0)
         dice.resize(static_cast<size_t>(count));
 }
 
 namespace {
 
-// Typed dice are asked for only from a human roller, outside every search,
-// when the game takes typed dice and a console is there to ask, and only by
-// the main game: a worker copy replays the main game's roll from the same
-// generator state and must not ask the user a second time.
-bool dice_are_typed(game_state* game, player* roller)
+// Where a roll's result comes from when it is not drawn.
+enum class typed_roll { none, asked, replayed };
+
+// Typed dice are used only for a human roller, outside every search, when
+// the game takes typed dice. The main game asks the user, when a console is
+// there to ask. A worker copy never asks: it replays the main game's roll
+// with the answer the main game noted, which the game loop handed to it; a
+// copy with no answer left replays a roll the main game drew, and draws it
+// from the same generator state.
+typed_roll typed_roll_source(game_state* game, player* roller)
 {
-    if (!game->typed_dice || !game->is_primary || roller == nullptr || !roller->is_human ||
-        !ui_input_dice_roll_hook)
-        return false;
+    if (!game->typed_dice || roller == nullptr || !roller->is_human)
+        return typed_roll::none;
     if (game->silver_player && game->silver_player->is_searching)
-        return false;
+        return typed_roll::none;
     if (game->gold_player && game->gold_player->is_searching)
-        return false;
-    return true;
+        return typed_roll::none;
+    if (game->is_primary)
+        return ui_input_dice_roll_hook ? typed_roll::asked : typed_roll::none;
+    return game->typed_roll_next < game->typed_rolls.size() ? typed_roll::replayed : typed_roll::none;
+}
+
+const std::string& next_replayed_roll(game_state* game)
+{
+    return game->typed_rolls[game->typed_roll_next++];
 }
 
 } // namespace
@@ -90,12 +104,17 @@ std::string roll_attack_dice(const std::vector<die>& dice, game_state* game, pla
                              const std::vector<std::string>& faces)
 {
     // An empty table has nothing to type: it rolls as below, to nothing.
-    if (dice_are_typed(game, roller) && !faces.empty()) {
+    const typed_roll source = faces.empty() ? typed_roll::none : typed_roll_source(game, roller);
+    if (source == typed_roll::replayed)
+        return next_replayed_roll(game);
+    if (source == typed_roll::asked) {
         const int count = static_cast<int>(dice.size());
         for (;;) {
             std::string typed = ui_input_dice_roll_hook(game, roller->name, faces, count);
-            if (typed_roll_accepted(typed, faces, count))
+            if (typed_roll_accepted(typed, faces, count)) {
+                game->typed_rolls.push_back(typed);
                 return typed;
+            }
         }
     }
     std::string rolled;
@@ -106,7 +125,10 @@ std::string roll_attack_dice(const std::vector<die>& dice, game_state* game, pla
 
 int roll_d6_value(const std::vector<die>&, game_state* game, player* roller, const std::vector<int>& values)
 {
-    if (dice_are_typed(game, roller) && !values.empty()) {
+    const typed_roll source = values.empty() ? typed_roll::none : typed_roll_source(game, roller);
+    if (source == typed_roll::replayed)
+        return text_to_int(next_replayed_roll(game));
+    if (source == typed_roll::asked) {
         std::vector<std::string> texts;
         texts.reserve(values.size());
         for (int value : values)
@@ -115,8 +137,10 @@ int roll_d6_value(const std::vector<die>&, game_state* game, player* roller, con
         // sides can answer 10 or 12.
         for (;;) {
             const std::string typed = ui_input_dice_roll_hook(game, roller->name, texts, 1);
-            if (std::find(texts.begin(), texts.end(), typed) != texts.end())
+            if (std::find(texts.begin(), texts.end(), typed) != texts.end()) {
+                game->typed_rolls.push_back(typed);
                 return text_to_int(typed);
+            }
         }
     }
     static const die one_die;
@@ -125,12 +149,12 @@ int roll_d6_value(const std::vector<die>&, game_state* game, player* roller, con
 
 int dice_damage(const std::string& rolled)
 {
-    int damage = 0;
+    long long damage = 0;
     for (char face : rolled) {
         if (face >= '1' && face <= '3')
             damage += face - '0';
     }
-    return damage;
+    return clamp_to_int(damage);
 }
 
 int count_blade_faces(const std::string& rolled)

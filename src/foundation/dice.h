@@ -6,6 +6,7 @@
 
 #include <boost/random/linear_congruential.hpp>
 
+#include "foundation/count_limits.h"
 #include "foundation/die.h"
 
 class game_state;
@@ -49,7 +50,8 @@ bool typed_roll_accepted(const std::string& typed, const std::vector<std::string
 // otherwise raw draws in buckets of 2^31 / (n + 1), rejecting the remainder.
 int random_int(boost::random::rand48& rng, int n);
 
-// A set of count dice (none when count is 0 or less).
+// A set of count dice (none when count is 0 or less, at most
+// most_dice_in_one_roll).
 std::vector<die> make_dice(int count);
 // The same into an existing set, reusing its storage.
 void make_dice(std::vector<die>& dice, int count);
@@ -58,6 +60,8 @@ void make_dice(std::vector<die>& dice, int count);
 // chosen faces joined. When the roller is human, neither side is searching
 // and the game takes typed dice, the user types the roll instead, and is
 // asked again until typed_roll_accepted takes the answer; nothing is drawn.
+// The main game notes the answer in its typed_rolls; a worker copy, which
+// never asks, takes its next noted answer from the main game instead.
 std::string roll_attack_dice(const std::vector<die>& dice, game_state* game, player* roller,
                              const std::vector<std::string>& faces);
 

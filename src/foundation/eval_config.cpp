@@ -168,7 +168,7 @@ void load_eval(game_state* game)
 
     const TiXmlElement* root = doc->RootElement();
     if (root == nullptr || root->ValueStr() != "eval") {
-        std::fputs("Invalid eval definition file 'eval.conf', using defaults. Missing <eval>", stdout);
+        notice_printf("Invalid eval definition file 'eval.conf', using defaults. Missing <eval>");
         return;
     }
     read_eval_values(root);

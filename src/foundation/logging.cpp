@@ -139,10 +139,20 @@ void close_log()
 
 void end_log()
 {
+    end_log_with(std::vector<std::string>());
+}
+
+void end_log_with(const std::vector<std::string>& last_lines)
+{
     std::lock_guard<std::mutex> hold(log_mutex());
+    const bool writing = !log_quiet && log_file != nullptr;
     log_quiet = true;
     if (log_file == nullptr)
         return;
+    if (writing) {
+        for (const std::string& line : last_lines)
+            std::fprintf(log_file, "%s\n", line.c_str());
+    }
     std::fflush(log_file);
     std::fclose(log_file);
     log_file = nullptr;

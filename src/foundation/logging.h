@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // The game log: one plain line per message, flushed at once. Until a log
 // file is open (or when it could not be opened) the lines go to standard
@@ -41,15 +42,21 @@ void close_log();
 // lines, from whatever thread, are written nowhere.
 void end_log();
 
+// Writes the lines to the log file, one after another with no line of
+// another thread between them, and then ends the log as end_log does. With
+// no log file open the lines are written nowhere.
+void end_log_with(const std::vector<std::string>& last_lines);
+
 // True while the console's full screen owns the terminal: the console sets
 // it when its screen starts and clears it when it gives the terminal back.
 extern bool screen_owns_terminal;
 
-// A notice for the person at the terminal, such as a configuration or piece
-// file that could not be read as expected. It is printed on standard output
-// as formatted; while the screen owns the terminal and a log file is open it
-// goes to the log instead (as one line, its final newline dropped), so that
-// it does not spoil the screen.
+// A notice about the game's files and rules, such as a configuration or
+// piece file that could not be read as expected, or an ability that cannot
+// be copied. It is printed on standard output as formatted; while the screen
+// owns the terminal and a log file is open it goes to the log instead (as
+// one line, its final newline dropped), from play and searches alike, so
+// that it does not spoil the screen.
 void notice_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // While true, notice_printf prints, logs and keeps nothing. The worker

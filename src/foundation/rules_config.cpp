@@ -117,7 +117,7 @@ void load_rules()
 
     const TiXmlElement* root = doc->RootElement();
     if (root == nullptr || root->ValueStr() != "rules") {
-        std::fputs("Invalid rules definition file 'rules.conf', using defaults. Missing <rules>", stdout);
+        notice_printf("Invalid rules definition file 'rules.conf', using defaults. Missing <rules>");
         return;
     }
     read_rules_values(root);

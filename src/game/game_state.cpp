@@ -21,6 +21,7 @@ game_state::game_state(bool is_worker_copy)
     : offer_undo(false),
       handle_damage_between_steps(false),
       typed_dice(false),
+      typed_roll_next(0),
       silver_name("Silver"),
       gold_name("Gold"),
       phases(nullptr),

@@ -21,6 +21,7 @@
 #include "turns/action_chooser.h"
 
 class ability_clone_store;
+class ability_use_tally;
 class action;
 class action_group;
 class action_attack;
@@ -64,6 +65,13 @@ public:
     bool offer_undo;
     bool handle_damage_between_steps;
     bool typed_dice;
+    // The rolls typed at the keyboard during the current step of the game
+    // loop, in the order they were typed. The main game notes each answer it
+    // reads; the game loop hands them to each worker copy, which cannot ask,
+    // and the copy takes them in the same order, from typed_roll_next, as it
+    // replays the same rolls (foundation/dice.h).
+    std::vector<std::string> typed_rolls;
+    std::size_t typed_roll_next;
     std::string silver_warband_file;
     std::string gold_warband_file;
     std::string silver_name;
@@ -76,6 +84,9 @@ public:
     // The copies of abilities made for this game (ability_cloning.h): made
     // with the first copy, freed with the game state.
     ability_clone_store* clone_store = nullptr;
+    // Told of every use of an ability in the game when set (see
+    // ability_use_tally.h); borrowed, null unless a caller sets it.
+    ability_use_tally* ability_uses = nullptr;
     std::vector<piece*> silver_warband;
     std::vector<piece*> gold_warband;
     std::vector<int> silver_start_zones;
@@ -665,6 +676,13 @@ public:
     // The number is also kept as an undo mark when the action is a human
     // player's (other than the undo action) and nobody is searching.
     int commit_frame(action* act);
+    // Closes the open records, when there are any, into a frame of their
+    // own (never an undo mark). A step calls it once its actions are built:
+    // what the building recorded belongs to the position, so the frame of
+    // an action then executed and undone holds that action's records only.
+    void close_open_changes() {
+        if (!changes.empty()) commit_frame(nullptr);
+    }
     // Undoes committed frames, newest first, down to and including the frame
     // with that number (every frame when none carries it). The open change
     // list is left as it is.

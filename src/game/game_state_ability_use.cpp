@@ -7,6 +7,7 @@
 #include "abilities/framework/activated_ability.h"
 #include "actions/action_attack.h"
 #include "foundation/enumerations.h"
+#include "game/ability_use_tally.h"
 #include "game/activation_payer.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -54,6 +55,7 @@ int game_state::blades_for_activation_cost(int activation_cost) {
 }
 
 bool game_state::activate_ability(activated_ability* ability, bool record_use) {
+    note_ability_use(this, ability->type_id, ability_use_tally::activated);
     if (record_use) {
         // A spawn-type ability is recorded whatever its cost code.
         if (is_spawn_type(ability))

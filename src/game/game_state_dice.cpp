@@ -68,6 +68,9 @@ const std::vector<std::string>& game_state::attack_faces_for(player* roller) {
 }
 
 std::string game_state::roll_attack_dice(player* roller, action_attack* attack, int count) {
+    // A count made from numbers at the int limits rolls the most one roll
+    // may; the text tells the dice really rolled.
+    if (count > most_dice_in_one_roll) count = most_dice_in_one_roll;
     const std::vector<std::string>* faces = &attack_faces_for(roller);
     const std::vector<die>& dice = dice_set(count);
     const std::string rolled = ::roll_attack_dice(dice, this, roller, *faces);

@@ -51,7 +51,12 @@ void match_counterparts(const std::vector<action*>& candidates, const std::vecto
 void game_state::run_game() {
     while (!is_game_over()) {
         ++search_depth;
-        for (game_state* copy : worker_copies) copy->rng = rng;
+        typed_rolls.clear();
+        for (game_state* copy : worker_copies) {
+            copy->rng = rng;
+            copy->typed_rolls.clear();
+            copy->typed_roll_next = 0;
+        }
 
         // Whether building the actions changed anything: a step that offers
         // nothing and changes nothing would be repeated unchanged for ever.
@@ -59,12 +64,19 @@ void game_state::run_game() {
         int frames_before = frame_counter;
         build_legal_actions();
         bool build_changed = changes.size() != open_before || frame_counter != frames_before;
+        // What building recorded belongs to the position the side is asked
+        // in, not to the action it chooses: closed into a frame of its own,
+        // no undo of a tried or chosen action takes it along. Each worker
+        // copy does the same with what its own build recorded.
+        close_open_changes();
 
         counterpart_lists* counterparts = nullptr;
         if (!worker_copies.empty()) {
             for (game_state* copy : worker_copies) {
                 ++copy->search_depth;
+                copy->typed_rolls = typed_rolls;
                 copy->build_legal_actions();
+                copy->close_open_changes();
             }
             counterparts = &worker_counterparts;
         }
@@ -78,7 +90,10 @@ void game_state::run_game() {
             game_state* copy = worker_copies[w];
             if (replay && w < worker_counterparts.size()) {
                 action* counterpart = worker_counterparts[w][chosen_candidate];
-                if (counterpart != nullptr) copy->execute_action(counterpart);
+                if (counterpart != nullptr) {
+                    copy->typed_rolls = typed_rolls;
+                    copy->execute_action(counterpart);
+                }
             }
             copy->release_step_temporaries();
             --copy->search_depth;

@@ -8,6 +8,7 @@
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/list_hooks_idle.h"
 #include "foundation/enumerations.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/lent_int_list.h"
 #include "game/piece.h"
@@ -98,5 +99,6 @@ int game_state::get_total_spawn_cost(piece* p) {
                       std::max(p->aspect_cost_passion - shown[ASPECT_PASSION], 0) +
                       std::max(p->aspect_cost_fear - shown[ASPECT_FEAR], 0) +
                       std::max(p->aspect_cost_madness - shown[ASPECT_MADNESS], 0);
-    return base + unmet;
+    // The cost rules may have pushed the base to the int limits.
+    return add_clamped(base, unmet);
 }

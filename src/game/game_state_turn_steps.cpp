@@ -102,7 +102,7 @@ void game_state::choose_action_phase_mode(player* p, int mode) {
 }
 
 bool game_state::assign_damage(player* assigner, piece* p, int amount, int damage_source_flags, void* source) {
-    const int total = get_damage(p) + amount;
+    const int total = add_clamped(get_damage(p), amount);
     journal_set_map_ptr_int(&damage, p, total, damage.find(p) == damage.end());
     if (current_battle == nullptr) journal_set_bool(&damage_outside_combat_pending, true);
 

@@ -93,9 +93,10 @@ void run_job(game_state& copy, int worker, ai_job& job) {
         job.result = 0;
         action* candidate = worker_candidate(job, worker);
         // What building the step's actions recorded on the copy belongs to
-        // the copy's position: closed into a frame of its own, the candidate's
-        // undo keeps it, as the main game's root does.
-        if (!copy.changes.empty()) copy.commit_frame(nullptr);
+        // the copy's position: closed into a frame of its own (the game loop
+        // has done so already), the candidate's undo keeps it, as the main
+        // game's root does.
+        copy.close_open_changes();
         frames_before = copy.frame_counter;
         ++copy.search_depth;
         const int mark = copy.execute_action(candidate);

@@ -74,7 +74,7 @@ int search_node(game_state& game, const search_scope& scope, int depth, int alph
     // others' are wanted only when the acting side has none.
     const int counter_before_build = game.frame_counter;
     build_search_actions(game, game.search_node_actions[slot], game.search_other_actions);
-    if (!game.changes.empty()) game.commit_frame(nullptr);
+    game.close_open_changes();
     const bool build_recorded = game.frame_counter != counter_before_build;
     const int build_mark = counter_before_build + 1;
 
@@ -219,9 +219,10 @@ action* search_root(game_state& game, player& searcher, std::vector<action*>& ca
     game.horizon_after_phases(horizon_turn, horizon_phase, phase_depth);
 
     // What the game recorded while it built this decision's actions belongs
-    // to the game: closed into a frame of its own, it is kept when the
-    // candidates' frames are undone.
-    if (!game.changes.empty()) game.commit_frame(nullptr);
+    // to the game: closed into a frame of its own (the game loop has done so
+    // already; a caller that built the actions itself may not have), it is
+    // kept when the candidates' frames are undone.
+    game.close_open_changes();
 
     if (worker_actions != nullptr && !game.worker_copies.empty() && ai_threads_serve(game)) {
         return pooled_root(game, searcher, candidates, worker_actions, alpha, beta, horizon_turn, horizon_phase,

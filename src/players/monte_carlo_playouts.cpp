@@ -30,6 +30,8 @@ namespace {
 // nobody can act, which ends the playout. The offered actions that were
 // not picked go back to their pools at once, so that a long playout keeps
 // only what its steps executed and made, not every step's whole offer.
+// What the build recorded joins the picked action's frame: a playout is
+// taken back whole, never one step of it, so no undo can part the two.
 int playout_step(game_state& game, playout_generator& generator) {
     const game_state::temporaries_mark before_build = game.mark_temporaries();
     const std::vector<action*>& offered = build_playout_actions(game);
@@ -107,9 +109,10 @@ std::vector<action*> monte_carlo_rank(game_state& game, player& p, std::vector<a
         !full_playouts && playout_horizon != -1 ? &bounded_playouts : &random_playouts;
 
     // What the game recorded while it built this decision's actions belongs
-    // to the game: closed into a frame of its own, it is kept when the
-    // candidates' frames are undone.
-    if (!game.changes.empty()) game.commit_frame(nullptr);
+    // to the game: closed into a frame of its own (the game loop has done so
+    // already; a caller that built the actions itself may not have), it is
+    // kept when the candidates' frames are undone.
+    game.close_open_changes();
 
     // Scores by candidate index.
     std::vector<int> scores(candidates.size(), 0);

@@ -189,7 +189,9 @@ int spawn_pool::spend_encumbered_points(game_state* game, int amount, piece* p, 
             continue;
         }
         const int charge = std::min(amount, batch->amount);
-        amount -= charge;
+        // A batch of negative points (a piece file may give one) adds to
+        // what is left to pay.
+        amount = subtract_clamped(amount, charge);
         if (batch->one_shot || charge == batch->amount) {
             game->journal_spawn_pool_entry(STATE_CHANGE_OP_REMOVE, this, batch);
         } else {
@@ -203,7 +205,8 @@ int spawn_pool::spend_encumbered_points(game_state* game, int amount, piece* p, 
 void spawn_pool::pay_aspect_cost(game_state* game, piece* p, zone* z, player* pl) {
     int spawn_cost = 0, aspect_cost = 0;
     aspect_cost_after_discounts(game, p, z, pl, spawn_cost, aspect_cost);
-    const int rest = spend_encumbered_points(game, spawn_cost + aspect_cost, p, nullptr);
+    // The cost rules may have pushed the spawn cost to the int limits.
+    const int rest = spend_encumbered_points(game, add_clamped(spawn_cost, aspect_cost), p, nullptr);
     spend_points(game, rest);
 }
 

@@ -1,5 +1,6 @@
 #include "turns/phase_initiative.h"
 
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,18 @@ action* make_reroll(game_state* game, player* p, bool both, int event_id, const 
     action_reroll_initiative* reroll = game->take_pooled<action_reroll_initiative>();
     reroll->init(p, both, event_id, reason);
     return reroll;
+}
+
+// The side that equal values leave ahead: 1 for silver, -1 for gold, 0 for
+// none. Rules from files can push both values past the int range, where
+// they saturate at the same end and would tie however often the dice were
+// rolled again; such a tie goes the way the unbounded sums would send it,
+// by the dice themselves.
+int ahead_on_equal_values(const game_state* game, int value) {
+    if (value != INT_MAX && value != INT_MIN) return 0;
+    const int silver_die = game->initiative_rolls[0];
+    const int gold_die = game->initiative_rolls[1];
+    return silver_die > gold_die ? 1 : silver_die < gold_die ? -1 : 0;
 }
 
 action* make_roll(game_state* game, player* p) {
@@ -82,9 +95,13 @@ action* phase_initiative::build_roll_actions(game_state* game, int silver_value,
             player* p = gold_value == 1 ? gold : silver;
             return make_reroll(game, p, false, EVENT_ID_INITIATIVE_ONE_ROLLED_FIRST_TURN, first_turn_one_reason);
         }
-        if (silver_value == gold_value)
-            return make_reroll(game, silver, true, EVENT_ID_INITIATIVE_TIE, first_turn_tie_reason);
-        winner = silver_value > gold_value ? silver : gold;
+        if (silver_value == gold_value) {
+            const int ahead = ahead_on_equal_values(game, silver_value);
+            if (ahead == 0) return make_reroll(game, silver, true, EVENT_ID_INITIATIVE_TIE, first_turn_tie_reason);
+            winner = ahead > 0 ? silver : gold;
+        } else {
+            winner = silver_value > gold_value ? silver : gold;
+        }
     } else {
         bool one_last_turn = game->last_initiative_roll[0] == 1 || game->last_initiative_roll[1] == 1;
         if (tournament_initiative && one_last_turn) {
@@ -94,9 +111,14 @@ action* phase_initiative::build_roll_actions(game_state* game, int silver_value,
             if (gold_value == 1) return make_reroll(game, gold, false, event_id, tournament_reason);
         }
         if (silver_value == gold_value) {
-            if (game->victory_points[0] == game->victory_points[1])
+            const int ahead = ahead_on_equal_values(game, silver_value);
+            if (ahead != 0) {
+                winner = ahead > 0 ? silver : gold;
+            } else if (game->victory_points[0] == game->victory_points[1]) {
                 return make_reroll(game, silver, true, EVENT_ID_INITIATIVE_TIE, tie_reason);
-            winner = game->victory_points[0] > game->victory_points[1] ? silver : gold;
+            } else {
+                winner = game->victory_points[0] > game->victory_points[1] ? silver : gold;
+            }
         } else {
             winner = silver_value > gold_value ? silver : gold;
         }
@@ -113,6 +135,7 @@ bool phase_initiative::initiative_decided(game_state* game) {
     int silver = initiative_value(game, game->silver_player);
     int gold = initiative_value(game, game->gold_player);
     if (silver == -1 || gold == -1) return false;
-    if (game->turn == 1) return silver != 1 && gold != 1 && silver != gold;
-    return silver != gold || game->victory_points[0] != game->victory_points[1];
+    const bool apart = silver != gold || ahead_on_equal_values(game, silver) != 0;
+    if (game->turn == 1) return silver != 1 && gold != 1 && apart;
+    return apart || game->victory_points[0] != game->victory_points[1];
 }

@@ -8,7 +8,10 @@
 #include "actions/action_activate_x_cost_ability.h"
 #include "actions/action_goto_next_phase.h"
 #include "actions/action_spawn_piece.h"
+#include "foundation/count_limits.h"
 #include "foundation/enumerations.h"
+#include "foundation/rules_config.h"
+#include "foundation/saturating.h"
 #include "game/activation_payer.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -31,6 +34,28 @@ bool is_open_for(const zone* cell, const player* p) {
         if (q->is_creature && q->controller == p) return false;
     }
     return true;
+}
+
+// The X values offered for a variable cost stop at the highest X that can
+// make a difference in this game. What X pays for, is compared with or
+// turns into is measured against the game's spawn costs: beyond the spawn
+// and aspect costs of every piece in the game together, a larger X buys,
+// matches or blocks nothing more. That bound is never below what the two
+// initiative rolls of a turn can grant, so that a game with few or cheap
+// pieces still sees every X its points reach, and never above
+// most_offered_choices, so that dear pieces cannot make the offer (one
+// action per X) too long to search.
+int highest_useful_x(const game_state* game) {
+    long long total = 0;
+    for (const piece* q : game->all_pieces) {
+        const int costs[] = {q->spawn_cost, q->aspect_cost_valor, q->aspect_cost_fear, q->aspect_cost_madness,
+                             q->aspect_cost_passion};
+        for (int cost : costs) {
+            if (cost > 0) total += cost;
+        }
+        if (total >= most_offered_choices) return most_offered_choices;
+    }
+    return static_cast<int>(std::max<long long>(total, 2LL * num_sides_initiative_die));
 }
 
 }  // namespace
@@ -202,9 +227,11 @@ void phase_spawn::build_x_cost_actions(game_state* game, player* p, activated_ab
                                        std::vector<int>& x_values, bool allow_zero, std::vector<action*>& out) {
     if (x_values.empty()) {
         // X stops at the first cost that cannot be paid, and never passes
-        // the points the player holds: where the rules keep the cost from
-        // growing with X, the list would otherwise have no end.
-        const int most = game->get_spawn_points(p);
+        // the points the player holds nor the highest X that can make a
+        // difference: where the rules keep the cost from growing with X, or
+        // the player holds points by the billion, the list would otherwise
+        // have no end.
+        const int most = std::min(game->get_spawn_points(p), highest_useful_x(game));
         for (int x = 0; x <= most; ++x) {
             int cost = run_activation_cost_modifiers(game->activation_cost_modifiers, game, ability, x);
             if (!game->can_pay_activation_cost(ability, cost)) break;
@@ -221,14 +248,14 @@ void phase_spawn::build_x_cost_actions(game_state* game, player* p, activated_ab
         // that the ability's own cost does not explain.
         int fixed_part;
         int x_part;
-        if (cost == x + base) {
+        if (cost == static_cast<long long>(x) + base) {
             fixed_part = base;
             x_part = x;
         } else if (base == 0) {
             fixed_part = 0;
             x_part = cost;
         } else {
-            fixed_part = cost - x;
+            fixed_part = subtract_clamped(cost, x);
             x_part = x;
         }
         action_activate_x_cost_ability* activation = game->take_pooled<action_activate_x_cost_ability>();

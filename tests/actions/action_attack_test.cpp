@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "actions/action_assign_attack_damage.h"
 #include "actions/action_regular_attack.h"
+#include "foundation/count_limits.h"
 #include "foundation/enumerations.h"
 #include "game/action_group.h"
 #include "game/action_group_list.h"
@@ -170,6 +172,35 @@ TEST_F(ThresholdTest, ACheckThatNeverLiftsLeavesOneAlternative) {
     EXPECT_TRUE(last_choice);
     EXPECT_TRUE(t.silver.is_searching);
     EXPECT_EQ(0, g.get_damage(bone));
+}
+
+// Damage made of numbers at the int limits: the amounts are tried and
+// offered one by one only up to most_offered_choices of them, and the
+// whole rest besides.
+TEST_F(ThresholdTest, DamageAtTheIntLimitIsOfferedInBoundedSteps) {
+    attack->damage_left = INT_MAX;
+    std::vector<std::string> expected;
+    for (int amount = 2; amount <= 2 + most_offered_choices; ++amount)
+        expected.push_back("Bone " + std::to_string(amount));
+    expected.push_back("Bone " + std::to_string(INT_MAX));
+    EXPECT_EQ(expected, make_choices());
+    EXPECT_FALSE(last_choice);
+
+    // No amount tried opens Crow: Bone takes it all.
+    threshold = INT_MAX;
+    EXPECT_EQ((std::vector<std::string>{"Bone " + std::to_string(INT_MAX)}), make_choices());
+    EXPECT_TRUE(last_choice);
+    EXPECT_EQ(0, g.get_damage(bone));
+
+    // A person's menu: every amount to the ceiling, and all of it.
+    g.can_assign_damage_checks.layers[HOOK_LAYER_RESTRICT].clear();
+    t.silver.is_human = true;
+    const std::vector<std::string> shown = make_choices();
+    ASSERT_EQ(2u * (most_offered_choices + 2), shown.size());
+    EXPECT_EQ("Bone 0", shown.front());
+    EXPECT_EQ("Bone " + std::to_string(most_offered_choices), shown[most_offered_choices]);
+    EXPECT_EQ("Bone " + std::to_string(INT_MAX), shown[most_offered_choices + 1]);
+    EXPECT_EQ("Crow " + std::to_string(INT_MAX), shown.back());
 }
 
 TEST_F(ThresholdTest, TheSearchKeepsTheRunningExecutionOneFrame) {

@@ -153,11 +153,8 @@ TEST_F(Strike, TheChosenDeclarationStartsTheAttackWithTheSummedPowerAndUndoesToT
     game->execute_action(&strike);
     game->build_legal_actions();
     ASSERT_EQ(7u, game->legal_actions.size());
-    // The attack is made ready by plain writes when it starts, so its own
-    // fields are left out of the comparison.
-    game->current_battle = nullptr;
     const std::string offered_state = dump_state(*game);
-    game->current_battle = strike.attack;
+    const int offered_value = evaluate_position(*game, g.silver);
 
     action* bone_and_crow = game->legal_actions[1];
     const int frame = game->execute_action(bone_and_crow);
@@ -180,8 +177,12 @@ TEST_F(Strike, TheChosenDeclarationStartsTheAttackWithTheSummedPowerAndUndoesToT
     EXPECT_EQ(action_battle::STATE_DECLARE_ATTACKERS, strike.state);
     EXPECT_TRUE(strike.attackers.empty());
     EXPECT_EQ(static_cast<action*>(strike.attack), game->current_battle);
-    game->current_battle = nullptr;
     EXPECT_EQ(offered_state, dump_state(*game));
+    // The running attack has no attackers again, so an evaluation made after
+    // a search tried the declaration counts none.
+    EXPECT_TRUE(attack->attackers.empty());
+    EXPECT_EQ(0, attack->num_attack_dice);
+    EXPECT_EQ(offered_value, evaluate_position(*game, g.silver));
 }
 
 // An attack back in its pool still holds its last battle; the strike that

@@ -54,19 +54,31 @@ struct game_directory {
     std::string log() const { return read_file(directory.path() + "/game.log"); }
 };
 
-// Waits for the text; when the game ends or moves on to its next turn
-// without showing it, the engine offered nobody a move there, and the test
-// has nothing to look at.
-bool shows_before_the_game_moves_on(tmux_session& session, const std::string& text) {
-    for (int tries = 0; tries < 600; ++tries) {
-        const std::string screen = session.screen();
+// How long a test waits for a moment of a seeded game: generous, since the
+// sanitizer build on a loaded machine is slow, and a game that gets there
+// gets there whatever the speed.
+const int game_moment_timeout_ms = 180000;
+
+// Waits for the text. The games are seeded, so a game that ends or moves on
+// to its next turn without showing it never will: the test's setup no
+// longer leads there, and the test fails saying so, as it does when the
+// text takes longer than the generous timeout.
+testing::AssertionResult shows_before_the_game_moves_on(tmux_session& session, const std::string& text) {
+    std::string screen;
+    for (int waited = 0; waited < game_moment_timeout_ms; waited += 50) {
+        screen = session.screen();
         if (screen.find(text) != std::string::npos)
-            return true;
-        if (screen.find("Turn 2") != std::string::npos || session.wait_exit(0) >= 0)
-            return false;
+            return testing::AssertionSuccess();
+        if (screen.find("Turn 2") != std::string::npos)
+            return testing::AssertionFailure() << "the game went on to turn 2 without showing \"" << text << "\"\n"
+                                               << screen;
+        if (session.wait_exit(0) >= 0)
+            return testing::AssertionFailure() << "the program ended without showing \"" << text << "\"\n" << screen;
         usleep(50000);
     }
-    return false;
+    return testing::AssertionFailure() << "\"" << text << "\" did not show within " << game_moment_timeout_ms / 1000
+                                       << " s\n"
+                                       << screen;
 }
 
 // The menu text of an action as the screen shows it on its row: what
@@ -85,8 +97,7 @@ std::string menu_entry(const std::string& screen, int row) {
 TEST(ConsoleGameTerminal, HumanBrowsesTheScreenAndChoosesByNumber) {
     game_directory game;
     tmux_session session({"-n", "3", "-m", "1", "-M", "1"}, game.path());
-    if (!shows_before_the_game_moves_on(session, "Gold choose an action"))
-        GTEST_SKIP() << "the game offered Gold no decision";
+    ASSERT_TRUE(shows_before_the_game_moves_on(session, "Gold choose an action"));
     std::string screen = session.screen();
 
     // The whole board is in place although messages were printed while the
@@ -147,8 +158,7 @@ TEST(ConsoleGameTerminal, HumanBrowsesTheScreenAndChoosesByNumber) {
 TEST(ConsoleGameTerminal, PauseModeWaitsForSpaceAfterEachComputerMove) {
     game_directory game;
     tmux_session session({"-n", "3", "-m", "1", "-M", "1", "-v", "1"}, game.path());
-    if (!shows_before_the_game_moves_on(session, "Press space key to continue..."))
-        GTEST_SKIP() << "no computer piece moved";
+    ASSERT_TRUE(shows_before_the_game_moves_on(session, "Press space key to continue..."));
     std::string screen = session.screen();
     EXPECT_EQ("Press space key to continue...", at(screen, 42, 0, 30));
     // Silver's piece has moved: its event line shows, and nobody is asked
@@ -206,8 +216,7 @@ TEST(ConsoleGameTerminal, HumanStrikerTypesTheAttackDice) {
     ASSERT_TRUE(session.wait_for("Roll 1 initiative die")) << session.screen();
     session.type("6");
     session.press("Enter");
-    if (!shows_before_the_game_moves_on(session, "Silver choose an action"))
-        GTEST_SKIP() << "the game offered Silver no decision";
+    ASSERT_TRUE(shows_before_the_game_moves_on(session, "Silver choose an action"));
     choose(session, "Proceed to next phase");
     ASSERT_TRUE(session.wait_for("Declare strike")) << session.screen();
     choose(session, "Declare strike");
@@ -282,11 +291,13 @@ TEST(ConsoleGameTerminal, GamePlayedAtTheKeyboardEndsWithItsEventLinesInTheLog) 
     std::string keys;
     for (int i = 0; i < 400; ++i)
         keys += "0\n";
-    program_result r = run_program_in_terminal({"-n", "5", "-m", "1", "-M", "1"}, game.path(), keys, 120000, true);
+    program_result r = run_program_in_terminal({"-n", "5", "-m", "1", "-M", "1"}, game.path(), keys,
+                                               game_moment_timeout_ms, true);
     EXPECT_EQ(0, r.exit_code) << r.out;
     EXPECT_TRUE(terminal_given_back(r.out));
-    if (r.out.find("Gold choose an action") == std::string::npos)
-        GTEST_SKIP() << "the game offered Gold no decision";
+    // The keys wait in the input until Gold is asked, so only the seeded
+    // game decides whether Gold chose anything.
+    ASSERT_NE(std::string::npos, r.out.find("Gold choose an action")) << "the game offered Gold no decision";
     const std::string log = game.log();
     const std::size_t events = log.find("\n\n----- UI events -----\n\n");
     ASSERT_NE(std::string::npos, events) << log;
@@ -324,10 +335,10 @@ TEST(ConsoleGameTerminal, KeysTypedBeforeAMenuShowsChooseNothing) {
         session.type("0");
         session.press("Enter");
     }
-    if (session.screen().find("choose an action") != std::string::npos)
-        GTEST_SKIP() << "the menu showed before the keys were typed";
-    if (!shows_before_the_game_moves_on(session, "Gold choose an action"))
-        GTEST_SKIP() << "the game offered Gold no decision";
+    // Silver's search lasts seconds, typing the keys a fraction of one.
+    ASSERT_EQ(std::string::npos, session.screen().find("choose an action"))
+        << "the menu showed before the keys were typed: Silver's search ended too soon for this test";
+    ASSERT_TRUE(shows_before_the_game_moves_on(session, "Gold choose an action"));
     usleep(1000000);
     EXPECT_EQ(std::string::npos, game.log().find("Gold is executing \"Spawn")) << game.log();
     EXPECT_NE(std::string::npos, session.screen().find("Gold choose an action"));
@@ -364,8 +375,7 @@ TEST(ConsoleGameTerminal, SmallTerminalShowsWhyAndTheScreenComesBackWhenItFits) 
         EXPECT_EQ(std::string::npos, screen.find("The terminal is"));
     };
     session.resize(44, 91);
-    if (!shows_before_the_game_moves_on(session, "Gold choose an action"))
-        GTEST_SKIP() << "the game offered Gold no decision";
+    ASSERT_TRUE(shows_before_the_game_moves_on(session, "Gold choose an action"));
     expect_whole_screen(session.screen());
     const std::string log_at_menu = game.log();
 

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/pty_run.h"
+#include "support/pty_session.h"
 #include "support/temp_dir.h"
 #include "support/text_file.h"
 
@@ -50,23 +53,42 @@ TEST(ConsoleTerminal, WithoutTheUiTheTerminalIsStillGivenBack) {
 }
 
 // The working directory has no rules.conf: the notice about it goes to the
-// log while the screen is up, and to the terminal when no screen is drawn.
+// log, not over the screen, also with -u (the screen is drawn then too).
 TEST(ConsoleTerminal, EngineNoticesGoToTheLogAndNotOverTheScreen) {
     const std::string notice = "load_rules(): ERROR: Couldn't load rules XML file 'rules.conf'";
-    {
+    for (bool without_ui : {false, true}) {
+        SCOPED_TRACE(without_ui ? "-u" : "with the end screen");
         grub_directory game;
-        program_result r = run_program_in_terminal({"-n", "5", "-O", "1"}, game.directory.path());
+        std::vector<std::string> args = {"-n", "5", "-O", "1"};
+        if (without_ui)
+            args.push_back("-u");
+        program_result r = run_program_in_terminal(args, game.directory.path());
         EXPECT_EQ(0, r.exit_code) << r.out;
         EXPECT_EQ(std::string::npos, r.out.find(notice)) << r.out;
         EXPECT_NE(std::string::npos, game.log().find(notice)) << game.log();
     }
-    {
-        grub_directory game;
-        program_result r = run_program_in_terminal({"-u", "-n", "5", "-O", "1"}, game.directory.path());
-        EXPECT_EQ(0, r.exit_code) << r.out;
-        EXPECT_NE(std::string::npos, r.out.find(notice)) << r.out;
-        EXPECT_EQ(std::string::npos, game.log().find(notice)) << game.log();
-    }
+}
+
+// A notice raised inside a search on the main game: Lantern-Eye Seer's Copy
+// Enemies meets, in a Monte Carlo playout of this seeded game, the Ferocity
+// that Gong Herald's Rage of One lends a lone attacker, which cannot be
+// copied. With -u, as without, the notice is in the log and never on the
+// terminal. The game is long; it is stopped once the notice is logged.
+TEST(ConsoleTerminal, NoticesOfASearchOnTheMainGameGoToTheLog) {
+    temp_dir directory;
+    directory.write("silver.txt", "Gong Herald % ZONE_C3\nBronze Levy % ZONE_C3\n");
+    directory.write("gold.txt", "Lantern-Eye Seer % ZONE_C3\n");
+    const std::string log_path = directory.path() + "/game.log";
+    const std::string notice = "No ability matches up to ID 10513 for Ferocity";
+    pty_session session({"-d", std::string(OSKELMOOR_SOURCE_DIR) + "/pieces", "-s", "silver.txt", "-g", "gold.txt",
+                         "-o", "2", "-O", "2", "-r", "20", "-n", "2", "-u"},
+                        directory.path());
+    ASSERT_TRUE(session.wait_until([&] { return read_file(log_path).find(notice) != std::string::npos; }, 180000))
+        << read_file(log_path);
+    session.send_signal(SIGTERM);
+    EXPECT_EQ(0, session.wait_exit(120000));
+    EXPECT_TRUE(session.modes_restored());
+    EXPECT_EQ(std::string::npos, session.output().find("No ability matches")) << session.output();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -142,6 +143,96 @@ TEST(GameEnd, TerminationSignalWhileComputersPlayEndsWithTheResultSoFar)
     const final_result logged = parse_final_result(log_lines.back());
     EXPECT_TRUE(logged.found) << log_lines.back();
     EXPECT_EQ(printed.lead, logged.lead);
+}
+
+// The victory points that the award lines among the event lines give each
+// side: "[<ability>: ]Awarding N victory point(s) to player <side>" and
+// "[<ability>: ]Player <side> lost N victory point(s).", never below 0.
+void add_awarded_points(const std::string& line, int points[2])
+{
+    const std::string award = "Awarding ";
+    const std::string to_player = " victory point(s) to player ";
+    const std::string lost = " lost ";
+    const std::string points_lost = " victory point(s).";
+    std::size_t at = line.find(award);
+    if (at != std::string::npos) {
+        at += award.size();
+        const int amount = read_number(line, at);
+        if (amount >= 0 && line.compare(at, to_player.size(), to_player) == 0) {
+            const std::string side = line.substr(at + to_player.size());
+            if (side == "Silver" || side == "Gold")
+                points[side == "Silver" ? 0 : 1] += amount;
+        }
+        return;
+    }
+    for (int side = 0; side < 2; ++side) {
+        const std::string player = std::string("Player ") + (side == 0 ? "Silver" : "Gold") + lost;
+        at = line.find(player);
+        if (at == std::string::npos)
+            continue;
+        at += player.size();
+        const int amount = read_number(line, at);
+        if (amount >= 0 && line.compare(at, points_lost.size(), points_lost) == 0)
+            points[side] = points[side] > amount ? points[side] - amount : 0;
+    }
+}
+
+// A termination signal while the computers search ends the game as play has
+// left it: the log holds the event lines as the end screen writes them, then
+// the final result of the score that play reached, never of the trial moves
+// the search had applied to the game at that moment. Both sides search by
+// Monte Carlo playouts, so most of the run is spent inside a search on the
+// main game, whose playouts score turns that play has not reached.
+TEST(GameEnd, TerminationSignalDuringASearchLogsTheEventLinesAndTheScoreOfPlay)
+{
+    temp_dir directory;
+    const std::string example = source_dir + "/warbands/example.txt";
+    pty_session session({"-d", source_dir + "/pieces", "-s", example, "-g", example, "-o", "2", "-O", "2", "-r", "40",
+                         "-n", "7"},
+                        directory.path());
+    const std::string log_path = directory.path() + "/game.log";
+    ASSERT_TRUE(session.wait_until([&] { return read_file(log_path).find(" is executing ") != std::string::npos; },
+                                   120000))
+        << read_file(log_path);
+    // Into the run of searches that follows.
+    session.wait_until([] { return false; }, 1000);
+    session.send_signal(SIGTERM);
+    EXPECT_EQ(0, session.wait_exit(120000));
+    EXPECT_TRUE(session.modes_restored());
+
+    const std::string log = read_file(log_path);
+    const std::string heading = "\n\n----- UI events -----\n\n";
+    const std::size_t events = log.find(heading);
+    ASSERT_NE(std::string::npos, events) << log;
+    EXPECT_LT(log.find(" is executing "), events);
+    std::vector<std::string> lines = lines_of(log.substr(events + heading.size()));
+    ASSERT_GE(lines.size(), 3u) << log;
+    // The event lines as the screen showed them, then an empty line, the
+    // winner line when a side is ahead, and the final result.
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "Warbands have been verified, ready to start"))
+        << log;
+    const final_result result = parse_final_result(lines.back());
+    ASSERT_TRUE(result.found) << lines.back();
+    int points[2] = {0, 0};
+    for (const std::string& line : lines)
+        add_awarded_points(line, points);
+    EXPECT_EQ(points[0], result.silver) << log;
+    EXPECT_EQ(points[1], result.gold) << log;
+    if (points[0] == points[1]) {
+        EXPECT_EQ("No winner", result.lead);
+        EXPECT_EQ("", lines[lines.size() - 2]);
+    } else {
+        const std::string leader = points[0] > points[1] ? "Silver" : "Gold";
+        EXPECT_EQ("Winning player was " + leader, result.lead);
+        EXPECT_EQ("Winner was player " + leader + "; Final score: Silver " + std::to_string(points[0]) +
+                      " ----  Gold " + std::to_string(points[1]),
+                  lines[lines.size() - 2]);
+    }
+    // The same line is printed once the terminal is given back.
+    const std::string& out = session.output();
+    const std::size_t left_screen = out.rfind("\033[?1049l");
+    ASSERT_NE(std::string::npos, left_screen) << out;
+    EXPECT_NE(std::string::npos, out.find(lines.back(), left_screen)) << out;
 }
 
 }  // namespace

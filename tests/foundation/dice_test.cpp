@@ -175,12 +175,46 @@ TEST_F(Dice, TypedDiceOnlyForAHumanOutsideASearch)
     EXPECT_EQ(roll_attack(2, &gold).size(), 2u);
     game.typed_dice = false;
     EXPECT_EQ(roll_attack(2, &silver).size(), 2u);
-    // A worker copy never asks: it replays what the main game rolled.
+    // The main game notes what was typed, in order.
     game.typed_dice = true;
+    EXPECT_EQ(game.typed_rolls, (std::vector<std::string>{"BB", "4"}));
+}
+
+// A worker copy never asks the user: it replays the main game's typed rolls
+// with the answers the main game noted, in order, drawing nothing, and draws
+// a roll only when no answer is left (the main game drew that one too).
+TEST_F(Dice, AWorkerCopyTakesTheMainGamesTypedAnswersInOrder)
+{
+    int asked = 0;
+    ui_input_dice_roll_hook = [&](game_state*, std::string, const std::vector<std::string>&, int) {
+        ++asked;
+        return std::string("1");
+    };
     game.is_primary = false;
+    game.typed_dice = true;
+    silver.is_human = true;
+    game.typed_rolls = {"B3", "5"};
+    game.typed_roll_next = 0;
+    game.rng.seed(3u);
+    const boost::random::rand48 before = game.rng;
+
+    EXPECT_EQ(roll_attack(2, &silver), "B3");
+    EXPECT_EQ(roll_d6_value(make_dice(1), &game, &silver, d6_values), 5);
+    EXPECT_EQ(game.rng, before);
+    // A computer's roll, or one in a search, is drawn and takes no answer.
+    game.typed_rolls.push_back("M");
+    EXPECT_EQ(roll_attack(1, &gold).size(), 1u);
+    silver.is_searching = true;
+    EXPECT_EQ(roll_attack(1, &silver).size(), 1u);
+    silver.is_searching = false;
+    EXPECT_EQ(roll_attack(1, &silver), "M");
+    EXPECT_EQ(game.typed_roll_next, 3u);
+
+    const boost::random::rand48 drawn_from = game.rng;
     EXPECT_EQ(roll_attack(2, &silver).size(), 2u);
-    EXPECT_EQ(asked, 2);
-    EXPECT_NE(game.rng, before);
+    EXPECT_NE(game.rng, drawn_from);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(game.typed_rolls.size(), 3u);
 }
 
 TEST_F(Dice, TypedRollsAreAcceptedOnlyAsExactlyTheAskedFaces)

@@ -166,6 +166,22 @@ TEST_F(LoggingTest, AnEndedLogTakesNoMoreLines)
     EXPECT_EQ("last line\n", read_file(file.path()));
 }
 
+// The last lines of an ending log are written together and nothing after
+// them; a second ending writes nothing.
+TEST_F(LoggingTest, EndingTheLogWritesItsLastLines)
+{
+    temp_file file("");
+    open_log(file.path());
+    log_line("executed");
+    end_log_with({"", "----- UI events -----", "No winner; Final score: Silver 0 ---- Gold 0"});
+    testing::internal::CaptureStdout();
+    log_line("too late");
+    end_log_with({"again"});
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    EXPECT_EQ("executed\n\n----- UI events -----\nNo winner; Final score: Silver 0 ---- Gold 0\n",
+              read_file(file.path()));
+}
+
 // While notices are kept, each distinct one is kept once, up to the limit,
 // whether it went to the log or to the terminal; printing them forgets them.
 TEST_F(LoggingTest, KeptNoticesArePrintedOnceLater)

@@ -219,7 +219,7 @@ TEST(SearchSignature, AlphaBetaDecisionsChooseAndCountAsRecorded) {
         {"alpha-beta, seeded board 3", algorithm::alpha_beta, 3, 0, 0, 2, 8,
          {{}, {}, {}, false, 1, "Silver piece 0 to C3", -189998767, 220348}},
         {"alpha-beta, ability-rich board", algorithm::alpha_beta, ability_rich, 0, 0, 2, 8,
-         {{}, {}, {}, false, 0, "Spawn Brackwater Crone (i) in [E1]", -239, 109111}},
+         {{}, {}, {}, false, 0, "Spawn Brackwater Crone (i) in [E1]", -90000239, 115345}},
         {"alpha-beta, seeded board 2, two worker threads", algorithm::alpha_beta, 2, 2, 0, 2, 8,
          {{}, {}, {}, false, 0, "Silver piece 0 to D2", 110001185, 240405}},
     });
@@ -233,10 +233,10 @@ TEST(SearchSignature, MonteCarloRankingsScoreAndSelectAsRecorded) {
           {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
           false, -1, "", 0, 75582}},
         {"Monte Carlo, ability-rich board", algorithm::monte_carlo, ability_rich, 0, 3, 0, 0,
-         {{2, 2, 1, 1, 1, 1, 0, 0, 2, 0, 1, 0, 0},
-          {807, 750, 706, 733, 342, 478, 561, 378, 799, 687, 634, 598, 791},
-          {0, 1, 8},
-          false, -1, "", 0, 8277}},
+         {{1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 2},
+          {580, 604, 754, 732, 817, 780, 546, 438, 438, 284, 284, 566, 569},
+          {12},
+          false, -1, "", 0, 7405}},
         {"Monte Carlo, seeded board 2, two worker threads", algorithm::monte_carlo, 2, 2, 2, 0, 0,
          {{}, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false, -1, "", 0, 75582}},
     });
@@ -251,12 +251,13 @@ TEST(SearchSignature, HybridDecisionsSelectAndSearchAsRecorded) {
           {399, 387, 373, 383, 393, 384, 384, 375, 381, 379},
           {},
           true, 0, "Gold piece 0 to C1", -189998422, 141608}},
-        // One candidate stands out on the ability-rich board: no search.
+        // Two candidates tie at the top on the ability-rich board: the
+        // search decides between them.
         {"hybrid, ability-rich board", algorithm::hybrid, ability_rich, 0, 3, 2, 8,
-         {{4, 6, -1, -1, -3, -2, -7, -7, 5, -5, 2, -5, -10},
-          {807, 750, 706, 733, 342, 478, 561, 378, 799, 687, 634, 598, 791},
-          {1},
-          false, -1, "", 0, 8277}},
+         {{0, -2, 1, 2, 0, 5, -3, -3, -5, -3, -3, 6, 6},
+          {580, 604, 754, 732, 817, 780, 546, 438, 438, 284, 284, 566, 569},
+          {11, 12},
+          true, 0, "Spawn Brackwater Crone (i) in [E1]", -90000239, 122750}},
         {"hybrid, seeded board 1, two worker threads", algorithm::hybrid, 1, 2, 3, 2, 8,
          {{}, {}, {}, true, 0, "Gold piece 0 to C1", -189998422, 141608}},
     });

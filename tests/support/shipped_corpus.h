@@ -10,7 +10,7 @@
 
 // Every shipped piece file as the program finds them: the files in the
 // subdirectories of pieces/ whose names hold ".qpd", as paths relative to
-// the project directory ("pieces/emberkin/cinder_whelp.qpd"), sorted.
+// the project directory ("pieces/lantern_vigil/cinder_whelp.qpd"), sorted.
 std::vector<std::string> shipped_piece_files();
 
 // What one shipped file names, read with TinyXML alone.

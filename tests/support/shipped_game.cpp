@@ -38,6 +38,11 @@ std::vector<std::string> game_lines(const std::string& text)
     return lines;
 }
 
+std::string project_or_absolute(const std::string& path)
+{
+    return !path.empty() && path[0] == '/' ? path : shipped_path(path);
+}
+
 } // namespace
 
 shipped_game_result play_shipped_game(const shipped_game_settings& s,
@@ -45,7 +50,7 @@ shipped_game_result play_shipped_game(const shipped_game_settings& s,
 {
     shipped_game_result result;
     shipped_rules_scope rules;
-    piece_directory_scope pieces(shipped_path("pieces"));
+    piece_directory_scope pieces(project_or_absolute(s.pieces_directory));
     const int saved_horizon = playout_horizon;
     log_capture log;
     {
@@ -55,11 +60,12 @@ shipped_game_result play_shipped_game(const shipped_game_settings& s,
         std::unique_ptr<game_state> game(new game_state(false));
         std::vector<std::unique_ptr<game_state>> copies;
         auto set_up = [&](game_state& g, int threads) {
-            g.silver_warband_file = shipped_path(s.silver_warband);
-            g.gold_warband_file = shipped_path(s.gold_warband);
+            g.silver_warband_file = project_or_absolute(s.silver_warband);
+            g.gold_warband_file = project_or_absolute(s.gold_warband);
             std::string message;
             const bool ready = g.setup_game(s.silver_algorithm, s.gold_algorithm, s.phase_depth, s.tree_depth,
-                                            s.iterations, s.hybrid_turns, 4, 4, false, threads, message);
+                                            s.iterations, s.hybrid_turns, s.silver_style, s.gold_style, s.typed_dice,
+                                            threads, message);
             EXPECT_TRUE(ready) << message;
             return ready;
         };
@@ -70,6 +76,7 @@ shipped_game_result play_shipped_game(const shipped_game_settings& s,
             game->worker_copies.push_back(copies.back().get());
         }
         game->seed_random(s.seed);
+        game->ability_uses = s.tally;
         ready = set_up(*game, s.threads) && ready;
         EXPECT_EQ(ai_threads_serve(*game), ready && s.threads > 0);
 
@@ -85,6 +92,7 @@ shipped_game_result play_shipped_game(const shipped_game_settings& s,
         result.victory_points[0] = game->victory_points[0];
         result.victory_points[1] = game->victory_points[1];
         const int leader = std::max(result.victory_points[0], result.victory_points[1]);
+        result.won = result.over && result.turn <= turn_limit && game->get_winner() != nullptr;
         result.decided_by_victory_points = result.over && result.turn <= turn_limit &&
                                            result.victory_points[0] != result.victory_points[1] &&
                                            leader >= victory_needed_to_win;

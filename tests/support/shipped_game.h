@@ -4,17 +4,20 @@
 #include <string>
 #include <vector>
 
+class ability_use_tally;
 class game_state;
 
 // A whole game between two computer players as the program plays one from
 // the project directory: the shipped rules.conf, eval.conf, pieces and
-// warbands (the example on both sides unless others are named), seeded,
-// with as many worker copies and threads as asked.
+// warbands (the example on both sides unless other warbands or pieces are
+// named), seeded, with as many worker copies and threads as asked.
 struct shipped_game_settings {
     int seed = 1;
-    // The sides' warband files, relative to the project directory.
+    // The sides' warband files and the pieces directory, relative to the
+    // project directory, or absolute (a test's own data).
     std::string silver_warband = "warbands/example.txt";
     std::string gold_warband = "warbands/example.txt";
+    std::string pieces_directory = "pieces";
     // 1 minimax, 2 Monte Carlo, 3 hybrid.
     int silver_algorithm = 1;
     int gold_algorithm = 3;
@@ -23,6 +26,15 @@ struct shipped_game_settings {
     int iterations = 2;
     int hybrid_turns = 1;
     int threads = 0;
+    // The computer players' styles: 1 (cautious) to 3 (aggressive), 4
+    // neutral.
+    int silver_style = 4;
+    int gold_style = 4;
+    // When given, the main game tells it of every use of an ability, from
+    // the set-up on (the warband checks and the rules put in force then).
+    ability_use_tally* tally = nullptr;
+    // Whether a person's dice are typed (-c).
+    bool typed_dice = false;
 };
 
 struct shipped_game_result {
@@ -35,6 +47,9 @@ struct shipped_game_result {
     // The game ended before the turn limit because one side reached the
     // victory points needed to win, ahead of the other.
     bool decided_by_victory_points = false;
+    // The game ended before the turn limit with a winner, by victory points
+    // or by an ability that wins the game.
+    bool won = false;
 };
 
 // Plays the game to its end. Before the game loop starts, prepare (when

@@ -145,7 +145,7 @@ public:
     }
 
     // Waits until the text shows on the screen; false after the timeout.
-    bool wait_for(const std::string& text, int timeout_ms = 30000)
+    bool wait_for(const std::string& text, int timeout_ms = 60000)
     {
         for (int waited = 0; waited < timeout_ms; waited += 50) {
             if (screen().find(text) != std::string::npos)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "actions/action_goto_next_phase.h"
@@ -7,6 +8,7 @@
 #include "actions/action_roll_initiative.h"
 #include "foundation/enumerations.h"
 #include "foundation/rules_config.h"
+#include "foundation/saturating.h"
 #include "game/action_group.h"
 #include "game/game_state.h"
 #include "journal/events/event_ids.h"
@@ -135,6 +137,53 @@ TEST_F(PhaseInitiativeTest, DecisionFollowsTheFirstTurnTournamentAndTieRules) {
         }
         game.undo_open_changes();
     }
+}
+
+// Rolls that rules from files push past the int range saturate, both at the
+// same end: the tie goes by the dice, as the unbounded sums would send it,
+// and a reroll is due only when the dice tie too (else none would ever end
+// it).
+TEST_F(PhaseInitiativeTest, ValuesSaturatedAtTheSameEndAreSettledByTheDice) {
+    int bonus = 0;
+    int_player_hook boost = [&bonus](int* value, game_state*, player*) {
+        if (*value == -1) return false;
+        *value = add_clamped(*value, bonus);
+        return true;
+    };
+    game.initiative_roll_modifiers.layers[HOOK_LAYER_MODIFY].push_back(&boost);
+    enum outcome { SILVER_WINS, GOLD_WINS, REROLL };
+    const struct {
+        const char* label;
+        int turn, bonus, silver_die, gold_die, silver_vp, gold_vp;
+        outcome result;
+    } rows[] = {
+        {"first turn, silver's die higher", 1, INT_MAX, 5, 3, 0, 0, SILVER_WINS},
+        {"first turn, gold's die higher", 1, INT_MAX, 3, 5, 0, 0, GOLD_WINS},
+        {"first turn, dice tie", 1, INT_MAX, 4, 4, 0, 0, REROLL},
+        {"later, the dice before the points", 3, INT_MIN, 2, 6, 1, 0, GOLD_WINS},
+        {"later, dice tie: the points", 3, INT_MIN, 6, 6, 1, 0, SILVER_WINS},
+        {"later, dice and points tie", 3, INT_MAX, 4, 4, 2, 2, REROLL},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.label);
+        game.turn = r.turn;
+        bonus = r.bonus;
+        set_rolls(r.silver_die, r.gold_die);
+        game.victory_points[0] = r.silver_vp;
+        game.victory_points[1] = r.gold_vp;
+        game.first_player = game.second_player = nullptr;
+        action* a = offered();
+        ASSERT_NE(nullptr, a);
+        if (r.result == REROLL) {
+            EXPECT_EQ(action_reroll_initiative::class_type_id, a->type_id);
+        } else {
+            ASSERT_EQ(action_goto_next_phase::class_type_id, a->type_id);
+            EXPECT_EQ(r.result == SILVER_WINS ? &t.silver : &t.gold, game.first_player);
+        }
+        EXPECT_EQ(r.result != REROLL, initiative.initiative_decided(&game));
+        game.undo_open_changes();
+    }
+    game.initiative_roll_modifiers.layers[HOOK_LAYER_MODIFY].clear();
 }
 
 TEST_F(PhaseInitiativeTest, DecidedPhaseAnnouncesBothValuesAndNotifiesEvenWhileSearching) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "players/spawn_pool.h"
 #include "support/allocation_counter.h"
 #include "turns/phase_spawn.h"
+#include "foundation/count_limits.h"
+#include "foundation/rules_config.h"
+#include "support/saved_rules.h"
 
 namespace {
 
@@ -215,6 +219,60 @@ TEST_F(SpawnPhaseBuild, SpawnAbilitiesAreOfferedOncePerTurnAndAVariableCostAtEve
                                         "Activate Bone (B)'s variable ability: Surge [1/X=2]",
                                         "Activate Bone (B)'s variable ability: Surge [1/X=3]", "Proceed to next phase"}),
               offered());
+}
+
+// Points by the billion: X is offered up to the spawn and aspect costs of
+// all the game's pieces together, never below what a turn's two initiative
+// rolls can grant and never past most_offered_choices, whether the cost
+// grows with X or not, and for a person's menu as for a computer.
+TEST_F(SpawnPhaseBuild, PointsByTheBillionOfferXOnlyUpToWhatCanMakeADifference) {
+    saved_rules rules;
+    num_sides_initiative_die = 6;
+    piece* bone = g.creature(&g.silver, "Bone", "B2");  // spawn cost 1
+    bone->set_name("Bone (B)");
+    test_activated_ability surge(bone, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE, 1);
+    surge.desc = "Surge";
+    bone->activated_abilities = {&surge};
+    piece* dear = reserve("Dear", "Dear (D)");
+    game->spawn_pools[0]->add_points(game, INT_MAX, false);
+    int_activated_int_hook flat = [](int* value, game_state*, activated_ability*, int) {
+        *value = 1;
+        return true;
+    };
+
+    const struct {
+        const char* name;
+        int dear_cost;
+        int dear_aspects;  // each of the four
+        bool flat_cost;
+        bool human;
+        int highest_x;
+    } cases[] = {
+        {"cheap pieces: what two rolls of the die can grant", 0, 0, false, false, 12},
+        {"the spawn costs together", 40, 0, false, false, 41},
+        {"aspect costs count too", 40, 5, false, false, 61},
+        {"a cost that does not grow with X", 40, 5, true, false, 61},
+        {"a person's menu", 40, 5, false, true, 61},
+        {"dear pieces: the ceiling", 999, 999, false, false, most_offered_choices},
+        {"dear pieces and a flat cost", 999, 999, true, true, most_offered_choices},
+    };
+    for (const auto& c : cases) {
+        dear->spawn_cost = c.dear_cost;
+        dear->aspect_cost_valor = dear->aspect_cost_fear = dear->aspect_cost_madness = dear->aspect_cost_passion =
+            c.dear_aspects;
+        g.silver.is_human = c.human;
+        if (c.flat_cost) register_hook(game, game->activation_cost_modifiers, HOOK_LAYER_REPLACE, &flat);
+        std::vector<int> xs;
+        for (action* a : *g.spawning.handle(game, PHASE_STEP_BUILD_ACTIONS)) {
+            if (const auto* x_cost = dynamic_cast<const action_activate_x_cost_ability*>(a)) {
+                xs.push_back(x_cost->x);
+                EXPECT_EQ(x_cost->fixed_amount + x_cost->x_amount, c.flat_cost ? 1 : x_cost->x + 1) << c.name;
+            }
+        }
+        ASSERT_EQ(static_cast<std::size_t>(c.highest_x), xs.size()) << c.name;
+        for (int i = 0; i < c.highest_x; ++i) EXPECT_EQ(i + 1, xs[static_cast<std::size_t>(i)]) << c.name;
+        if (c.flat_cost) unregister_hook(game, game->activation_cost_modifiers, HOOK_LAYER_REPLACE, &flat);
+    }
 }
 
 // A search builds the spawns at every node: once warm, a build that looks

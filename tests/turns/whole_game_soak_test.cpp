@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -11,8 +12,11 @@
 #include <boost/random/linear_congruential.hpp>
 
 #include "actions/action.h"
+#include "abilities/catalogue/ability_types.h"
+#include "game/ability_use_tally.h"
 #include "game/game_state.h"
 #include "journal/events/event_ids.h"
+#include "journal/state_change.h"
 #include "players/player.h"
 #include "support/event_recorder.h"
 #include "support/piece_directory_scope.h"
@@ -59,9 +63,12 @@ struct checking_chooser {
     }
 
     // Executes each action through the journal and undoes its frame; the
-    // generator is put back too, since the journal does not hold it.
+    // generator is put back too, since the journal does not hold it. Besides
+    // the state, the records not yet closed into a frame must be the same
+    // ones after the undo: a trial's undo must not take them along.
     void try_each(game_state* game, const std::vector<action*>& actions) {
         const std::string before = dump_state(*game);
+        const std::vector<state_change*> open_before = game->changes;
         for (action* a : actions) {
             if (a == nullptr || a->type_id == 1) continue;
             const boost::rand48 saved = game->rng;
@@ -70,7 +77,12 @@ struct checking_chooser {
             game->undo_to_frame(frame);
             game->rng = saved;
             ++trials;
-            if (dump_state(*game) != before) mismatches.push_back("turn " + std::to_string(game->turn) + ": " + text);
+            const std::string where = "turn " + std::to_string(game->turn) + ": " + text;
+            if (dump_state(*game) != before) mismatches.push_back(where);
+            if (game->changes != open_before) {
+                mismatches.push_back(where + " (open records " + std::to_string(open_before.size()) + " -> " +
+                                     std::to_string(game->changes.size()) + ")");
+            }
         }
     }
 };
@@ -87,9 +99,11 @@ struct game_record {
 };
 
 game_record play_seeded(int seed, int trial_every, const std::string& silver_warband = shipped("warbands/example.txt"),
-                        const std::string& gold_warband = shipped("warbands/example.txt")) {
+                        const std::string& gold_warband = shipped("warbands/example.txt"),
+                        ability_use_tally* tally = nullptr) {
     game_record record;
     std::unique_ptr<game_state> game(new game_state(true));
+    game->ability_uses = tally;
     game->silver_warband_file = silver_warband;
     game->gold_warband_file = gold_warband;
     game->seed_random(seed);
@@ -163,6 +177,19 @@ TEST_F(WholeGameSoak, EveryOfferedActionUndoesExactlyAtSampledSteps) {
     EXPECT_TRUE(r.mismatches.empty()) << r.mismatches.size() << " differ, first: " << r.mismatches.front();
 }
 
+// The Driftwardens take control of enemy creatures, and the spawn phase then
+// offers the new controller the taken pieces' spawn abilities, giving them
+// their new player while the offer is built. Tried at every choice of a game
+// where that happens, each action's undo must leave the state, and the
+// records not yet closed into a frame, as they were.
+TEST_F(WholeGameSoak, EveryChoiceUndoesExactlyWhenControlOfPiecesChanges) {
+    const int seed = 2;
+    game_record r = play_seeded(seed, 1, shipped("warbands/driftwardens.txt"), shipped("warbands/example.txt"));
+    expect_real_end(r, seed);
+    EXPECT_GT(r.trials, 1000);
+    EXPECT_TRUE(r.mismatches.empty()) << r.mismatches.size() << " differ, first: " << r.mismatches.front();
+}
+
 TEST_F(WholeGameSoak, SameSeedPlaysTheSameGameStepForStep) {
     game_record first = play_seeded(3, 0);
     game_record again = play_seeded(3, 0);
@@ -222,14 +249,36 @@ protected:
     piece_directory_scope pieces{shipped("pieces")};
 };
 
+// The name of an ability type id, or the id itself.
+std::string soak_ability_type_name(int id) {
+    for (std::size_t i = 0; i < ability_type_count; ++i)
+        if (ability_type_entries[i].id == id) return ability_type_entries[i].name;
+    return std::to_string(id);
+}
+
+// How often each ability type was used in the pairing's games, one type a
+// line in the order of the type table: a later change that silences a type
+// shows as a line that has gone.
+void report_soak_uses(const warband_pairing& p, int games, const ability_use_tally& tally) {
+    std::cout << p.name << ": ability uses in " << games << " game(s) (activated, triggered, resolved, answered)\n";
+    for (const auto& row : tally.counts) {
+        std::cout << "  " << soak_ability_type_name(row.first);
+        for (long n : row.second) std::cout << " " << n;
+        std::cout << "\n";
+    }
+}
+
 TEST_P(WholeGameSoakPairs, SeededRandomGamesAllComeToARealEnd) {
     const warband_pairing& p = GetParam();
     const int games = games_per_pairing();
+    ability_use_tally tally;
     for (int seed = 101; seed < 101 + games; ++seed) {
-        game_record r = play_seeded(seed, 0, p.silver, p.gold);
+        game_record r = play_seeded(seed, 0, p.silver, p.gold, &tally);
         expect_real_end(r, seed);
         if (::testing::Test::HasFailure()) break;
     }
+    report_soak_uses(p, games, tally);
+    EXPECT_FALSE(tally.counts.empty()) << "no ability was used in " << games << " game(s)";
 }
 
 // One game tries every offered action at sampled steps and checks the state

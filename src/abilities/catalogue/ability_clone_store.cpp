@@ -35,4 +35,13 @@ ability* ability_clone_store::kept_copy(const ability* source, const piece* owne
 
 void ability_clone_store::keep_copy(const ability* source, const piece* owner, ability* copy) {
     kept_[std::make_pair(source, owner)] = copy;
+    if (copy != nullptr) kept_sources_[copy] = source;
+}
+
+const ability* ability_clone_store::kept_origin(const ability* a) const {
+    // A kept copy is made after its source, so the chain ends.
+    for (auto found = kept_sources_.find(a); found != kept_sources_.end(); found = kept_sources_.find(a)) {
+        a = found->second;
+    }
+    return a;
 }

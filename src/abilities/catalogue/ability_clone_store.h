@@ -40,6 +40,10 @@ public:
     // been asked for yet (a copy that could not be made is kept as null).
     ability* kept_copy(const ability* source, const piece* owner, bool& found) const;
     void keep_copy(const ability* source, const piece* owner, ability* copy);
+    // The ability the chain of kept copies that ends in the given one starts
+    // from: the ability itself when it is no kept copy, else the origin of
+    // the source it was kept for.
+    const ability* kept_origin(const ability* a) const;
 
     std::size_t copy_count() const { return copies_.size(); }
 
@@ -50,4 +54,6 @@ private:
     std::map<const ability*, const ability_record*> built_from_;
     // Looked up only, never walked: no order of the game depends on it.
     std::map<std::pair<const ability*, const piece*>, ability*> kept_;
+    // The source of each kept copy; looked up only.
+    std::map<const ability*, const ability*> kept_sources_;
 };

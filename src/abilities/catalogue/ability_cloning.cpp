@@ -32,7 +32,6 @@ bool type_is_clonable(int type_id) {
 void report_not_clonable(const game_state* game, const ability& source) {
     if (!game->is_primary) return;
     notice_printf("No ability matches up to ID %d for %s\n", source.type_id, source.desc.c_str());
-    std::fflush(stdout);
 }
 
 // The record the source was built from: by the loader, for an ability of a
@@ -142,6 +141,14 @@ ability* kept_clone(game_state* game, ability* source, piece* new_owner) {
     const std::size_t open_before = game->open_change_count();
     kept = clone_ability(game, source, new_owner);
     game->keep_open_changes_after(open_before);
+    // The copy is made the first time it is asked for, in play or in any
+    // search of this game state or of a worker copy, and no undo takes it
+    // back; so it starts out the same whenever that is. A source that is a
+    // kept copy itself acts for whoever last activated it, and that may be
+    // an activation in the search that asks: the new copy acts for the
+    // player of the chain's origin instead, whose player no such activation
+    // changes.
+    if (kept != nullptr) kept->player = store.kept_origin(source)->player;
     store.keep_copy(source, new_owner, kept);
     return kept;
 }

@@ -25,8 +25,9 @@ class piece;
 // ability leaves such parts out.
 //
 // A source of another type, or one whose class has no builder or no record,
-// gives null after "No ability matches up to ID <type id> for <desc>" on
-// standard output (quiet in the worker copies, as their loading is).
+// gives null after the notice "No ability matches up to ID <type id> for
+// <desc>" (notice_printf: the log once it is open; quiet in the worker
+// copies, as their loading is).
 //
 // Every copy is kept by the game state and freed with it; the caller must not
 // delete it. Each call makes a new copy.

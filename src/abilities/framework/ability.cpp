@@ -1,5 +1,6 @@
 #include "abilities/framework/ability.h"
 
+#include "game/ability_use_tally.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_ids.h"
@@ -93,6 +94,7 @@ void ability::raise_resolved_untargeted(game_state* game, int id) {
 
 void ability::deliver_resolved(game_state* game, int id, const std::vector<piece*>& targets, bool untargeted) {
     const int reported = id == -1 ? type_id : id;
+    note_ability_use(game, type_id, ability_use_tally::resolved);
     if (delivering_resolved) {
         event_info_ability_resolved nested(reported, this, targets, untargeted);
         event_entity::notify_event(EVENT_ID_ABILITY_RESOLVED, game, &nested);

@@ -1,6 +1,7 @@
 #include "abilities/framework/activated_ability.h"
 
 #include "conditions/piece_in_play.h"
+#include "game/ability_use_tally.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
 #include "journal/hooks/permission_hook_runners.h"
@@ -38,6 +39,7 @@ bool activated_ability::execute(game_state* game, action_group_list& out) {
     bool more = resolve(game);
     if (!pending_actions.empty()) out.push_back(game->make_action_group(pending_actions));
     if (!more) {
+        note_ability_use(game, type_id, ability_use_tally::resolved);
         set_activating_action(game, nullptr);
         set_activation_zone(game, nullptr);
     }

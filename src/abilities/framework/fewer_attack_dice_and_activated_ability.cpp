@@ -8,6 +8,7 @@
 #include "actions/action_pass_on_may.h"
 #include "calculations/calculation.h"
 #include "calculations/calculation_extra.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/number_format.h"
 #include "game/piece.h"
@@ -119,6 +120,6 @@ void fewer_attack_dice_and_activated_ability::on_sub_action_done(game_state* gam
         game->journal_set_int(&state, fewer_dice_declined);
         return;
     }
-    counted_attack->add_attack_dice(game, -num_fewer_dice);
+    counted_attack->add_attack_dice(game, negate_clamped(num_fewer_dice));
     game->journal_set_int(&state, fewer_dice_accepted);
 }

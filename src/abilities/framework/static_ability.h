@@ -60,6 +60,7 @@ private:
 template <typename Hook>
 void static_ability::add_hook(game_state* game, hook_list<Hook>& list, int layer, Hook* hook) {
     register_hook(game, list, layer, hook);
+    note_hook_owner(game, hook, type_id);
 }
 
 template <typename Hook>

@@ -9,6 +9,7 @@
 #include "effects/effect.h"
 #include "foundation/condition_types.h"
 #include "foundation/logging.h"
+#include "game/ability_use_tally.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -63,6 +64,7 @@ bool triggered_ability::execute(game_state* game, action_group_list& out) {
     pending_actions.clear();
     bool more = resolve(game);
     if (!pending_actions.empty()) out.push_back(game->make_action_group(pending_actions));
+    if (!more) note_ability_use(game, type_id, ability_use_tally::resolved);
     return more;
 }
 
@@ -126,6 +128,7 @@ void triggered_ability::on_trigger(int, game_state* game, const std::string&, vo
 
     set_player(game, owner->controller);
     reset(game, event_data);
+    note_ability_use(game, type_id, ability_use_tally::triggered);
 
     if (!game->anyone_searching()) {
         std::string text = owner_name() + "'s ability";

@@ -8,12 +8,19 @@
 #include <cstddef>
 #include <vector>
 
-// Calls every hook of the layer; answers whether at least one returned true.
-template <typename Hook, typename... Args>
-bool call_every_hook(const std::vector<Hook*>& layer, Args&&... args) {
+#include "game/ability_use_tally.h"
+
+// Calls every hook of the layer with the answer slot, the game and the
+// list's own arguments; answers whether at least one returned true. Each
+// answer is told to the game's ability-use tally, when it keeps one.
+template <typename Hook, typename Slot, typename... Args>
+bool call_every_hook(const std::vector<Hook*>& layer, Slot&& slot, game_state* game, Args&&... args) {
     bool answered = false;
     for (std::size_t i = 0; i < layer.size(); ++i) {
-        if ((*layer[i])(args...)) answered = true;
+        if ((*layer[i])(slot, game, args...)) {
+            answered = true;
+            note_hook_answer(game, layer[i]);
+        }
     }
     return answered;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/ability_use_tally.h"
 #include "game/game_state.h"
 #include "journal/hooks/hook_list.h"
 #include "journal/hooks/state_change_vector_hook.h"
@@ -39,6 +40,7 @@ void unregister_hook(game_state* game, hook_list<Hook>& list, int layer, Hook* h
 template <typename Hook>
 void register_hook(game_state* game, hook_list<Hook>& list, int layer, Hook* hook, action* owner) {
     register_hook(game, list, layer, hook);
+    note_hook_owner(game, hook, owner);
     game->hold_object(owner);
 }
 

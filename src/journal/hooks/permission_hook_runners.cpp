@@ -5,6 +5,7 @@
 
 #include "foundation/enumerations.h"
 #include "foundation/rules_config.h"
+#include "game/ability_use_tally.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -23,6 +24,7 @@ bool and_answers(const std::vector<Hook*>& layer, bool& slot, bool& result, game
     for (std::size_t i = 0; i < layer.size(); ++i) {
         if ((*layer[i])(&slot, game, args...)) {
             answered = true;
+            note_hook_answer(game, layer[i]);
             result = result && slot;
         }
     }
@@ -242,7 +244,9 @@ bool run_gets_spawn_phase_checks(hook_list<bool_player_hook>& list, game_state* 
     if (!and_answers(list.layers[HOOK_LAYER_REPLACE], slot, result, game, p)) result = roll_rule();
     // Layer 1 sets the result outright.
     const std::vector<bool_player_hook*>& modify = list.layers[HOOK_LAYER_MODIFY];
-    for (std::size_t i = 0; i < modify.size(); ++i) (*modify[i])(&result, game, p);
+    for (std::size_t i = 0; i < modify.size(); ++i) {
+        if ((*modify[i])(&result, game, p)) note_hook_answer(game, modify[i]);
+    }
     and_answers(list.layers[HOOK_LAYER_RESTRICT], slot, result, game, p);
     return result;
 }
@@ -253,13 +257,18 @@ player* run_disrupt_chooser_modifiers(hook_list<player_piece_hook>& list, game_s
     bool answered = false;
     const std::vector<player_piece_hook*>& replace = list.layers[HOOK_LAYER_REPLACE];
     for (std::size_t i = 0; i < replace.size(); ++i) {
-        if ((*replace[i])(&chooser, game, p)) answered = true;
+        if ((*replace[i])(&chooser, game, p)) {
+            answered = true;
+            note_hook_answer(game, replace[i]);
+        }
     }
     // A chooser left empty by the hooks would be a null call later: the
     // default chooser stands in for it.
     if (!answered || chooser == nullptr) chooser = p->controller->opponent;
     const std::vector<player_piece_hook*>& restrict_layer = list.layers[HOOK_LAYER_RESTRICT];
-    for (std::size_t i = 0; i < restrict_layer.size(); ++i) (*restrict_layer[i])(&chooser, game, p);
+    for (std::size_t i = 0; i < restrict_layer.size(); ++i) {
+        if ((*restrict_layer[i])(&chooser, game, p)) note_hook_answer(game, restrict_layer[i]);
+    }
     if (chooser == nullptr) chooser = p->controller->opponent;
     return chooser;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ability_use_tally.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -91,7 +92,10 @@ void resolve_piece_destruction(hook_list<destruction_replacement_hook>& list, ga
     ability* replacing_ability = nullptr;
     const std::vector<destruction_replacement_hook*>& replace = list.layers[HOOK_LAYER_REPLACE];
     for (std::size_t i = 0; i < replace.size(); ++i) {
-        if ((*replace[i])(game, false, p, destroyer, act, &replacing_ability)) replaced = true;
+        if ((*replace[i])(game, false, p, destroyer, act, &replacing_ability)) {
+            replaced = true;
+            note_hook_answer(game, replace[i]);
+        }
     }
     if (replaced) return;
 
@@ -122,7 +126,10 @@ void resolve_piece_disruption(hook_list<piece_disrupted_hook>& list, game_state*
     bool taken_over = false;
     const std::vector<piece_disrupted_hook*>& replace = list.layers[HOOK_LAYER_REPLACE];
     for (std::size_t i = 0; i < replace.size(); ++i) {
-        if ((*replace[i])(game, p, destination)) taken_over = true;
+        if ((*replace[i])(game, p, destination)) {
+            taken_over = true;
+            note_hook_answer(game, replace[i]);
+        }
     }
 
     if (!taken_over) {
@@ -147,5 +154,7 @@ void resolve_piece_disruption(hook_list<piece_disrupted_hook>& list, game_state*
     // outermost call has finished its work.
     if (nested) return;
     const std::vector<piece_disrupted_hook*>& react = list.layers[HOOK_LAYER_RESTRICT];
-    for (std::size_t i = 0; i < react.size(); ++i) (*react[i])(game, p, destination);
+    for (std::size_t i = 0; i < react.size(); ++i) {
+        if ((*react[i])(game, p, destination)) note_hook_answer(game, react[i]);
+    }
 }

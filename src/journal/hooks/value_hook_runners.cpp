@@ -3,6 +3,7 @@
 #include "abilities/framework/activated_ability.h"
 #include "actions/action_attack.h"
 #include "foundation/rules_config.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -90,7 +91,7 @@ int run_num_attack_dice_modifiers(hook_list<int_attack_hook>& list, game_state* 
 int run_activation_cost_modifiers(hook_list<int_activated_int_hook>& list, game_state* game,
                                   activated_ability* a, int x) {
     int value = replace_and_modify(
-        list, -1, [a, x]() { return x + a->activation_cost; }, HOOK_LAYER_FINAL, game, a, x);
+        list, -1, [a, x]() { return add_clamped(x, a->activation_cost); }, HOOK_LAYER_FINAL, game, a, x);
     return at_least(value, 0);
 }
 
@@ -169,7 +170,7 @@ int accumulate_warband_hooks(hook_list<int_piece_warband_hook>& list, game_state
     if (list.empty()) return value;
     for (int layer = HOOK_LAYER_REPLACE; layer <= HOOK_LAYER_FINAL; ++layer) {
         for (int_piece_warband_hook* hook : list.layers[layer])
-            (*hook)(&value, game, p, warband, counted);
+            if ((*hook)(&value, game, p, warband, counted)) note_hook_answer(game, hook);
     }
     return value;
 }

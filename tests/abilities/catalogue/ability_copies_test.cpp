@@ -302,4 +302,42 @@ TEST(AbilityCopies, KeptCopiesAreMadeOnce)
     EXPECT_EQ(nullptr, refused_again);
 }
 
+// A kept copy is made the first time it is asked for, in play or inside a
+// search. A kept copy of a kept copy acts for the player of the chain's
+// origin, not for whoever activated its source last: an activation in the
+// search that asks first must not decide it.
+TEST(AbilityCopies, AKeptCopyOfAKeptCopyActsForTheOriginsPlayer)
+{
+    scoped_recording_class trample(ABILITY_TYPE_TRAMPLE, ABILITY_STYLE_ACTIVATED);
+    std::unique_ptr<piece> keeper = read_quietly(data + "/11726_to_20000/venom_keeper.qpd");
+    ASSERT_NE(nullptr, keeper);
+    ability* blade = first_of_type(*keeper, ABILITY_TYPE_TRAMPLE);
+    ASSERT_NE(nullptr, blade);
+
+    for (const bool activated_first : {false, true}) {
+        SCOPED_TRACE(activated_first ? "the first copy activated for Silver" : "the first copy as made");
+        test_game t;
+        blade->player = &t.gold;
+        piece* seer = t.add_piece(&t.silver, "Seer", "ZONE_C3");
+        ability* lent = kept_clone(&t.game, blade, seer);
+        ASSERT_NE(nullptr, lent);
+        EXPECT_EQ(&t.gold, lent->player);
+        if (activated_first) {
+            // As an activation for the seer's side does, in a search.
+            lent->restore_player(&t.game);
+            lent->set_player(&t.game, &t.silver);
+        }
+        ability* borrowed = kept_clone(&t.game, lent, seer);
+        ASSERT_NE(nullptr, borrowed);
+        EXPECT_EQ(&t.gold, borrowed->player);
+        EXPECT_EQ(nullptr, borrowed->previous_player);
+        // The search is taken back: the copies stand as they would have
+        // had they been made in play.
+        t.game.undo_open_changes();
+        EXPECT_EQ(&t.gold, lent->player);
+        EXPECT_EQ(borrowed, kept_clone(&t.game, lent, seer));
+        EXPECT_EQ(&t.gold, borrowed->player);
+    }
+}
+
 }  // namespace ability_copies

@@ -1,6 +1,7 @@
 #include "abilities/library/attack_rules/assigned_damage_modify.h"
 
 #include "abilities/catalogue/ability_types.h"
+#include "foundation/saturating.h"
 
 assigned_damage_modify::assigned_damage_modify(piece* owner_, int amount_, const condition_list& piece_conditions_,
                                                const std::string& desc_, const std::string& desc_long_)
@@ -16,6 +17,6 @@ void assigned_damage_modify::bind(game_state*, const std::vector<piece*>&) {
 
 bool assigned_damage_modify::hook(int* out, game_state* game, piece* damaged, int, int, void*) {
     if (!answers_for(game, damaged)) return false;
-    *out += amount;
+    *out = add_clamped(*out, amount);
     return true;
 }

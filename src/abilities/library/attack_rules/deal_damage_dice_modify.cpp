@@ -6,6 +6,7 @@
 #include "actions/action_attack.h"
 #include "calculations/calculation.h"
 #include "calculations/calculation_extra.h"
+#include "foundation/saturating.h"
 
 deal_damage_dice_modify::deal_damage_dice_modify(piece* owner_, const condition_list& piece_conditions_,
                                                  calculation* multiplier_calculation_,
@@ -41,7 +42,7 @@ bool deal_damage_dice_modify::hook(int* out, game_state* game, int, const std::s
         if (count <= 0) return false;
         const int per_die =
             multiplier_calculation != nullptr ? multiplier_calculation->evaluate(game, this, calculation_extra::none()) : 0;
-        *out += per_die * count;
+        *out = add_clamped(*out, multiply_clamped(per_die, count));
         return true;
     }
     return false;

@@ -31,12 +31,12 @@ void attribute_modify::bind(game_state*, const std::vector<piece*>&) {
 
 void attribute_modify::apply(game_state* game) {
     add_static_attribute_hooks(game, attribute_types, replacement,
-                               {&power_hook_callback, &defense_hook_callback, &life_hook_callback});
+                               {&power_hook_callback, &defense_hook_callback, &life_hook_callback, type_id});
 }
 
 void attribute_modify::unapply(game_state* game) {
     remove_static_attribute_hooks(game, attribute_types, replacement,
-                                  {&power_hook_callback, &defense_hook_callback, &life_hook_callback});
+                                  {&power_hook_callback, &defense_hook_callback, &life_hook_callback, type_id});
 }
 
 bool attribute_modify::hook(int* value, game_state* game, piece* p) {

@@ -29,12 +29,12 @@ void attribute_x::bind(game_state*, const std::vector<piece*>&) {
 
 void attribute_x::apply(game_state* game) {
     add_static_attribute_hooks(game, attribute_types, replacement,
-                               {&power_hook_callback, &defense_hook_callback, &life_hook_callback});
+                               {&power_hook_callback, &defense_hook_callback, &life_hook_callback, type_id});
 }
 
 void attribute_x::unapply(game_state* game) {
     remove_static_attribute_hooks(game, attribute_types, replacement,
-                                  {&power_hook_callback, &defense_hook_callback, &life_hook_callback});
+                                  {&power_hook_callback, &defense_hook_callback, &life_hook_callback, type_id});
 }
 
 int attribute_x::x_value(game_state* game) {

@@ -1,6 +1,7 @@
 #include "abilities/library/attributes/static_attribute_hooks.h"
 
 #include "foundation/enumerations.h"
+#include "game/ability_use_tally.h"
 #include "game/game_state.h"
 #include "journal/hooks/hook_list.h"
 #include "journal/hooks/hook_registration.h"
@@ -28,7 +29,9 @@ void add_static_attribute_hooks(game_state* game, const std::vector<int>& attrib
     for (int attribute : attribute_types) {
         int_piece_hook* hook = nullptr;
         hook_list<int_piece_hook>* list = static_attribute_list(game, attribute, hooks, &hook);
-        if (list != nullptr) register_hook(game, *list, static_attribute_layer(replacement), hook);
+        if (list == nullptr) continue;
+        register_hook(game, *list, static_attribute_layer(replacement), hook);
+        note_hook_owner(game, hook, hooks.type_id);
     }
 }
 

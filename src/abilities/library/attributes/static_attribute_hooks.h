@@ -19,6 +19,8 @@ struct static_attribute_hook_set {
     int_piece_hook* power;
     int_piece_hook* defense;
     int_piece_hook* life;
+    // The ability's type, for the game's ability-use tally.
+    int type_id;
 };
 
 // Appends the callable of each chosen attribute to the replace layer

@@ -6,6 +6,7 @@
 #include "actions/action_attack.h"
 #include "actions/action_continue_on.h"
 #include "actions/action_pass_on_may.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/number_format.h"
 #include "game/piece.h"
@@ -86,5 +87,5 @@ void dicestrike::on_sub_action_done(game_state* game, action* child, bool) {
     if (child == nullptr || child->type_id == action_pass_on_may::class_type_id || attack == nullptr) return;
     attack->add_damage(game, damage);
     attack->add_blades(game, blades);
-    attack->add_attack_dice(game, -dice);
+    attack->add_attack_dice(game, negate_clamped(dice));
 }

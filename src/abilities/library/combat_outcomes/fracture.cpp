@@ -7,11 +7,23 @@
 #include "game/piece.h"
 #include "journal/hooks/permission_hook_runners.h"
 
+namespace {
+
+const int most_blades_spelled_out = 1000;
+
+}  // namespace
+
 fracture::fracture(piece* owner_, int amount_, int activation_type_, int activation_cost_)
     : activated_ability(class_type_id, owner_, activation_type_, activation_cost_), amount(amount_) {
     desc = "Fracture " + std::to_string(amount);
     desc_long = "Disrupt this creature and add to this combat ";
-    for (int i = 0; i < amount; ++i) desc_long += "(B)";
+    // One "(B)" per blade; a number of blades from a piece file that no
+    // text could spell out is written as a count.
+    if (amount > most_blades_spelled_out) {
+        desc_long += "(B) x " + std::to_string(amount);
+    } else {
+        for (int i = 0; i < amount; ++i) desc_long += "(B)";
+    }
     desc_long += ".";
     blades_effect.reset(new effect_add_blades_to_combat(owner != nullptr ? owner->controller : nullptr, this, amount));
 }

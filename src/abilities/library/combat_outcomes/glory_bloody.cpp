@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/events/event_entity.h"
@@ -52,7 +53,7 @@ void glory_bloody::on_combat_event(int event_id, game_state* game, const std::st
     if (event_id == EVENT_ID_DAMAGE_ASSIGNED) {
         const event_info_damage_assigned* assigned = static_cast<const event_info_damage_assigned*>(data);
         if (assigned != nullptr && assigned->player == owner->controller)
-            game->journal_set_int(&damage_count, damage_count + assigned->amount);
+            game->journal_set_int(&damage_count, add_clamped(damage_count, assigned->amount));
         return;
     }
     if (event_id != EVENT_ID_COMBAT_ENDED) return;

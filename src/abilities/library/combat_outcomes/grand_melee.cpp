@@ -9,6 +9,7 @@
 #include "effects/effect_attribute_modify.h"
 #include "effects/effect_gain_activated_abilities.h"
 #include "foundation/enumerations.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -52,7 +53,7 @@ void grand_melee::on_sub_action_done(game_state* game, action* child, bool) {
     copies.clear();
     for (piece* q : cell->pieces) {
         if (!game->is_other_friendly_creature(owner->controller, owner, q)) continue;
-        total += run_power_modifiers(game->power_modifiers, game, q);
+        total = add_clamped(total, run_power_modifiers(game->power_modifiers, game, q));
         ally_abilities.clear();
         run_activated_abilities_modifiers(game->activated_abilities_modifiers, game, q, ally_abilities);
         for (activated_ability* a : ally_abilities) {

@@ -2,6 +2,7 @@
 
 #include "abilities/framework/action_and.h"
 #include "calculations/calculation_extra.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 
 additional_conquest_if_claimed::additional_conquest_if_claimed(piece* owner_, calculation* amount_calculation_,
@@ -21,6 +22,6 @@ void additional_conquest_if_claimed::bind(game_state*, const std::vector<piece*>
 bool additional_conquest_if_claimed::hook(int* value, game_state* game, zone*, piece* claimant) {
     if (!answers_for(game, claimant)) return false;
     // A missing calculation counts as 0.
-    *value += calculation_value(amount_calculation, game, this, calculation_extra::none());
+    *value = add_clamped(*value, calculation_value(amount_calculation, game, this, calculation_extra::none()));
     return true;
 }

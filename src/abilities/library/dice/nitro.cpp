@@ -28,6 +28,7 @@ void nitro::bind(game_state*, const std::vector<piece*>&) {
 
 void nitro::apply(game_state* game) {
     register_hook(game, game->initiative_roll_modifiers, HOOK_LAYER_REPLACE, &hook_function);
+    note_hook_owner(game, &hook_function, type_id);
     event_entity::add_event_listener(game, EVENT_ID_PLAYER_ROLLED_INITIATIVE, &listener_function);
     event_entity::add_event_listener(game, EVENT_ID_INITIATIVE_TIE, &listener_function);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "foundation/count_limits.h"
+
 void reroll_face_choices::find(const std::string& rolled, int size, bool up_to) {
     faces_.clear();
     available_.clear();
@@ -30,6 +32,8 @@ void reroll_face_choices::find(const std::string& rolled, int size, bool up_to) 
         ++available_[f];
     }
     const int largest = std::min<int>(size, static_cast<int>(rolled.size()));
+    available_from_.assign(faces_.size() + 1, 0);
+    for (std::size_t f = faces_.size(); f-- > 0;) available_from_[f] = available_from_[f + 1] + available_[f];
     counts_.assign(faces_.size(), 0);
     collect(0, largest, up_to ? 1 : largest, 0);
     for (std::size_t i = 0; i < found_.size(); ++i) order_.push_back(i);
@@ -41,6 +45,10 @@ void reroll_face_choices::find(const std::string& rolled, int size, bool up_to) 
 // Every way of taking counts of the faces from the one at index face on,
 // with at most left more dice, that ends with at least min_size dice taken.
 void reroll_face_choices::collect(std::size_t face, int left, int min_size, int taken) {
+    // Nothing more is found past the ceiling, nor on a way whose remaining
+    // dice cannot make up the smallest choice.
+    if (found_.size() >= static_cast<std::size_t>(most_offered_choices)) return;
+    if (taken + available_from_[face] < min_size) return;
     if (face == faces_.size()) {
         if (taken < min_size || taken == 0) return;
         found_choice c;

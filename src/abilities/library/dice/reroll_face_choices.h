@@ -19,7 +19,9 @@
 class reroll_face_choices {
 public:
     // Finds the choices of exactly size faces, or, with up_to, of one to
-    // size faces. A size below 1 finds none.
+    // size faces. A size below 1 finds none. A roll of many dice can hold
+    // more choices than anyone could be offered: the search stops once it
+    // has found most_offered_choices of them.
     void find(const std::string& rolled, int size, bool up_to);
 
     std::size_t count() const { return order_.size(); }
@@ -40,6 +42,8 @@ private:
     // The distinct faces in character order, and how often each was rolled.
     std::vector<char> faces_;
     std::vector<int> available_;
+    // Of each face, the dice of it and of every later face.
+    std::vector<int> available_from_;
     // The dice positions of each face, left to right.
     std::vector<std::vector<int>> positions_of_;
     std::vector<int> counts_;

@@ -5,6 +5,7 @@
 #include "actions/action_pass_on_may.h"
 #include "effects/effect_exchange_pieces.h"
 #include "foundation/rules_config.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -78,7 +79,7 @@ void deathswarm::offer_group(game_state* game) {
     int total = 0;
     for (auto it = chosen_.rbegin(); it != chosen_.rend(); ++it) {
         group_.push_back(candidates_[*it]);
-        total += candidates_[*it]->spawn_cost;
+        total = add_clamped(total, candidates_[*it]->spawn_cost);
     }
     if (!run_can_enter_zone_group_checks(game->can_enter_zone_group_checks, game, owner->zone, group_,
                                          owner->controller, false, 1))

@@ -4,6 +4,7 @@
 #include "abilities/library/gambits/gambit_offer.h"
 #include "actions/action_banish_piece.h"
 #include "actions/action_continue_on.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -75,7 +76,7 @@ bool gambit_whisper::resolve(game_state* game) {
 void gambit_whisper::on_sub_action_done(game_state* game, action* child, bool) {
     if (child->type_id == action_banish_piece::class_type_id) {
         const piece* banished = static_cast<action_banish_piece*>(child)->piece;
-        game->journal_set_int(&budget, budget - banished->spawn_cost);
+        game->journal_set_int(&budget, subtract_clamped(budget, banished->spawn_cost));
         if (budget == 0) set_gambit_step(game, this, whisper_gambit_finished);
         return;
     }

@@ -3,6 +3,7 @@
 #include "abilities/catalogue/ability_types.h"
 #include "calculations/calculation.h"
 #include "calculations/calculation_extra.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/hooks/hook_list.h"
@@ -32,6 +33,6 @@ bool modify_initiative_roll::hook(int* value, game_state* game, ::player* asked)
     // Not rolled yet this turn.
     if (*value == -1) return false;
     if (asked != owner->controller) return false;
-    *value += amount_calculation->evaluate(game, this, calculation_extra::none());
+    *value = add_clamped(*value, amount_calculation->evaluate(game, this, calculation_extra::none()));
     return true;
 }

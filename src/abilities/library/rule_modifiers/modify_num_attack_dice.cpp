@@ -6,6 +6,7 @@
 #include "actions/action_attack.h"
 #include "calculations/calculation.h"
 #include "calculations/calculation_extra.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/hooks/hook_list.h"
@@ -42,6 +43,6 @@ bool modify_num_attack_dice::hook(int* count, game_state* game, action_attack* a
     if (std::find(attack_types.begin(), attack_types.end(), attack->attack_type) == attack_types.end()) return false;
     for (piece* attacker : attack->attackers)
         if (!piece_conditions_met(attackers_conditions, game, this, attacker)) return false;
-    *count += power_calculation->evaluate(game, this, calculation_extra::none());
+    *count = add_clamped(*count, power_calculation->evaluate(game, this, calculation_extra::none()));
     return true;
 }

@@ -4,6 +4,7 @@
 #include "abilities/framework/activated_ability.h"
 #include "calculations/calculation.h"
 #include "calculations/calculation_extra.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "journal/hooks/hook_list.h"
 
@@ -35,7 +36,7 @@ bool modify_spawn_ability_cost::hook(int* cost, game_state* game, activated_abil
     if (asked == nullptr || amount_calculation == nullptr) return false;
     if (!is_active(game) || !can_use(game)) return false;
     if (!piece_conditions_met(piece_conditions, game, this, asked->owner)) return false;
-    *cost = amount_calculation->evaluate(game, this, calculation_extra::of_piece(asked->owner)) + x +
-            asked->activation_cost;
+    const int amount = amount_calculation->evaluate(game, this, calculation_extra::of_piece(asked->owner));
+    *cost = add_clamped(add_clamped(amount, x), asked->activation_cost);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "abilities/library/rule_modifiers/zone_conquest_modify.h"
 
 #include "abilities/catalogue/ability_types.h"
+#include "foundation/saturating.h"
 #include "game/piece.h"
 
 zone_conquest_modify::zone_conquest_modify(piece* owner_, int amount_, const condition_list& owning_piece_conditions_,
@@ -22,6 +23,6 @@ void zone_conquest_modify::bind(game_state*, const std::vector<piece*>&) {
 bool zone_conquest_modify::hook(int* value, game_state* game, zone* cell, ::player* asked) {
     if (!answers_for(game, owner)) return false;
     if (!zone_conditions_met(zone_conditions, game, this, owner, owner, asked, cell)) return false;
-    *value += amount;
+    *value = add_clamped(*value, amount);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "abilities/library/scoring/gain_bonus_conquest_if_conditions.h"
 
 #include "calculations/calculation.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/hooks/hook_list.h"
@@ -46,6 +47,6 @@ bool gain_bonus_conquest_if_conditions::bonus_hook(int* out, game_state* game, :
     if (asked_is_controller != applies_to_controller) return false;
     if (!situation_conditions_met(gain_conditions, game, this)) return false;
     const int points = calculation != nullptr ? calculation->evaluate(game, this, calculation_extra::none()) : 0;
-    *out += points;
+    *out = add_clamped(*out, points);
     return true;
 }

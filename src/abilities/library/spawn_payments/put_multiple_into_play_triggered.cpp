@@ -6,6 +6,7 @@
 #include "actions/action_pass_on_may.h"
 #include "calculations/calculation_extra.h"
 #include "effects/effect_move_piece.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -43,7 +44,7 @@ void put_multiple_into_play_triggered::on_sub_action_done(game_state* game, acti
         game->journal_piece_list(STATE_CHANGE_OP_ADD, &placed_, moved);
         // A negative printed cost (none, or variable) deducts nothing, so
         // the budget never grows.
-        if (moved->spawn_cost > 0) game->journal_set_int(&remaining_cost, remaining_cost - moved->spawn_cost);
+        if (moved->spawn_cost > 0) game->journal_set_int(&remaining_cost, subtract_clamped(remaining_cost, moved->spawn_cost));
     } else if (child->type_id == action_pass_on_may::class_type_id) {
         game->journal_set_bool(&passed_, true);
     }

@@ -6,6 +6,7 @@
 #include "abilities/framework/one_step_choice.h"
 #include "actions/action_spawn_piece.h"
 #include "calculations/calculation_extra.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/hooks/hook_list.h"
@@ -43,7 +44,7 @@ bool beacon::hook(int* cost, game_state* game, piece* spawned, ::zone* destinati
     const int discount = calculation_value(discount_calculation, game, this, calculation_extra::none());
     if (!piece_conditions_met(piece_conditions, game, this, spawned)) return false;
     if (destination != spawn_cell) return false;
-    *cost -= discount;
+    *cost = subtract_clamped(*cost, discount);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "abilities/framework/action_and.h"
 #include "calculations/calculation_extra.h"
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 
 bonus_spawn_for_destroyed_modify::bonus_spawn_for_destroyed_modify(piece* owner_,
@@ -22,6 +23,6 @@ void bonus_spawn_for_destroyed_modify::bind(game_state*, const std::vector<piece
 bool bonus_spawn_for_destroyed_modify::hook(int* out, game_state* game, piece* destroyed) {
     if (!answers_for(game, destroyed)) return false;
     const int value = calculation_value(calculation, game, this, calculation_extra::none());
-    *out = replacement ? value : *out + value;
+    *out = replacement ? value : add_clamped(*out, value);
     return true;
 }

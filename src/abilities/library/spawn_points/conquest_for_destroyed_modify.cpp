@@ -1,5 +1,6 @@
 #include "abilities/library/spawn_points/conquest_for_destroyed_modify.h"
 
+#include "foundation/saturating.h"
 #include "game/game_state.h"
 
 conquest_for_destroyed_modify::conquest_for_destroyed_modify(piece* owner_, int amount_,
@@ -17,6 +18,6 @@ void conquest_for_destroyed_modify::bind(game_state*, const std::vector<piece*>&
 
 bool conquest_for_destroyed_modify::hook(int* out, game_state* game, piece* destroyed) {
     if (!answers_for(game, destroyed)) return false;
-    *out += amount;
+    *out = add_clamped(*out, amount);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "abilities/library/spawning/spawn_cost_modify.h"
 
 #include "abilities/library/spawning/spawn_amounts.h"
+#include "foundation/saturating.h"
 
 spawn_cost_modify::spawn_cost_modify(piece* owner_, const condition_list& spawning_piece_conditions_,
                                      calculation* spawn_points_calculation_, bool in_play_only, bool negate_cost_,
@@ -23,6 +24,6 @@ void spawn_cost_modify::bind(game_state* game, const std::vector<piece*>&) {
 bool spawn_cost_modify::hook(int* cost, game_state* game, piece* spawning, zone*) {
     if (!answers_for(game, spawning)) return false;
     const int amount = spawn_amount(spawn_points_calculation, game, this);
-    *cost += negate_cost ? -amount : amount;
+    *cost = add_clamped(*cost, negate_cost ? negate_clamped(amount) : amount);
     return true;
 }

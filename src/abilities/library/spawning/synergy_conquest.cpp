@@ -1,6 +1,7 @@
 #include "abilities/library/spawning/synergy_conquest.h"
 
 #include "effects/effect_number_text.h"
+#include "foundation/saturating.h"
 #include "game/piece.h"
 #include "game/zone.h"
 
@@ -46,7 +47,7 @@ bool synergy_conquest::hook(int* cost, game_state* game, piece* spawning, zone*)
             }
         }
         if (count >= conquest) {
-            *cost -= spawn;
+            *cost = subtract_clamped(*cost, spawn);
             return true;
         }
     }

@@ -1,6 +1,7 @@
 #include "abilities/library/spawning/synergy_x.h"
 
 #include "abilities/library/spawning/spawn_amounts.h"
+#include "foundation/saturating.h"
 
 synergy_x::synergy_x(piece* owner_, calculation* num_spawn_calculation_, calculation* x_amount_calculation_,
                      const condition_list& synergy_x_conditions_, bool only_when_owner_in_play,
@@ -27,6 +28,6 @@ bool synergy_x::hook(int* cost, game_state* game, piece* spawning, zone*) {
         if (piece_conditions_met(synergy_x_conditions, game, this, candidate)) ++count;
     }
     if (count < spawn_amount(x_amount_calculation, game, this)) return false;
-    *cost += spawn_amount(num_spawn_calculation, game, this);
+    *cost = add_clamped(*cost, spawn_amount(num_spawn_calculation, game, this));
     return true;
 }

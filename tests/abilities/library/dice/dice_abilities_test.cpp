@@ -20,6 +20,7 @@
 #include "abilities/library/dice/rewind_ability.h"
 #include "actions/action_strike.h"
 #include "effects/effect_reroll_attack_dice.h"
+#include "foundation/count_limits.h"
 #include "foundation/dice.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
@@ -241,6 +242,17 @@ TEST(RerollFaceChoices, MatchTheWalkOverEverySubsetAndHandleLongRolls) {
     EXPECT_EQ("33", choices.choice(2));
     choices.find(long_roll, 0, true);
     EXPECT_EQ(0u, choices.count());
+
+    // A roll of the most dice one roll may hold has more sets of faces than
+    // anyone could be offered: the search stops at the ceiling, at once.
+    std::string largest_roll;
+    for (int i = 0; i < most_dice_in_one_roll; ++i) largest_roll += faces[i % 6];
+    choices.find(largest_roll, most_dice_in_one_roll, true);
+    EXPECT_EQ(static_cast<std::size_t>(most_offered_choices), choices.count());
+    // Exactly every die: one set, found without walking the smaller ones.
+    choices.find(largest_roll, most_dice_in_one_roll, false);
+    ASSERT_EQ(1u, choices.count());
+    EXPECT_EQ(static_cast<std::size_t>(most_dice_in_one_roll), choices.choice(0).size());
 }
 
 TEST_F(DiceAbilities, RecklessHungerAcceptedRollsMoreDiceForTheOpponentsConquest) {
