@@ -125,13 +125,14 @@ detail_layout lay_out_details(game_state* game, piece* p, int columns) {
 }  // namespace
 
 WINDOW* ui_draw_piece_details(game_state* game, piece* p) {
-    int columns = 3 * static_cast<int>(p->name.size()) + 4;
     const int rows = 5 * (cell_height + 1) + action_area_height - 3;
-    // A piece with more to say than the window holds gets a wider window,
-    // as far as the screen allows with the window centred over the board,
-    // so that nothing is lost at its bottom border.
+    // The window is as wide as the screen allows with it centred over the
+    // board: a long name (three times its length is the window's width)
+    // narrows it to that, and a piece with more to say than the window holds
+    // widens it up to that, so that nothing is lost at its bottom border.
     const int board_width = 7 * cell_width;
     const int widest = std::min({screen_columns, board_width, 2 * screen_columns - board_width});
+    int columns = std::min(3 * static_cast<int>(p->name.size()) + 4, widest);
     detail_layout layout = lay_out_details(game, p, columns);
     while (layout.last_row() > rows - 2 && columns < widest) {
         ++columns;

@@ -100,7 +100,9 @@ int ui_piece_tag_attribute(const piece* p, bool selected);
 std::string ui_piece_description(const piece* p);
 
 // Draws the detail window of the piece over the board and shows it at once;
-// the caller deletes the window. Null when the window does not fit.
+// the caller deletes the window. The window is kept within the screen's
+// width (a long name cuts it there); null when it does not fit even so (a
+// cell height or action area too tall for the screen).
 WINDOW* ui_draw_piece_details(game_state* game, piece* p);
 
 // Sets up curses once it has started, on main_window: colour, the fixed

@@ -237,10 +237,17 @@ TEST(PieceDetails, LocationShowsNoCombatValuesAndRarityLeavesARowEmpty) {
     delwin(window);
 }
 
-TEST(PieceDetails, WindowThatDoesNotFitIsNotShown) {
+// A name of 30 characters (a shipped piece has one) would make the window
+// 94 columns wide: it is kept to the screen's 91, its frame whole.
+TEST(PieceDetails, LongNameKeepsTheWindowToTheScreenWidth) {
     console_game g;
-    piece* p = g.add_piece(&g.table.silver, std::string(30, 'N'), "A", "ZONE_C3");
-    EXPECT_EQ(nullptr, ui_draw_piece_details(&g.table.game, p));
+    piece* p = g.add_piece(&g.table.silver, "Dice-Warden of the Lower Bench", "A", "ZONE_C3");
+    WINDOW* window = ui_draw_piece_details(&g.table.game, p);
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(91, getmaxx(window));
+    EXPECT_EQ(0, getbegx(window));
+    EXPECT_EQ("Dice-Warden of the Lower Bench", g.screen.text(3, 30, 30));
+    delwin(window);
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ const std::string long_name = "Wandering Lamplighter of the Long Causeway Who Ne
 // A working directory whose default warbands hold a madness creature with
 // long rules texts (the shipped Silt Adder) and a creature with a very long
 // name, and no configuration files.
-struct game_directory {
+struct long_texts_directory {
     temp_dir directory;
-    game_directory() {
+    long_texts_directory() {
         directory.write("pieces/test/silt_adder.qpd",
-                        read_file(std::string(OSKELMOOR_SOURCE_DIR) + "/pieces/hollowmere/silt_adder.qpd"));
+                        read_file(std::string(OSKELMOOR_SOURCE_DIR) + "/pieces/saltmarch/silt_adder.qpd"));
         directory.write("pieces/test/wanderer.qpd",
                         "<piece><name>" + long_name +
                             "</name><power>1</power><defense>1</defense><life>1</life>"
@@ -63,8 +63,9 @@ void expect_box(const cells& screen, int top, int left, int bottom, int right, c
                 int skip_from = -1, int skip_to = -1) {
     for (int c = left; c <= right; ++c) {
         const bool label = c >= skip_from && c <= skip_to;
-        if (!label)
+        if (!label) {
             EXPECT_TRUE(is_border(screen[top][c])) << what << " top, column " << c;
+        }
         EXPECT_TRUE(is_border(screen[bottom][c])) << what << " bottom, column " << c;
     }
     for (int r = top; r <= bottom; ++r) {
@@ -91,29 +92,41 @@ void expect_every_letter_visible(const cells& screen) {
     for (size_t r = 0; r < screen.size(); ++r)
         for (size_t c = 0; c < screen[r].size(); ++c) {
             const screen_cell& cell = screen[r][c];
-            if (cell.ch != ' ')
+            if (cell.ch != ' ') {
                 EXPECT_NE(cell.shown_foreground(), cell.shown_background())
                     << "'" << cell.ch << "' at row " << r << ", column " << c;
+            }
         }
+}
+
+// Where the text of a menu row's entry starts, after the scroll column, a
+// blank and "N) "; npos for a row that carries an entry on.
+std::size_t entry_text_column(const std::string& row) {
+    std::size_t at = 2;
+    while (at < row.size() && row[at] >= '0' && row[at] <= '9')
+        ++at;
+    if (row.size() < 4 || row[1] != ' ' || at == 2 || row.compare(at, 2, ") ") != 0)
+        return std::string::npos;
+    return at + 2;
 }
 
 // The menu entry that begins with the text, whole: its first row after
 // "N) " and the indented rows below it that carry on, joined by blanks.
 // Answers the entry's number in number.
-std::string menu_entry(const cells& screen, const std::string& begins, int* number) {
+std::string whole_menu_entry(const cells& screen, const std::string& begins, int* number) {
     for (int r = 35; r <= 40; ++r) {
         const std::string row = text_at(screen, r, 0, 91);
-        const std::size_t mark = row.find(") ");
-        if (mark == std::string::npos || row.compare(mark + 2, begins.size(), begins) != 0)
+        const std::size_t text = entry_text_column(row);
+        if (text == std::string::npos || row.compare(text, begins.size(), begins) != 0)
             continue;
         *number = std::atoi(row.c_str() + 1);
-        std::string entry = trimmed(row.substr(mark + 2));
+        std::string entry = trimmed(row.substr(text));
         for (int next = r + 1; next <= 40; ++next) {
             const std::string more = text_at(screen, next, 0, 91);
-            if (more.find(") ") != std::string::npos || trimmed(more.substr(1)).empty())
+            if (entry_text_column(more) != std::string::npos || trimmed(more.substr(1)).empty())
                 break;
             // Carried on at the column the entry's text starts at.
-            EXPECT_EQ(std::string(mark + 1, ' '), more.substr(1, mark + 1)) << more;
+            EXPECT_EQ(std::string(text - 1, ' '), more.substr(1, text - 1)) << more;
             entry += " " + trimmed(more.substr(1));
         }
         return entry;
@@ -133,7 +146,7 @@ bool wait_for_screen(tmux_session& session, Condition condition, int timeout_ms 
 }
 
 TEST(ConsoleScreenBorders, LongTextsStayInsideTheirBordersAndReadWhole) {
-    game_directory game;
+    long_texts_directory game;
     tmux_session session({"-n", "3", "-m", "1", "-M", "1"}, game.path());
     ASSERT_TRUE(session.wait_for("Gold choose an action")) << session.screen();
     cells screen = session.styled_screen();
@@ -143,7 +156,7 @@ TEST(ConsoleScreenBorders, LongTextsStayInsideTheirBordersAndReadWhole) {
 
     // The entry spawning the long-named piece shows whole, over two rows.
     int number = -1;
-    EXPECT_EQ("Spawn " + long_name + " (b) in [E1]", menu_entry(screen, "Spawn Wandering", &number)) << session.screen();
+    EXPECT_EQ("Spawn " + long_name + " (b) in [E1]", whole_menu_entry(screen, "Spawn Wandering", &number)) << session.screen();
     ASSERT_GE(number, 0) << session.screen();
     session.type(std::to_string(number));
     session.press("Enter");
@@ -151,7 +164,7 @@ TEST(ConsoleScreenBorders, LongTextsStayInsideTheirBordersAndReadWhole) {
     // The next menu: the piece has been spawned.
     ASSERT_TRUE(wait_for_screen(session, [](const cells& s) {
         int n = -1;
-        return text_at(s, 42, 0, 21) == "Gold choose an action" && menu_entry(s, "Spawn Wandering", &n).empty();
+        return text_at(s, 42, 0, 21) == "Gold choose an action" && whole_menu_entry(s, "Spawn Wandering", &n).empty();
     })) << session.screen();
 
     // Back through the event lines to the start of a spawning line of the
@@ -212,11 +225,20 @@ TEST(ConsoleScreenBorders, LongTextsStayInsideTheirBordersAndReadWhole) {
         << inside;
     EXPECT_NE(std::string::npos, inside.find("The mud does not bite. The mud does not need to.")) << inside;
     EXPECT_NE(std::string::npos, inside.find("Current venom:")) << inside;
+
+    // The long-named piece's details, a window the name alone would make
+    // wider than the screen: kept to the screen's width, its frame whole.
+    session.type("b");
+    ASSERT_TRUE(wait_for_screen(session, [](const cells& s) { return text_at(s, 3, 0, 91).find(long_name) != std::string::npos; }))
+        << session.screen();
+    usleep(200000);
+    screen = session.styled_screen();
+    expect_box(screen, 2, 0, 39, 90, "long-named piece's detail window");
 }
 
 // The message on a terminal too small for the screen is broken at blanks.
 TEST(ConsoleScreenBorders, TooSmallMessageBreaksBetweenWords) {
-    game_directory game;
+    long_texts_directory game;
     tmux_session session({"-n", "3", "-m", "1", "-M", "1"}, game.path(), 24, 50);
     ASSERT_TRUE(session.wait_for("Ctrl-C")) << session.screen();
     const cells screen = session.styled_screen();
