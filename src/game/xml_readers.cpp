@@ -119,8 +119,6 @@ bool read_xml_act_type(const TiXmlElement* element, int& out, bool required)
         return false;
     int value = activation_type_from_name(name);
     out = value < 0 ? 0 : value;
-    if (value < 0 && !name.empty())
-        report_unknown_name(element->FirstChildElement("act_type"), name, name_at(activation_type_names, out));
     return true;
 }
 
@@ -143,12 +141,9 @@ bool read_xml_act_cost(const TiXmlElement* element, int& out, bool required)
     for (std::size_t i = 0; i < activation_cost_names.size(); ++i) {
         if (activation_cost_names[i] == name) {
             out = static_cast<int>(i);
-            return true;
+            break;
         }
     }
-    // The value is left as it was: the reader's own default.
-    if (!name.empty())
-        report_unknown_name(element->FirstChildElement("act_cost"), name, std::string());
     return true;
 }
 

@@ -36,8 +36,8 @@ bool read_xml_lineage(const TiXmlElement* element, int& out, bool required);
 // An ACTIVATED_ABILITY_ACTIVATION_COST_* name; a name not in the table
 // leaves the out value as it was (and still answers true).
 bool read_xml_act_cost(const TiXmlElement* element, int& out, bool required);
-// Each of them reports a name that is not empty and not in its table with
-// report_unknown_name, naming the value used instead.
+// read_xml_lineage reports a name that is not empty and not in its table
+// with report_unknown_name, naming the value used instead.
 
 // Reads an enumeration name from the child of that name, when there is one,
 // as its position in the table of names; a name that is not empty and not in

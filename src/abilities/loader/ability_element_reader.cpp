@@ -1,6 +1,5 @@
 #include "abilities/loader/ability_element_reader.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,44 +47,6 @@ int ability_element_name_value(const std::string& text, name_kind kind) {
         return activation_type_from_name(text);
     }
     return 0;
-}
-
-bool listed(const std::vector<std::string>& table, const std::string& text) {
-    return std::find(table.begin(), table.end(), text) != table.end();
-}
-
-// Whether the vocabulary of the kind holds the name.
-bool ability_element_name_known(const std::string& text, name_kind kind) {
-    switch (kind) {
-    case name_kind::event:
-        return event_id_map.count(text) != 0;
-    case name_kind::ability_type:
-        return ability_type_map.count(text) != 0;
-    case name_kind::piece_action:
-        return listed(piece_action_kind_names, text);
-    case name_kind::piece_attribute:
-        return listed(piece_attribute_names, text);
-    case name_kind::attack_type:
-        return listed(attack_type_names, text);
-    case name_kind::aspect:
-        return listed(aspect_names, text);
-    case name_kind::damage_type:
-        return listed(damage_type_names, text);
-    case name_kind::ability_style:
-        return listed(ability_style_names, text);
-    case name_kind::activation_type:
-        return listed(activation_type_names, text);
-    }
-    return false;
-}
-
-// The value of the name held by the element, by its kind; a name the kind's
-// vocabulary does not hold is reported (it still reads as the kind's value
-// for an unknown name).
-int element_name_value(const TiXmlElement* holder, const std::string& text, name_kind kind) {
-    if (!text.empty() && !ability_element_name_known(text, kind))
-        report_unknown_name(holder, text, std::string());
-    return ability_element_name_value(text, kind);
 }
 
 // The kind of ability a nested element of this name must build, or -1 for
@@ -215,14 +176,12 @@ void ability_element_reader::character(const char* name, char fallback) {
 void ability_element_reader::named(const char* name, name_kind kind) {
     std::string text_value;
     if (!read_xml_string(element_, name, text_value, false)) missing("Could not find string %s", name);
-    store(name, element_name_value(element_->FirstChildElement(name), text_value, kind));
+    store(name, ability_element_name_value(text_value, kind));
 }
 
 void ability_element_reader::named(const char* name, name_kind kind, int fallback) {
     std::string text_value;
-    store(name, read_xml_string(element_, name, text_value, false)
-                    ? element_name_value(element_->FirstChildElement(name), text_value, kind)
-                    : fallback);
+    store(name, read_xml_string(element_, name, text_value, false) ? ability_element_name_value(text_value, kind) : fallback);
 }
 
 void ability_element_reader::activation_type() {
@@ -269,14 +228,6 @@ void ability_element_reader::name_list(const char* list, const char* item, name_
     std::vector<int> values;
     for (const std::string& text_value : read_xml_string_list(element_, list, item))
         values.push_back(ability_element_name_value(text_value, kind));
-    // The names the kind does not know are reported at their own items.
-    const TiXmlElement* parent = element_ != nullptr ? element_->FirstChildElement(list) : nullptr;
-    for (const TiXmlElement* child = parent != nullptr ? parent->FirstChildElement(item) : nullptr; child != nullptr;
-         child = child->NextSiblingElement(item)) {
-        const char* text_value = child->GetText();
-        if (text_value != nullptr && !ability_element_name_known(text_value, kind))
-            report_unknown_name(child, text_value, std::string());
-    }
     store(list, values);
 }
 
@@ -294,7 +245,7 @@ void ability_element_reader::reactive_ids() {
     for (const TiXmlElement* id = list != nullptr ? list->FirstChildElement("id") : nullptr; id != nullptr;
          id = id->NextSiblingElement("id")) {
         const char* text_value = id->GetText();
-        values.push_back(text_value != nullptr ? element_name_value(id, text_value, name_kind::ability_type) : -1);
+        values.push_back(text_value != nullptr ? ability_element_name_value(text_value, name_kind::ability_type) : -1);
     }
     store("reactive_ids", values);
 }
