@@ -23,6 +23,19 @@ const char* const main_option_string = "+f:F:t:T:l:s:g:S:G:o:O:d:D:r:n:RX:x:a:i:
 
 bool valid_algorithm(int algorithm) { return algorithm >= 0 && algorithm <= 3; }
 
+// Stores the option's number, read as atoi would (so that a message shows
+// what was stored), and answers whether the argument was a whole number
+// within the int range: "x", "12abc" and " 5" are not.
+bool read_number(const char* argument, int& value) {
+    value = text_to_int(argument);
+    int whole = 0;
+    return text_to_whole_int(argument, whole);
+}
+
+// The computer opponents' styles: 1 (cautious) to 3 (aggressive), 4
+// neutral.
+bool valid_style(int style) { return style >= 1 && style <= 4; }
+
 // Each worker thread gets a complete game state of its own, built and set up
 // before the game starts, so an absurd count would exhaust memory and
 // threads instead of playing. 64 is well above the cores of any machine the
@@ -132,63 +145,64 @@ bool parse_args(int argc, char** argv, bool* run_game) {
                                                std::to_string(max_player_name_length) + " characters");
                 break;
             }
+            // A numeric option whose argument is not a whole number is
+            // refused with the option's message, as a value out of its
+            // range is.
             case 'o':
             case 'O': {
                 int& algorithm = letter == 'o' ? silver_algorithm : gold_algorithm;
-                algorithm = text_to_int(argument);
-                if (!valid_algorithm(algorithm)) {
+                if (!read_number(argument, algorithm) || !valid_algorithm(algorithm)) {
                     print_usage(program, "Invalid AI algorithm");
                     return false;
                 }
                 break;
             }
             case 'i':
-                silver_style = text_to_int(argument);
-                std::printf("Silver AI player will be style type %d\n", silver_style);
+            case 'I': {
+                int& style = letter == 'i' ? silver_style : gold_style;
+                if (!read_number(argument, style) || !valid_style(style))
+                    return refuse(program, "Invalid AI type, use 1 to 4");
+                std::printf(letter == 'i' ? "Silver AI player will be style type %d\n"
+                                          : "Gold AI player will be style type %d\n",
+                            style);
                 break;
-            case 'I':
-                gold_style = text_to_int(argument);
-                std::printf("Gold AI player will be style type %d\n", gold_style);
-                break;
+            }
             case 'm':
-                phase_depth = text_to_int(argument);
-                if (phase_depth < 1 || phase_depth > max_phase_depth) {
+                if (!read_number(argument, phase_depth) || phase_depth < 1 || phase_depth > max_phase_depth) {
                     print_usage(program, "Invalid depth");
                     return false;
                 }
                 std::printf("AI players, if any, will look ahead %d phases max\n", phase_depth);
                 break;
             case 'M':
-                tree_depth = text_to_int(argument);
-                if (tree_depth < 1 || tree_depth > max_tree_depth) {
+                if (!read_number(argument, tree_depth) || tree_depth < 1 || tree_depth > max_tree_depth) {
                     print_usage(program, "Invalid depth");
                     return false;
                 }
                 std::printf("AI players, if any, will look ahead %d moves max\n", tree_depth);
                 break;
             case 'r':
-                mc_iterations = text_to_int(argument);
-                if (mc_iterations > max_mc_iterations)
+                if (!read_number(argument, mc_iterations) || mc_iterations > max_mc_iterations)
                     return refuse(program, "Invalid number of iterations, use at most " +
                                                std::to_string(max_mc_iterations));
                 std::printf("AI players, if any, will use %d iterations of Monte Carlo simulation per action\n",
                             mc_iterations);
                 break;
             case 'T':
-                hybrid_turns = text_to_int(argument);
-                if (hybrid_turns > max_hybrid_turns)
+                if (!read_number(argument, hybrid_turns) || hybrid_turns > max_hybrid_turns)
                     return refuse(program, "Invalid number of turns, use at most " +
                                                std::to_string(max_hybrid_turns));
                 std::printf("Hybrid AI players, if any, will look ahead %d turns of Monte Carlo simulation per action\n",
                             hybrid_turns);
                 break;
             case 'n':
-                seed = text_to_int(argument);
+                if (!read_number(argument, seed))
+                    return refuse(program, "Invalid random seed, use a whole number");
                 std::printf("Using %d for random seed\n", seed);
                 break;
             case 't':
-                thread_count = text_to_int(argument);
-                if (thread_count < 0 || thread_count > max_thread_count) {
+                if (!read_number(argument, thread_count) || thread_count < 0 ||
+                    thread_count > max_thread_count) {
                     const std::string message = "Invalid thread count, use 0 to " + std::to_string(max_thread_count);
                     print_usage(program, message.c_str());
                     return false;

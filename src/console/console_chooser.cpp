@@ -105,6 +105,7 @@ bool ui_select_piece_by_tag(char c) {
 }
 
 void ui_step_event_line(int step) {
+    shown_event_part = 0;
     const int count = static_cast<int>(event_lines.size());
     if (count == 0) {
         shown_event_line = 0;
@@ -118,6 +119,31 @@ void ui_step_event_line(int step) {
         if (!thinking || !can_move)
             return;
     }
+}
+
+void ui_step_event_row(int step) {
+    const int parts = ui_event_line_part_count(shown_event_line);
+    shown_event_part = std::max(0, std::min(shown_event_part, parts - 1));
+    if (step > 0 && shown_event_part + 1 < parts) {
+        ++shown_event_part;
+        return;
+    }
+    if (step < 0 && shown_event_part > 0) {
+        --shown_event_part;
+        return;
+    }
+    const int line = shown_event_line;
+    const int part = shown_event_part;
+    ui_step_event_line(step);
+    if (shown_event_line == line) {
+        // At the oldest or newest line: the row stays where it was.
+        shown_event_part = part;
+        return;
+    }
+    // Going back, a long line is met at its end, so that the parts read on
+    // in order.
+    if (step < 0)
+        shown_event_part = ui_event_line_part_count(shown_event_line) - 1;
 }
 
 void ui_handle_key(game_state* game, int key, const std::vector<action*>& actions, const std::string& caption) {
@@ -135,10 +161,10 @@ void ui_handle_key(game_state* game, int key, const std::vector<action*>& action
         ++action_scroll;
         break;
     case KEY_LEFT:
-        ui_step_event_line(-1);
+        ui_step_event_row(-1);
         break;
     case KEY_RIGHT:
-        ui_step_event_line(1);
+        ui_step_event_row(1);
         break;
     case key_space:
         ui_draw_screen(game, no_actions, true, "");

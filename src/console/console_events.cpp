@@ -106,6 +106,7 @@ void ui_add_event_line(const std::string& line) {
     // The termination path reads the lines while it holds the console.
     console_lock hold;
     shown_event_line = static_cast<int>(event_lines.size());
+    shown_event_part = 0;
     event_lines.push_back(line);
 }
 

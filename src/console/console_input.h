@@ -26,13 +26,20 @@ action* ui_choose_action(const std::string& caption, game_state* game, const std
 
 // Reacts to one key that is not part of a typed number: a piece tag selects
 // the piece; Tab opens the selected piece's details; the up and down arrows
-// scroll the menu; the left and right arrows step through the event lines;
-// space repaints the screen. The caller redraws afterwards.
+// scroll the menu; the left and right arrows step through the event lines
+// and the parts of a line too long for its row (ui_step_event_row); space
+// repaints the screen. The caller redraws afterwards.
 void ui_handle_key(game_state* game, int key, const std::vector<action*>& actions, const std::string& caption);
 
 // Moves the shown event line one older (-1) or newer (+1), skipping the
-// lines that announce a computer opponent's thinking.
+// lines that announce a computer opponent's thinking; the new line shows
+// from its first part.
 void ui_step_event_line(int step);
+
+// Moves the event row one part older (-1) or newer (+1): within a line too
+// long for the row first, then to the next line (ui_step_event_line), which
+// shows from its first part going newer and from its last going older.
+void ui_step_event_row(int step);
 
 // The first of the console's pieces whose tag is the one character; null
 // when none.

@@ -1,6 +1,7 @@
 // The detail window of a piece: everything about it as the rules give it
 // now, drawn over the board.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "console/console_screen.h"
 #include "console/console_settings.h"
 #include "console/console_state.h"
+#include "console/text_wrapping.h"
 #include "foundation/name_tables.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -37,90 +39,126 @@ std::string vocabulary_texts(const std::vector<std::string>& names, const std::v
     return text;
 }
 
-// Writes an ability's label from (row, 1), letting it run on over the next
-// rows; answers the row after the label and one empty row.
-int put_ability(WINDOW* window, int row, int columns, ability* a) {
-    const std::string label = ability_label(a, true, false);
-    mvwaddstr(window, row, 1, label.c_str());
-    return row + static_cast<int>(label.size()) / columns + 2;
-}
+// The detail window's texts, laid out for a window of the given columns:
+// each text starts at column 1 and is broken at blanks to the window's
+// inside, so that nothing runs over the border.
+struct detail_layout {
+    struct text_row {
+        int row;
+        std::string text;
+    };
+    int inside;
+    std::vector<text_row> rows;
 
-}  // namespace
+    explicit detail_layout(int columns) : inside(std::max(1, columns - 2)) {}
 
-WINDOW* ui_draw_piece_details(game_state* game, piece* p) {
-    const int columns = 3 * static_cast<int>(p->name.size()) + 4;
-    const int rows = 5 * (cell_height + 1) + action_area_height - 3;
-    WINDOW* window = newwin(rows, columns, 2, (7 * cell_width - columns) / 2);
-    if (window == nullptr)
-        return nullptr;
-    box(window, 0, 0);
+    // Writes the text from the row on; answers the number of rows it takes.
+    int put(int row, const std::string& text) {
+        const std::vector<std::string> lines = wrap_words(text, inside);
+        for (size_t i = 0; i < lines.size(); ++i)
+            rows.push_back({row + static_cast<int>(i), lines[i]});
+        return static_cast<int>(lines.size());
+    }
 
-    const int name_attribute = ui_piece_tag_attribute(p, p == selected_piece) | static_cast<int>(A_BOLD);
-    wattron(window, name_attribute);
-    mvwaddstr(window, 1, (columns - static_cast<int>(p->name.size())) / 2, p->name.c_str());
-    wattroff(window, name_attribute);
+    int last_row() const { return rows.empty() ? 0 : rows.back().row; }
+};
 
+// Lays out everything below the name for a window of the given columns.
+detail_layout lay_out_details(game_state* game, piece* p, int columns) {
+    detail_layout layout(columns);
     int r = 3;
     if (p->is_location) {
-        mvwaddstr(window, 3, 1, "Location");
+        layout.put(3, "Location");
         r = 4;
     }
     if (p->is_creature) {
         const int power = run_power_modifiers(game->power_modifiers, game, p);
         const int defense = run_defense_modifiers(game->defense_modifiers, game, p);
         const int life = run_life_modifiers(game->life_modifiers, game, p);
-        mvwaddstr(window, r, 1, "Creature");
-        mvwaddstr(window, r + 1, 1, std::to_string(power).c_str());
-        mvwaddstr(window, r + 2, 1, (std::to_string(defense) + "/" + std::to_string(life)).c_str());
+        layout.put(r, "Creature");
+        layout.put(r + 1, std::to_string(power));
+        layout.put(r + 2, std::to_string(defense) + "/" + std::to_string(life));
         r += 3;
     }
-    mvwaddstr(window, r, 1, piece_cost_string(p).c_str());
-
-    int q = r + 1;
-    if (p->rarity != 0) {
-        q = r + 2;
-        mvwaddstr(window, q, 1, vocabulary_text(rarity_display_names, p->rarity).c_str());
-    }
-    if (p->set != 0) {
-        ++q;
-        mvwaddstr(window, q, 1, vocabulary_text(set_display_names, p->set).c_str());
-    }
-    if (p->number > 0) {
-        ++q;
-        mvwaddstr(window, q, 1, ("#" + std::to_string(p->number)).c_str());
-    }
-    if (p->is_unique) {
-        ++q;
-        mvwaddstr(window, q, 1, ("Unique " + p->unique_name).c_str());
-    }
+    // One row left empty after the cost.
+    int q = r + layout.put(r, piece_cost_string(p)) + 1;
+    if (p->rarity != 0)
+        q += layout.put(q, vocabulary_text(rarity_display_names, p->rarity));
+    if (p->set != 0)
+        q += layout.put(q, vocabulary_text(set_display_names, p->set));
+    if (p->number > 0)
+        q += layout.put(q, "#" + std::to_string(p->number));
+    if (p->is_unique)
+        q += layout.put(q, "Unique " + p->unique_name);
 
     std::vector<int> aspects;
     run_aspect_modifiers(game->aspect_modifiers, game, p, aspects);
-    mvwaddstr(window, q + 1, 1, vocabulary_texts(aspect_display_names, aspects).c_str());
+    q += layout.put(q, vocabulary_texts(aspect_display_names, aspects));
     std::vector<int> lineages;
     run_lineage_modifiers(game->lineage_modifiers, game, p, lineages);
-    mvwaddstr(window, q + 2, 1, vocabulary_texts(lineage_display_names, lineages).c_str());
+    q += layout.put(q, vocabulary_texts(lineage_display_names, lineages));
 
-    int t = q + 4;
+    // Each ability's label with its rules text, one empty row after each.
+    int t = q + 1;
+    const auto put_ability = [&](const ability* a) { t += layout.put(t, ability_label(a, true, false)) + 1; };
     std::vector<static_ability*> statics;
     run_static_abilities_modifiers(game->static_abilities_modifiers, game, p, statics);
     for (static_ability* a : statics)
-        t = put_ability(window, t, columns, a);
+        put_ability(a);
     std::vector<activated_ability*> activated;
     run_activated_abilities_modifiers(game->activated_abilities_modifiers, game, p, activated);
     for (activated_ability* a : activated)
-        t = put_ability(window, t, columns, a);
+        put_ability(a);
     std::vector<triggered_ability*> triggered;
     run_triggered_abilities_modifiers(game->triggered_abilities_modifiers, game, p, triggered);
     for (triggered_ability* a : triggered)
-        t = put_ability(window, t, columns, a);
+        put_ability(a);
 
-    mvwaddstr(window, t + 2, 1, p->flavor_text.c_str());
-    const int f = t + 2 + static_cast<int>(p->flavor_text.size()) / columns;
+    const int f = t + 2 + layout.put(t + 2, p->flavor_text) - 1;
     if (p->is_creature) {
-        mvwaddstr(window, f + 1, 1, ("Current damage: " + std::to_string(game->get_damage(p))).c_str());
-        mvwaddstr(window, f + 2, 1,
-                  ("Current venom:  " + std::to_string(venom_mechanic::get_venom_points(game, p))).c_str());
+        layout.put(f + 1, "Current damage: " + std::to_string(game->get_damage(p)));
+        layout.put(f + 2, "Current venom:  " + std::to_string(venom_mechanic::get_venom_points(game, p)));
+    }
+    return layout;
+}
+
+}  // namespace
+
+WINDOW* ui_draw_piece_details(game_state* game, piece* p) {
+    const int rows = 5 * (cell_height + 1) + action_area_height - 3;
+    // The window is as wide as the screen allows with it centred over the
+    // board: a long name (three times its length is the window's width)
+    // narrows it to that, and a piece with more to say than the window holds
+    // widens it up to that, so that nothing is lost at its bottom border.
+    const int board_width = 7 * cell_width;
+    const int widest = std::min({screen_columns, board_width, 2 * screen_columns - board_width});
+    int columns = std::min(3 * static_cast<int>(p->name.size()) + 4, widest);
+    detail_layout layout = lay_out_details(game, p, columns);
+    while (layout.last_row() > rows - 2 && columns < widest) {
+        ++columns;
+        layout = lay_out_details(game, p, columns);
+    }
+    WINDOW* window = newwin(rows, columns, 2, (board_width - columns) / 2);
+    if (window == nullptr)
+        return nullptr;
+    box(window, 0, 0);
+
+    const int name_attribute = ui_piece_tag_attribute(p, p == selected_piece) | static_cast<int>(A_BOLD);
+    wattron(window, name_attribute);
+    mvwaddnstr(window, 1, std::max(1, (columns - static_cast<int>(p->name.size())) / 2), p->name.c_str(),
+               columns - 2);
+    wattroff(window, name_attribute);
+
+    for (const detail_layout::text_row& text : layout.rows) {
+        if (text.row <= rows - 2)
+            mvwaddnstr(window, text.row, 1, text.text.c_str(), columns - 2);
+    }
+    // What does not fit even so is cut; a reversed "v" in the last row's
+    // corner says so.
+    if (layout.last_row() > rows - 2) {
+        wattron(window, A_REVERSE);
+        mvwaddstr(window, rows - 2, columns - 2, "v");
+        wattroff(window, A_REVERSE);
     }
     wrefresh(window);
     return window;

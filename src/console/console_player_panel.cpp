@@ -1,6 +1,7 @@
 // A player's panel beside the board: name, victory, conquest and spawn
 // points, and the pieces in the player's three off-board zones.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,10 @@ void ui_draw_player_panel(WINDOW** slot, game_state* game, player* who, int colu
     const int side = side_of(game, who);
     const int title = who->is_silver ? attr_silver_title : attr_gold_title;
     wattron(window, title);
-    mvwaddstr(window, 1, width / 2 - static_cast<int>(who->name.size()) / 2, who->name.c_str());
+    // A name wider than the panel's inside is cut there, not written over
+    // the border.
+    const int name_width = std::min(static_cast<int>(who->name.size()), std::max(0, width - 2));
+    mvwaddnstr(window, 1, std::max(1, width / 2 - name_width / 2), who->name.c_str(), name_width);
     wattroff(window, title);
     mvwhline(window, 2, 1, ACS_HLINE, width - 2);
 

@@ -15,6 +15,7 @@
 #include "console/console_settings.h"
 #include "console/console_state.h"
 #include "console/run_options.h"
+#include "console/text_wrapping.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -127,6 +128,29 @@ void draw_status_row(game_state* game) {
         mvwaddnstr(window, 1, d + 4, description.c_str(), width);
 }
 
+// The shown part of the event line in the event row (row 3 of the info
+// window), inside its borders: a line too long for the row shows one part
+// at a time, with a reversed ">" in the row's last column while more
+// follows and a reversed "<" in its first while some came before.
+void draw_event_row(WINDOW* window, const std::string& line, int inside) {
+    const std::vector<std::string> parts = ui_event_line_parts(line, inside);
+    const int count = static_cast<int>(parts.size());
+    shown_event_part = std::max(0, std::min(shown_event_part, count - 1));
+    const bool before = shown_event_part > 0;
+    const bool after = shown_event_part + 1 < count;
+    const int column = before ? 2 : 1;
+    const int room = inside - (column - 1) - (after ? 1 : 0);
+    std::string text = parts[static_cast<size_t>(shown_event_part)];
+    if (static_cast<int>(text.size()) < room)
+        text.append(static_cast<size_t>(room) - text.size(), ' ');
+    if (room > 0)
+        mvwaddnstr(window, 3, column, text.c_str(), room);
+    if (before)
+        put_text(window, 3, 1, "<", static_cast<int>(A_REVERSE));
+    if (after)
+        put_text(window, 3, inside, ">", static_cast<int>(A_REVERSE));
+}
+
 void draw_info_window(game_state* game) {
     if (info_window == nullptr)
         info_window = newwin(5, 7 * cell_width, 5 * cell_height, 0);
@@ -146,15 +170,28 @@ void draw_info_window(game_state* game) {
     draw_status_row(game);
     mvwhline(window, 2, 1, ACS_HLINE, 7 * cell_width - 2);
 
-    if (!event_lines.empty() && shown_event_line >= 0 && shown_event_line < static_cast<int>(event_lines.size())) {
-        std::string line = event_lines[static_cast<size_t>(shown_event_line)];
-        if (static_cast<int>(line.size()) < inside)
-            line.append(static_cast<size_t>(inside) - line.size(), ' ');
-        put_text(window, 3, 1, line);
-    }
+    if (!event_lines.empty() && shown_event_line >= 0 && shown_event_line < static_cast<int>(event_lines.size()))
+        draw_event_row(window, event_lines[static_cast<size_t>(shown_event_line)], inside);
 }
 
 }  // namespace
+
+int ui_event_row_width() { return std::max(1, 7 * cell_width - 2); }
+
+std::vector<std::string> ui_event_line_parts(const std::string& line, int width) {
+    if (static_cast<int>(line.size()) <= width || width < 3)
+        return {line};
+    // The first part leaves one column for the mark at its end; every later
+    // one two, for the marks at both ends (the last needs only one, but
+    // where its break falls must not depend on whether it is the last).
+    return wrap_words(line, width - 2, width - 1);
+}
+
+int ui_event_line_part_count(int index) {
+    if (index < 0 || index >= static_cast<int>(event_lines.size()))
+        return 1;
+    return static_cast<int>(ui_event_line_parts(event_lines[static_cast<size_t>(index)], ui_event_row_width()).size());
+}
 
 std::string ui_piece_description(const piece* p) {
     std::string text = p->name + " " + piece_cost_string(p);
@@ -218,32 +255,65 @@ int ui_draw_action_list(game_state*, const std::vector<action*>& actions, const 
     wclrtobot(main_window);
     const int count = static_cast<int>(actions.size());
     const int area = action_area_height;
-    action_scroll = std::min(action_scroll, count - area);
+    const int screen_width = getmaxx(main_window);
+
+    // Each entry's rows: its number, then its text broken at blanks to the
+    // room after the number, the rows after the first indented as far.
+    const auto number_text = [](int j) { return " " + std::to_string(j) + ") "; };
+    const auto entry_rows = [&](int j) {
+        const action* a = actions[static_cast<size_t>(j)];
+        const int text_column = column + 1 + static_cast<int>(number_text(j).size());
+        return wrap_words(a != nullptr ? a->to_string() : std::string(), screen_width - text_column);
+    };
+
+    // The furthest the list can be scrolled: from there on the entries fill
+    // the area. A null action ends the list early, as it does below.
+    int listed = 0;
+    while (listed < count && actions[static_cast<size_t>(listed)] != nullptr)
+        ++listed;
+    int last_start = listed;
+    for (int used = 0; last_start > 0;) {
+        const int rows = static_cast<int>(entry_rows(last_start - 1).size());
+        if (used + rows > area)
+            break;
+        used += rows;
+        --last_start;
+    }
+    action_scroll = std::min(action_scroll, std::min(last_start, std::max(0, listed - 1)));
     if (action_scroll < 0)
         action_scroll = 0;
 
-    const int rows = std::min(count, area);
-    const int screen_width = getmaxx(main_window);
-    int drawn = 0;
-    for (int i = 0; i < rows; ++i) {
-        const int j = action_scroll + i;
-        if (j >= count || actions[static_cast<size_t>(j)] == nullptr)
+    int used = 0;
+    int shown = 0;
+    int last_shown = -1;
+    for (int j = action_scroll; j < listed && used < area; ++j) {
+        const std::vector<std::string> rows = entry_rows(j);
+        // An entry that does not fit below the others waits for a scroll;
+        // one taller than the whole area shows as much as fits.
+        if (used > 0 && used + static_cast<int>(rows.size()) > area)
             break;
-        if (count > area) {
+        const std::string number = number_text(j);
+        put_text(main_window, row + used, column + 1, number, static_cast<int>(A_BOLD));
+        const int text_column = column + 1 + static_cast<int>(number.size());
+        for (const std::string& text : rows) {
+            if (used >= area)
+                break;
+            put_text(main_window, row + used, text_column, text);
+            ++used;
+        }
+        ++shown;
+        last_shown = j;
+    }
+
+    if (shown < count) {
+        for (int i = 0; i < area; ++i) {
             const char* marker = "|";
             if (i == 0)
                 marker = action_scroll == 0 ? "-" : "^";
             else if (i == area - 1)
-                marker = j == count - 1 ? "-" : "v";
+                marker = last_shown == count - 1 ? "-" : "v";
             put_text(main_window, row + i, column, marker, static_cast<int>(A_REVERSE));
         }
-        put_text(main_window, row + i, column + 1, " " + std::to_string(j) + ") ", static_cast<int>(A_BOLD));
-        // A text longer than the row is cut, so that it cannot run over the
-        // next action's row.
-        const int room = screen_width - getcurx(main_window);
-        if (room > 0)
-            waddnstr(main_window, actions[static_cast<size_t>(j)]->to_string().c_str(), room);
-        ++drawn;
     }
-    return drawn;
+    return shown;
 }

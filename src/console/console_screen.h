@@ -53,10 +53,26 @@ void ui_set_screen_size();
 // terminal.
 void ui_make_room();
 
-// Draws the numbered action list on the main window from the given row, at
-// most action_area_height rows from action_scroll on (clamped here), with a
-// scroll marker when the list is longer than the area. Returns the number of
-// rows drawn.
+// The width of the event row: the info window's inside.
+int ui_event_row_width();
+
+// How an event line shows in an event row of the width: the line itself when
+// it fits, otherwise parts broken at blanks, read one after the other with
+// the left and right arrows. Every part but the last leaves the row's last
+// column for the mark that more follows, every part but the first leaves
+// its first column for the mark that some came before.
+std::vector<std::string> ui_event_line_parts(const std::string& line, int width);
+
+// The number of parts the event line at the index shows in; 1 for an index
+// outside the event lines.
+int ui_event_line_part_count(int index);
+
+// Draws the numbered action list on the main window from the given row, in
+// at most action_area_height rows, from action_scroll on (clamped here so
+// that the list's end fills the area), with a scroll marker when not every
+// action is shown. An entry too long for its row goes on in the rows below,
+// broken at blanks, so that it shows whole. Returns the number of actions
+// shown.
 int ui_draw_action_list(game_state* game, const std::vector<action*>& actions, const std::string& caption,
                         int column, int row);
 
@@ -84,7 +100,9 @@ int ui_piece_tag_attribute(const piece* p, bool selected);
 std::string ui_piece_description(const piece* p);
 
 // Draws the detail window of the piece over the board and shows it at once;
-// the caller deletes the window. Null when the window does not fit.
+// the caller deletes the window. The window is kept within the screen's
+// width (a long name cuts it there); null when it does not fit even so (a
+// cell height or action area too tall for the screen).
 WINDOW* ui_draw_piece_details(game_state* game, piece* p);
 
 // Sets up curses once it has started, on main_window: colour, the fixed

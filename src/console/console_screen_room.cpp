@@ -3,6 +3,7 @@
 // fresh layout and full repaint once it fits again.
 
 #include <string>
+#include <vector>
 
 #include <curses.h>
 #include <sys/ioctl.h>
@@ -10,6 +11,7 @@
 #include "console/console_input.h"
 #include "console/console_screen.h"
 #include "console/console_state.h"
+#include "console/text_wrapping.h"
 
 int terminal_size_fd = -1;
 
@@ -46,11 +48,13 @@ void lay_out_screen(int rows, int columns) {
 }
 
 // Replaces whatever the terminal shows with the message, laid out for the
-// terminal's real size; a row too narrow for it wraps.
+// terminal's real size: broken at blanks into rows of its width.
 void show_too_small(int rows, int columns) {
     resize_term(rows, columns);
     werase(main_window);
-    mvwaddstr(main_window, 0, 0, ui_too_small_message(rows, columns).c_str());
+    const std::vector<std::string> lines = wrap_words(ui_too_small_message(rows, columns), columns);
+    for (int row = 0; row < rows && row < static_cast<int>(lines.size()); ++row)
+        mvwaddnstr(main_window, row, 0, lines[static_cast<size_t>(row)].c_str(), columns);
     clearok(curscr, TRUE);
     wrefresh(main_window);
     laid_out_rows = rows;

@@ -34,7 +34,10 @@ void define_attributes() {
     attr_valor = define_pair(6, COLOR_BLUE, COLOR_BLACK, true);
     attr_fear = define_pair(7, COLOR_GREEN, COLOR_BLACK, true);
     attr_passion = define_pair(8, COLOR_MAGENTA, COLOR_BLACK, true);
-    attr_madness = define_pair(9, COLOR_BLACK, COLOR_BLACK, true);
+    // Madness is drawn in cyan, a colour no other aspect uses: black on the
+    // black background would leave its pieces unreadable wherever bold does
+    // not brighten the text.
+    attr_madness = define_pair(9, COLOR_CYAN, COLOR_BLACK, true);
     attr_multi_aspect = define_pair(10, COLOR_YELLOW, COLOR_BLACK, true);
     attr_no_aspect = define_pair(11, COLOR_BLACK, COLOR_WHITE, true);
     attr_valor_selected = define_pair(12, COLOR_WHITE, COLOR_BLUE, true);
@@ -60,10 +63,26 @@ const int min_cell_size = 3;
 const int min_action_area_height = 1;
 const int max_screen_setting = 100;
 
-bool screen_setting_in_range(int value, int low, int high) { return value >= low && value <= high; }
+// Reads the setting's argument; false when it is no whole number or lies
+// outside the range.
+bool read_screen_setting(const char* argument, int& setting, int low, int high) {
+    // Stored as atoi reads it, so that the message's usage shows it.
+    setting = text_to_int(argument);
+    int whole = 0;
+    return text_to_whole_int(argument, whole) && setting >= low && setting <= high;
+}
 
 std::string range_message(const char* what, int low, int high) {
     return std::string(what) + ", use " + std::to_string(low) + " to " + std::to_string(high);
+}
+
+// A fatal input error (a required value missing from a piece file) ends
+// the program: the terminal is given back, and what start-up reported on
+// the way, which the screen kept from sight, is printed before the error's
+// own message.
+void give_terminal_back_before_fatal_message() {
+    restore_terminal();
+    print_kept_notices();
 }
 
 }  // namespace
@@ -78,23 +97,23 @@ bool ui_handle_option(char letter, const char* argument, std::string& invalid_me
     invalid_message.clear();
     switch (letter) {
     case 'w':
-        cell_width = text_to_int(argument);
-        if (!screen_setting_in_range(cell_width, min_cell_size, max_screen_setting))
+        if (!read_screen_setting(argument, cell_width, min_cell_size, max_screen_setting))
             invalid_message = range_message("Invalid cell width", min_cell_size, max_screen_setting);
         return true;
     case 'h':
-        cell_height = text_to_int(argument);
-        if (!screen_setting_in_range(cell_height, min_cell_size, max_screen_setting))
+        if (!read_screen_setting(argument, cell_height, min_cell_size, max_screen_setting))
             invalid_message = range_message("Invalid cell height", min_cell_size, max_screen_setting);
         return true;
     case 'a':
-        action_area_height = text_to_int(argument);
-        if (!screen_setting_in_range(action_area_height, min_action_area_height, max_screen_setting))
+        if (!read_screen_setting(argument, action_area_height, min_action_area_height, max_screen_setting))
             invalid_message =
                 range_message("Invalid action area height", min_action_area_height, max_screen_setting);
         return true;
     case 'v':
-        pause_mode = text_to_int(argument);
+        // 0 never pauses, 1 pauses after each move of a computer player's
+        // piece.
+        if (!read_screen_setting(argument, pause_mode, 0, 1))
+            invalid_message = "Invalid pause mode, use 0 or 1";
         return true;
     case 'z':
         return true;
@@ -138,7 +157,7 @@ void ui_startup(int, char**) {
     // in its normal mode: on exit, before a fatal input error is printed, and
     // when the program is torn down by an uncaught exception.
     std::atexit(restore_terminal);
-    before_fatal_exit = restore_terminal;
+    before_fatal_exit = give_terminal_back_before_fatal_message;
     static std::terminate_handler previous_terminate = std::set_terminate([] {
         restore_terminal();
         if (previous_terminate != nullptr)

@@ -15,6 +15,7 @@ WINDOW* info_window = nullptr;
 std::vector<std::string> cell_names;
 std::vector<std::string> event_lines;
 int shown_event_line = 0;
+int shown_event_part = 0;
 int action_scroll = 0;
 std::string silver_initiative_text;
 std::string gold_initiative_text;
@@ -82,6 +83,7 @@ void forget_console_windows() {
     cell_names.clear();
     event_lines.clear();
     shown_event_line = 0;
+    shown_event_part = 0;
     action_scroll = 0;
     silver_initiative_text.clear();
     gold_initiative_text.clear();

@@ -46,6 +46,9 @@ extern std::vector<std::string> cell_names;
 extern std::vector<std::string> event_lines;
 // The index of the event line shown in the event row.
 extern int shown_event_line;
+// Which part of that line the row shows, when the line is too long for it
+// (ui_event_line_parts); 0 for a line that fits.
+extern int shown_event_part;
 
 // The index of the first action shown in the action area.
 extern int action_scroll;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -96,12 +97,13 @@ bool open_log(const std::string& file_name)
     log_opened = true;
     bool not_regular = false;
     std::FILE* file = open_regular_file(log_file_name, &not_regular);
+    const int error = errno;
     std::lock_guard<std::mutex> hold(log_mutex());
     log_file = file;
     if (not_regular)
         std::printf("Could not open log file %s: it is not a regular file\n", log_file_name.c_str());
     else if (log_file == nullptr)
-        std::printf("Could not open log file %s: %d\n", log_file_name.c_str(), errno);
+        std::printf("Could not open log file %s: %s\n", log_file_name.c_str(), std::strerror(error));
     return log_file != nullptr;
 }
 

@@ -33,6 +33,29 @@ int text_to_int(const std::string& text)
     return text_to_int(text.c_str());
 }
 
+bool text_to_whole_int(const char* text, int& out)
+{
+    if (text == nullptr)
+        return false;
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-')
+        ++p;
+    if (*p < '0' || *p > '9')
+        return false;
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    long long magnitude = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        magnitude = magnitude * 10 + (*p - '0');
+        if (magnitude > limit)
+            return false;
+    }
+    if (*p != '\0')
+        return false;
+    out = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+}
+
 bool string_to_bool(std::string text)
 {
     return to_lower_copy(text) == "true";

@@ -9,6 +9,11 @@
 int text_to_int(const char* text);
 int text_to_int(const std::string& text);
 
+// Reads the whole text as a decimal int: an optional sign and at least one
+// digit, nothing before or after them, within the int range. False, with the
+// out value unchanged, for any other text (null included).
+bool text_to_whole_int(const char* text, int& out);
+
 // Lower-cases the text (only A to Z change) and answers whether it then
 // equals "true"; every other text, "1" and "yes" included, gives false.
 bool string_to_bool(std::string text);

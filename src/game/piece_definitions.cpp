@@ -266,12 +266,8 @@ piece* parse_piece_file(const std::string& path)
     read_xml_string(root, "flavor_text", p->flavor_text, false);
     if (read_xml_string(root, "unique_name", p->unique_name, false) && !p->unique_name.empty())
         p->is_unique = true;
-    std::string text;
-    if (read_xml_string(root, "set", text, false))
-        p->set = set_from_name(text);
-    text.clear();
-    if (read_xml_string(root, "rarity", text, false))
-        p->rarity = rarity_from_name(text);
+    read_xml_table_name(root, "set", set_names, p->set);
+    read_xml_table_name(root, "rarity", rarity_names, p->rarity);
     int lineage = 0;
     if (read_xml_lineage(root, lineage, false))
         p->lineages.push_back(lineage);

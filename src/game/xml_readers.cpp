@@ -1,10 +1,12 @@
 #include "game/xml_readers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include <tinyxml.h>
 
+#include "abilities/loader/ability_element_reader.h"
 #include "foundation/fatal_exit.h"
 #include "foundation/logging.h"
 #include "foundation/name_tables.h"
@@ -40,6 +42,20 @@ const char* child_text(const TiXmlElement* element, const char* name, bool& chil
     const TiXmlElement* child = element ? element->FirstChildElement(name) : nullptr;
     child_exists = (child != nullptr);
     return child ? child->GetText() : nullptr;
+}
+
+bool in_table(const std::vector<std::string>& table, const std::string& name)
+{
+    return std::find(table.begin(), table.end(), name) != table.end();
+}
+
+// The name at the position of the table, or the position as a number when
+// the table has no such entry.
+std::string name_at(const std::vector<std::string>& table, int position)
+{
+    if (position >= 0 && position < static_cast<int>(table.size()))
+        return table[static_cast<std::size_t>(position)];
+    return std::to_string(position);
 }
 
 } // namespace
@@ -112,6 +128,8 @@ bool read_xml_lineage(const TiXmlElement* element, int& out, bool required)
     if (!read_xml_string(element, "lineage", name, required))
         return false;
     out = lineage_from_name(name);
+    if (out == 0 && !name.empty() && !in_table(lineage_names, name))
+        report_unknown_name(element->FirstChildElement("lineage"), name, name_at(lineage_names, 0));
     return true;
 }
 
@@ -127,6 +145,30 @@ bool read_xml_act_cost(const TiXmlElement* element, int& out, bool required)
         }
     }
     return true;
+}
+
+bool read_xml_table_name(const TiXmlElement* element, const char* name, const std::vector<std::string>& table,
+                         int& out)
+{
+    std::string text;
+    if (!read_xml_string(element, name, text, false))
+        return false;
+    out = 0;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i] == text) {
+            out = static_cast<int>(i);
+            return true;
+        }
+    }
+    if (!text.empty())
+        report_unknown_name(element->FirstChildElement(name), text, name_at(table, 0));
+    return true;
+}
+
+void report_unknown_name(const TiXmlElement* holder, const std::string& text, const std::string& used)
+{
+    const std::string read_as = used.empty() ? std::string() : ", read as " + used;
+    notice_printf("%s: unknown name %s%s\n", ability_element_place(holder).c_str(), text.c_str(), read_as.c_str());
 }
 
 std::vector<std::string> read_xml_string_list(const TiXmlElement* element, const char* parent_name,

@@ -36,6 +36,21 @@ bool read_xml_lineage(const TiXmlElement* element, int& out, bool required);
 // An ACTIVATED_ABILITY_ACTIVATION_COST_* name; a name not in the table
 // leaves the out value as it was (and still answers true).
 bool read_xml_act_cost(const TiXmlElement* element, int& out, bool required);
+// read_xml_lineage reports a name that is not empty and not in its table
+// with report_unknown_name, naming the value used instead.
+
+// Reads an enumeration name from the child of that name, when there is one,
+// as its position in the table of names; a name that is not empty and not in
+// the table gives 0 and is reported (report_unknown_name). Answers
+// whether the child was there.
+bool read_xml_table_name(const TiXmlElement* element, const char* name, const std::vector<std::string>& table,
+                         int& out);
+
+// Reports a name that the vocabulary tables do not hold, at the element
+// that holds it: "FILE: PLACE: unknown name TEXT", the place being the
+// element's path within the piece (as the ability loader's reports give
+// it), followed by ", read as USED" when used is not empty.
+void report_unknown_name(const TiXmlElement* holder, const std::string& text, const std::string& used);
 
 // The texts of the children named child_name of the element's first child
 // named parent_name, in document order. A child without text is reported

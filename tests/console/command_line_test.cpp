@@ -174,11 +174,6 @@ TEST(CommandLine, VersionHelpAndInvalidValuesEndWithCode22)
              "Using -1 for random seed\n" +
                  version + exit22,
              22},
-            {"numbers read like atoi and clamp", {"-n", "  12abc", "-i", "99999999999999", "-V"},
-             "Using 12 for random seed\n"
-             "Silver AI player will be style type 2147483647\n" +
-                 version + exit22,
-             22},
             // Each worker thread builds a whole game state of its own.
             {"thread count above the bound", {"-t", "65"},
              usage("Invalid thread count, use 0 to 64", with_threads(65)) + exit22, 22},
@@ -187,6 +182,53 @@ TEST(CommandLine, VersionHelpAndInvalidValuesEndWithCode22)
             {"thread count at the bound", {"-t", "64", "-H"}, usage("Usage", with_threads(64)) + exit22, 22},
             {"unknown letter", {"-q", "-V"}, "Unknown option ?, ignored...\n" + version + exit22, 22},
             {"letter nobody takes", {"-R", "-V"}, "Unknown option R, ignored...\n" + version + exit22, 22},
+        },
+        empty);
+}
+
+// A numeric option takes a whole number only, and the styles and the pause
+// mode only their documented values; anything else is refused with the
+// option's message (the usage shows what atoi made of the text).
+TEST(CommandLine, NumbersMustBeWholeAndWithinTheirDocumentedValues)
+{
+    temp_dir empty;
+    shown_values no_threads;
+    no_threads.threads = 0;
+    shown_values iterations_0;
+    iterations_0.mc_iterations = 0;
+    shown_values turns_1;
+    turns_1.hybrid_turns = 1;
+    shown_values width_13;
+    width_13.cell_width = 13;
+    const std::string style = "Invalid AI type, use 1 to 4";
+    const std::string pause = "Invalid pause mode, use 0 or 1";
+    const std::string seed = "Invalid random seed, use a whole number";
+    run_cases(
+        {
+            {"silver style above 4", {"-i", "5"}, usage(style) + exit22, 22},
+            {"silver style 0", {"-i", "0"}, usage(style) + exit22, 22},
+            {"gold style negative", {"-I", "-1"}, usage(style) + exit22, 22},
+            {"style beyond the int range", {"-i", "99999999999999"}, usage(style) + exit22, 22},
+            {"styles at their ends", {"-i", "1", "-I", "4", "-V"},
+             "Silver AI player will be style type 1\nGold AI player will be style type 4\n" + version + exit22, 22},
+            {"pause mode 2", {"-v", "2"}, usage(pause) + exit22, 22},
+            {"pause mode negative", {"-v", "-1"}, usage(pause) + exit22, 22},
+            {"pause modes 0 and 1", {"-v", "0", "-v", "1", "-V"}, version + exit22, 22},
+            {"seed of letters", {"-n", "abc"}, usage(seed) + exit22, 22},
+            {"seed with letters after it", {"-n", "12abc"}, usage(seed) + exit22, 22},
+            {"seed with blanks before it", {"-n", " 12"}, usage(seed) + exit22, 22},
+            {"seed beyond the int range", {"-n", "99999999999"}, usage(seed) + exit22, 22},
+            {"signed seeds", {"-n", "+7", "-n", "-5", "-V"},
+             "Using 7 for random seed\nUsing -5 for random seed\n" + version + exit22, 22},
+            {"algorithm of letters", {"-o", "x"}, usage("Invalid AI algorithm") + exit22, 22},
+            {"thread count of letters", {"-t", "abc"},
+             usage("Invalid thread count, use 0 to 64", no_threads) + exit22, 22},
+            {"iterations of letters", {"-r", "ten"},
+             usage("Invalid number of iterations, use at most 10000", iterations_0) + exit22, 22},
+            {"turns with a fraction", {"-T", "1.5"},
+             usage("Invalid number of turns, use at most 200", turns_1) + exit22, 22},
+            {"cell width with letters after it", {"-w", "13x"},
+             usage("Invalid cell width, use 3 to 100", width_13) + exit22, 22},
         },
         empty);
 }

@@ -183,9 +183,11 @@ TEST(PieceDetails, CreatureShowsValuesCostAspectsAbilitiesDamageAndVenom) {
     EXPECT_EQ("2V", d.text(6, 1, 2));
     EXPECT_EQ("Valor ", d.text(8, 1, 6));
     EXPECT_EQ(lineage_display_names[1] + " ", d.text(9, 1, static_cast<int>(lineage_display_names[1].size()) + 1));
-    EXPECT_EQ("Guard - Allies here get +1 defense.", d.text(11, 1, 35).substr(0, 33) + d.text(12, 0, 2));
-    // The label of 35 characters takes two rows, then one row is left empty:
-    // the next item would start at row 14; the flavour text comes two later.
+    // The label of 35 characters is broken at a blank inside the border
+    // (32 columns), takes two rows, then one row is left empty: the next item
+    // would start at row 14; the flavour text comes two later.
+    EXPECT_EQ("xGuard - Allies here get +1      x", d.text(11, 0, 34));
+    EXPECT_EQ("xdefense.                        x", d.text(12, 0, 34));
     EXPECT_EQ("Old stones remember.", d.text(16, 1, 20));
     EXPECT_EQ("Current damage: 2", d.text(17, 1, 17));
     EXPECT_EQ("Current venom:  1", d.text(18, 1, 17));
@@ -235,10 +237,17 @@ TEST(PieceDetails, LocationShowsNoCombatValuesAndRarityLeavesARowEmpty) {
     delwin(window);
 }
 
-TEST(PieceDetails, WindowThatDoesNotFitIsNotShown) {
+// A name of 30 characters (a shipped piece has one) would make the window
+// 94 columns wide: it is kept to the screen's 91, its frame whole.
+TEST(PieceDetails, LongNameKeepsTheWindowToTheScreenWidth) {
     console_game g;
-    piece* p = g.add_piece(&g.table.silver, std::string(30, 'N'), "A", "ZONE_C3");
-    EXPECT_EQ(nullptr, ui_draw_piece_details(&g.table.game, p));
+    piece* p = g.add_piece(&g.table.silver, "Dice-Warden of the Lower Bench", "A", "ZONE_C3");
+    WINDOW* window = ui_draw_piece_details(&g.table.game, p);
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(91, getmaxx(window));
+    EXPECT_EQ(0, getbegx(window));
+    EXPECT_EQ("Dice-Warden of the Lower Bench", g.screen.text(3, 30, 30));
+    delwin(window);
 }
 
 }  // namespace

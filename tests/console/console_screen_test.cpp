@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console_input.h"
 #include "console/console_screen.h"
 #include "console/console_settings.h"
 #include "console/console_state.h"
@@ -163,6 +164,67 @@ TEST(ConsoleScreen, EventRowShowsTheShownLine) {
     ui_draw_screen(&g.table.game, no_actions, false, "");
     EXPECT_EQ("second line", g.screen.text(33, 1, 11));
     EXPECT_EQ(" ", g.screen.text(33, 12, 1));
+}
+
+// An entry too long for its row goes on below, indented; the scroll stops
+// where the list's end fills the area, tall entries counted whole.
+TEST(ConsoleScreen, LongMenuEntriesGoOnInTheRowBelowAndScrollWhole) {
+    console_game g;
+    const std::string tail = std::string(60, 'x') + " to [B2]";
+    std::vector<action*> actions = make_menu("Action number ", 6);
+    actions[4] = make_menu_action("Move a piece with a very long name indeed, one that runs on and on " + tail);
+    ui_draw_screen(&g.table.game, actions, false, "Gold");
+    // Entries 0 to 4 take six rows: the long one two.
+    EXPECT_EQ(" 4) Move a piece with a very long name indeed, one that runs on and on", g.screen.row(39).substr(1));
+    EXPECT_EQ("v    " + tail, g.screen.row(40));
+    EXPECT_EQ("Gold choose an action (up/down arrows to scroll):", g.screen.row(42));
+
+    // Scrolled as far as it goes: entries 1 to 5 fill the area.
+    action_scroll = 5;
+    ui_draw_screen(&g.table.game, actions, false, "Gold");
+    EXPECT_EQ(1, action_scroll);
+    EXPECT_EQ("^", g.screen.text(35, 0, 1));
+    EXPECT_EQ(" 1) Action number 1", g.screen.row(35).substr(1));
+    EXPECT_EQ("|    " + tail, g.screen.row(39));
+    EXPECT_EQ(" 5) Action number 5", g.screen.row(40).substr(1));
+    EXPECT_EQ("-", g.screen.text(40, 0, 1));
+}
+
+// A line too long for the event row shows one part at a time, marked at the
+// row's ends; the arrows read the parts in order between the other lines.
+TEST(ConsoleScreen, LongEventLineShowsInMarkedPartsTheArrowsStepThrough) {
+    console_game g;
+    const std::string long_line = "Resolve Sunken Bell Tower (m)'s ability 'Low Tide Toll': Mirewyrm (D) was moved "
+                                  "from C4 to B4, and then some more words to make it run on";
+    event_lines = {"first", long_line, "last"};
+    shown_event_line = 2;
+    const std::vector<std::string> parts = ui_event_line_parts(long_line, 89);
+    ASSERT_EQ(2u, parts.size());
+    EXPECT_EQ(long_line, parts[0] + " " + parts[1]);
+    EXPECT_EQ("Resolve Sunken Bell Tower (m)'s ability 'Low Tide Toll': Mirewyrm (D) was moved from C4", parts[0]);
+
+    ui_step_event_row(-1);
+    EXPECT_EQ(1, shown_event_line);
+    ui_draw_screen(&g.table.game, no_actions, false, "");
+    EXPECT_EQ("<", g.screen.text(33, 1, 1));
+    EXPECT_TRUE(g.screen.reversed(33, 1));
+    EXPECT_EQ(parts[1], g.screen.text(33, 2, static_cast<int>(parts[1].size())));
+    ui_step_event_row(-1);
+    ui_draw_screen(&g.table.game, no_actions, false, "");
+    EXPECT_EQ(parts[0], g.screen.text(33, 1, static_cast<int>(parts[0].size())));
+    EXPECT_EQ(">", g.screen.text(33, 89, 1));
+    EXPECT_TRUE(g.screen.reversed(33, 89));
+    ui_step_event_row(-1);
+    EXPECT_EQ(0, shown_event_line);
+    ui_step_event_row(-1);
+    EXPECT_EQ(0, shown_event_line);
+    ui_step_event_row(1);
+    ui_step_event_row(1);
+    EXPECT_EQ(1, shown_event_line);
+    EXPECT_EQ(1, shown_event_part);
+    ui_step_event_row(1);
+    EXPECT_EQ(2, shown_event_line);
+    EXPECT_EQ(0, shown_event_part);
 }
 
 }  // namespace

@@ -263,7 +263,7 @@ TEST(GameStart, UnusableLogPathEndsTheProgramBeforeTheScreen)
     } cases[] = {
         {"logs", "it is not a regular file"},
         {"/dev/null", "it is not a regular file"},
-        {"missing/game.log", "2"},
+        {"missing/game.log", "No such file or directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -282,18 +282,31 @@ TEST(GameStart, UnusableLogPathEndsTheProgramBeforeTheScreen)
     }
 }
 
+// The fatal message, and before it what the reading reported on the way
+// (a file without a name, a misspelt lineage), are on the terminal once the
+// screen has closed.
 TEST(GameStart, PieceFileWithoutRequiredValueEndsWithCode25AndTheTerminalBack)
 {
     run_directory run;
     run.directory.write("pieces/test/costless.qpd",
                         "<piece><name>Costless</name><util_name>costless</util_name></piece>\n");
-    run.directory.write("warband.txt", "Costless\n");
+    run.directory.write("pieces/test/nameless.qpd", "<piece><spawn_cost>1</spawn_cost></piece>\n");
+    run.directory.write("pieces/test/typo.qpd", "<piece><name>Typo</name><spawn_cost>1</spawn_cost>"
+                                                "<util_name>typo</util_name><lineage>LINEAGE_MURRROW</lineage></piece>\n");
+    run.directory.write("warband.txt", "Typo\nCostless\n");
     pty_session session({"-s", "warband.txt", "-g", "warband.txt"}, run.path());
     EXPECT_EQ(25, session.wait_exit());
     EXPECT_TRUE(session.modes_restored());
-    EXPECT_TRUE(printed_after_curses_ended(session.output(), "Could not find int value with name spawn_cost in element <piece> at row 1 of file "
-                                                                   "pieces/test/costless.qpd"))
-        << session.output();
+    const std::string& out = session.output();
+    const std::string missing_name = "Invalid piece definition file pieces/test/nameless.qpd. Missing <name>\r\n";
+    const std::string typo = "pieces/test/typo.qpd: lineage: unknown name LINEAGE_MURRROW, read as LINEAGE_NONE\r\n";
+    const std::string fatal =
+        "Could not find int value with name spawn_cost in element <piece> at row 1 of file pieces/test/costless.qpd";
+    EXPECT_TRUE(printed_after_curses_ended(out, missing_name)) << out;
+    EXPECT_TRUE(printed_after_curses_ended(out, typo)) << out;
+    EXPECT_TRUE(printed_after_curses_ended(out, fatal)) << out;
+    EXPECT_LT(out.rfind(missing_name), out.rfind(fatal)) << out;
+    EXPECT_LT(out.rfind(typo), out.rfind(fatal)) << out;
 }
 
 }  // namespace

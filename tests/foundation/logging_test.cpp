@@ -111,7 +111,7 @@ TEST_F(LoggingTest, FailedOpenIsReportedOnceAndLinesStayOnStandardOutput)
     open_log(later.path());
     log_line("still here");
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Could not open log file " + bad + ": 2\nstill here\n");
+              "Could not open log file " + bad + ": No such file or directory\nstill here\n");
     EXPECT_EQ(log_file, nullptr);
     EXPECT_EQ(log_file_name, later.path());
     EXPECT_EQ(read_file(later.path()), "untouched");
@@ -133,7 +133,7 @@ TEST_F(LoggingTest, OnlyARegularFileTakesTheLog)
         {directory.path(), false, "Could not open log file " + directory.path() + ": it is not a regular file\n"},
         {"/dev/null", false, "Could not open log file /dev/null: it is not a regular file\n"},
         {directory.path() + "/missing/game.log", false,
-         "Could not open log file " + directory.path() + "/missing/game.log: 2\n"},
+         "Could not open log file " + directory.path() + "/missing/game.log: No such file or directory\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -201,6 +201,30 @@ TEST(PieceDefinitions, OutOfRangeValuesAreClampedAndReported)
     EXPECT_NE(out.find("Value 2147483647 of aspect_cost_valor"), std::string::npos);
 }
 
+// A set, rarity or lineage name the vocabulary does not hold reads as none,
+// and the notice names it with the file and the element.
+TEST(PieceDefinitions, UnknownNamesLoadAsNoneAndAreNamedWithTheirPlace)
+{
+    scratch_directory scratch;
+    scratch.add_directory("marsh");
+    scratch.add_file("marsh/adder.qpd", "<piece><name>Adder</name><spawn_cost>1</spawn_cost><util_name>adder</util_name>"
+                                        "<lineage>LINEAGE_MURRROW</lineage><set>SET_NOT_A_SET</set>"
+                                        "<rarity>RARITY_MYTHIC</rarity></piece>");
+    piece_directory_scope scope(scratch.path());
+    testing::internal::CaptureStdout();
+    std::unique_ptr<piece> p(load_piece_by_name("Adder"));
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->lineages, std::vector<int>{LINEAGE_NONE});
+    EXPECT_EQ(p->set, SET_UNKNOWN);
+    EXPECT_EQ(p->rarity, RARITY_UNKNOWN);
+    const std::string file = scratch.path() + "/marsh/adder.qpd: ";
+    EXPECT_EQ(file + "set: unknown name SET_NOT_A_SET, read as SET_UNKNOWN\n" + file +
+                  "rarity: unknown name RARITY_MYTHIC, read as RARITY_UNKNOWN\n" + file +
+                  "lineage: unknown name LINEAGE_MURRROW, read as LINEAGE_NONE\n",
+              out);
+}
+
 TEST(PieceDefinitionsDeathTest, MissingSpawnCostEndsTheProgramWhenThePieceIsLoaded)
 {
     piece_directory_scope scope(fixture_pieces);

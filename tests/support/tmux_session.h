@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <thread>
@@ -8,6 +9,108 @@
 
 #include "support/program_run.h"
 #include "support/temp_dir.h"
+
+// One character cell of the terminal as tmux shows it: the character, whether
+// it is drawn from the line-drawing set (borders: the letters l k m j q x t u
+// v w n stand for corners, lines and tees there), its colours (0 to 7 for the
+// eight standard colours, -1 for the terminal's default) and attributes.
+struct screen_cell {
+    char ch = ' ';
+    bool line_drawing = false;
+    int foreground = -1;
+    int background = -1;
+    bool bold = false;
+    bool underline = false;
+    bool reverse = false;
+
+    // The colours as the cell shows them: the default foreground is white
+    // and the default background black, and reverse swaps the two.
+    int shown_foreground() const { return reverse ? (background < 0 ? 0 : background) : (foreground < 0 ? 7 : foreground); }
+    int shown_background() const { return reverse ? (foreground < 0 ? 7 : foreground) : (background < 0 ? 0 : background); }
+};
+
+// Reads tmux's capture of a pane with its escape sequences ("capture-pane -p
+// -e") into rows of cells: SGR sequences set colours and attributes, SO and
+// SI switch the line-drawing set on and off; both carry over from one row to
+// the next, as tmux writes them.
+inline std::vector<std::vector<screen_cell>> parse_styled_capture(const std::string& capture, int rows, int columns)
+{
+    std::vector<std::vector<screen_cell>> screen(static_cast<std::size_t>(rows),
+                                                 std::vector<screen_cell>(static_cast<std::size_t>(columns)));
+    screen_cell pen;
+    int row = 0;
+    int column = 0;
+    for (std::size_t i = 0; i < capture.size() && row < rows; ++i) {
+        const char c = capture[i];
+        if (c == '\n') {
+            ++row;
+            column = 0;
+        } else if (c == '\016') {
+            pen.line_drawing = true;
+        } else if (c == '\017') {
+            pen.line_drawing = false;
+        } else if (c == '\033' && i + 1 < capture.size() && capture[i + 1] == '[') {
+            std::size_t end = i + 2;
+            while (end < capture.size() && !((capture[end] >= 'A' && capture[end] <= 'Z') ||
+                                              (capture[end] >= 'a' && capture[end] <= 'z')))
+                ++end;
+            if (end < capture.size() && capture[end] == 'm') {
+                std::vector<int> codes;
+                std::string number;
+                for (std::size_t k = i + 2; k <= end; ++k) {
+                    if (capture[k] >= '0' && capture[k] <= '9') {
+                        number += capture[k];
+                    } else {
+                        codes.push_back(number.empty() ? 0 : std::atoi(number.c_str()));
+                        number.clear();
+                    }
+                }
+                for (std::size_t k = 0; k < codes.size(); ++k) {
+                    const int code = codes[k];
+                    if (code == 0) {
+                        const bool drawing = pen.line_drawing;
+                        pen = screen_cell();
+                        pen.line_drawing = drawing;
+                    } else if (code == 1) {
+                        pen.bold = true;
+                    } else if (code == 4) {
+                        pen.underline = true;
+                    } else if (code == 7) {
+                        pen.reverse = true;
+                    } else if (code == 22) {
+                        pen.bold = false;
+                    } else if (code == 24) {
+                        pen.underline = false;
+                    } else if (code == 27) {
+                        pen.reverse = false;
+                    } else if (code >= 30 && code <= 37) {
+                        pen.foreground = code - 30;
+                    } else if (code == 39) {
+                        pen.foreground = -1;
+                    } else if (code >= 40 && code <= 47) {
+                        pen.background = code - 40;
+                    } else if (code == 49) {
+                        pen.background = -1;
+                    } else if (code >= 90 && code <= 97) {
+                        pen.foreground = code - 90 + 8;
+                    } else if (code >= 100 && code <= 107) {
+                        pen.background = code - 100 + 8;
+                    } else if ((code == 38 || code == 48) && k + 2 < codes.size() && codes[k + 1] == 5) {
+                        (code == 38 ? pen.foreground : pen.background) = codes[k + 2];
+                        k += 2;
+                    }
+                }
+            }
+            i = end;
+        } else if (column < columns) {
+            screen_cell& cell = screen[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            cell = pen;
+            cell.ch = c;
+            ++column;
+        }
+    }
+    return screen;
+}
 
 // Runs the built oskelmoor program in a terminal of its own kept by a tmux
 // server private to this object (its own socket in a scratch directory), so
@@ -21,6 +124,7 @@ public:
     // stays on it after the program has ended.
     tmux_session(const std::vector<std::string>& args, const std::string& directory, int rows = 44,
                  int columns = 91, bool keep_last_screen = false)
+        : rows_(rows), columns_(columns)
     {
         scratch_.write("tmux.conf", std::string("set -g status off\nset -g remain-on-exit on\nset -g history-limit 0\n"
                                                 "set -g default-terminal screen\n") +
@@ -36,6 +140,12 @@ public:
 
     // The screen as it is now, one line per row.
     std::string screen() { return tmux({"capture-pane", "-p", "-t", "game"}); }
+
+    // The screen as it is now, cell by cell with colours and attributes.
+    std::vector<std::vector<screen_cell>> styled_screen()
+    {
+        return parse_styled_capture(tmux({"capture-pane", "-p", "-e", "-t", "game"}), rows_, columns_);
+    }
 
     // Waits until the text shows on the screen; false after the timeout.
     bool wait_for(const std::string& text, int timeout_ms = 60000)
@@ -57,6 +167,8 @@ public:
     // Gives the terminal a new size, as when the person resizes the window.
     void resize(int rows, int columns)
     {
+        rows_ = rows;
+        columns_ = columns;
         tmux({"resize-window", "-t", "game", "-x", std::to_string(columns), "-y", std::to_string(rows)});
     }
 
@@ -106,4 +218,6 @@ private:
     }
 
     temp_dir scratch_;
+    int rows_;
+    int columns_;
 };
