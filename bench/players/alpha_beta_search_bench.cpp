@@ -84,6 +84,8 @@ BENCHMARK(BM_AlphaBetaDecision)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillis
 // static abilities in play and lasting effects in force. The board's seed
 // is the argument. A warm decision must allocate nothing: a run in which
 // one did is marked failed.
+const int max_warm_decisions = 20;
+
 void BM_AlphaBetaDecisionAbilityRich(benchmark::State& state) {
     static long process_nodes = 0;
     ability_rich_board board(".", static_cast<int>(state.range(0)));
@@ -108,8 +110,15 @@ void BM_AlphaBetaDecisionAbilityRich(benchmark::State& state) {
         nodes += last.nodes;
     };
     // Warm: the pools, the journal's record lists and the search's node
-    // lists reach the size the decision needs.
-    for (int i = 0; i < 3; ++i) decide();
+    // lists reach the size the decision needs. The pooled frames hand their
+    // record lists on from frame to frame, so a list can still grow in the
+    // fourth or fifth decision: warm until one decision allocates nothing.
+    int warm_decisions = 0;
+    for (long grew = 1; grew != 0 && warm_decisions < max_warm_decisions; ++warm_decisions) {
+        const long before = allocations_so_far();
+        decide();
+        grew = allocations_so_far() - before;
+    }
     process_nodes += nodes;
     nodes = 0;
     const long allocated = allocations_in_loop(state, decide);
@@ -124,6 +133,7 @@ void BM_AlphaBetaDecisionAbilityRich(benchmark::State& state) {
     state.counters["allocs_per_node"] = nodes > 0 ? static_cast<double>(allocated) / static_cast<double>(nodes) : 0.0;
     state.counters["candidates"] = static_cast<double>(board.candidates.size());
     state.counters["turn"] = static_cast<double>(game.turn);
+    state.counters["warm_decisions"] = static_cast<double>(warm_decisions);
     if (allocated != 0) state.SkipWithError("a warm decision allocated");
 }
 BENCHMARK(BM_AlphaBetaDecisionAbilityRich)->Arg(1)->Unit(benchmark::kMillisecond);
