@@ -1,6 +1,6 @@
 #include "effects/effect_number_text.h"
 
-#include <cstdio>
+#include <cstddef>
 
 #include "game/number_format.h"
 
@@ -10,8 +10,7 @@ void append_number(std::string& text, game_state* game, long value) {
         return;
     }
     char digits[32];
-    std::snprintf(digits, sizeof digits, "%ld", value);
-    text.append(digits);
+    text.append(digits, static_cast<std::size_t>(write_long_digits(digits, value)));
 }
 
 void append_signed_number(std::string& text, game_state* game, long value) {

@@ -1,8 +1,7 @@
 #include "effects/effect_score_conquest_for_destroyed_this_combat.h"
 
-#include <cstdio>
-
 #include "game/game_state.h"
+#include "game/number_format.h"
 #include "journal/events/event_ids.h"
 #include "journal/events/event_info_piece_destroyed.h"
 #include "journal/events/listener_registration.h"
@@ -18,7 +17,7 @@ effect_score_conquest_for_destroyed_this_combat::effect_score_conquest_for_destr
 void effect_score_conquest_for_destroyed_this_combat::init(::player* controller, action* source_, int amount_,
                                                            ::player* beneficiary_) {
     char number[24];
-    std::snprintf(number, sizeof number, "%d", amount_);
+    write_long_digits(number, amount_);
     // Built in place, so that a reused object keeps its text's storage.
     description.assign("Gain ");
     description.append(number);
