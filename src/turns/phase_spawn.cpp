@@ -202,11 +202,18 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
 }
 
 void phase_spawn::build_spawn_ability_actions(game_state* game, player* p, std::vector<action*>& out) {
+    // Whether an ability could be used is asked of its conditions and the
+    // rule hooks, which change nothing in the game; only a tally of the real
+    // game's rule answers would notice the question skipped. Without one
+    // listening, an ability already used this turn is passed over first, the
+    // cheap test before the dear one.
+    const bool tally_listens = game->ability_uses != nullptr && !game->anyone_searching();
     for (piece* q : p->pieces) {
         game->get_spawn_abilities(q, ability_scratch);
         for (activated_ability* a : ability_scratch) {
             // The tests below judge the ability as the player's.
             a->set_player(game, p);
+            if (!tally_listens && game->was_ability_used(a)) continue;
             if (!a->can_use(game) || game->was_ability_used(a)) continue;
             x_scratch.clear();
             bool allow_zero = true;
