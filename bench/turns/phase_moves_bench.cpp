@@ -26,7 +26,7 @@
 
 namespace {
 
-struct bench_game {
+struct moves_bench_game {
     game_state game;
     player silver{"Silver"};
     player gold{"Gold"};
@@ -34,7 +34,7 @@ struct bench_game {
     phase_spawn spawning;
     std::vector<piece*> pieces;
 
-    bench_game() : game(true) {
+    moves_bench_game() : game(true) {
         seat_players(game, silver, gold);
         silver.reserves = game.silver_reserves;
         silver.portal = game.get_zone_by_name("ZONE_A5");
@@ -68,7 +68,7 @@ struct bench_game {
         game.search_depth = 1;
         silver.is_searching = true;
     }
-    ~bench_game() {
+    ~moves_bench_game() {
         delete game.phases;
         for (piece* p : pieces) delete p;
     }
@@ -116,16 +116,16 @@ struct bench_game {
     }
 };
 
-template <void (bench_game::*Step)()>
+template <void (moves_bench_game::*Step)()>
 void run_warm_steps(benchmark::State& state) {
-    bench_game b;
+    moves_bench_game b;
     measure_warm_steps(state, 4, [&] { (b.*Step)(); }, "allocs", "a warm search step allocated memory");
 }
 
-void BM_StrikeStep(benchmark::State& state) { run_warm_steps<&bench_game::strike_step>(state); }
+void BM_StrikeStep(benchmark::State& state) { run_warm_steps<&moves_bench_game::strike_step>(state); }
 BENCHMARK(BM_StrikeStep);
 
-void BM_SpawnStep(benchmark::State& state) { run_warm_steps<&bench_game::spawn_step>(state); }
+void BM_SpawnStep(benchmark::State& state) { run_warm_steps<&moves_bench_game::spawn_step>(state); }
 BENCHMARK(BM_SpawnStep);
 
 }  // namespace
