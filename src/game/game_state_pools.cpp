@@ -18,6 +18,11 @@ namespace {
 // Room reserved in every depth list, so that a step does not grow it.
 const std::size_t depth_list_room = 1000;
 const std::size_t temp_buffer_size = 256;
+// Room every new action group is made with, as much as the game's lists of
+// legal actions start with: the groups are pooled and handed out in no
+// particular order, so a large offer may get any of them, and it should not
+// have to grow one in the middle of a search.
+const std::size_t action_group_room = 100;
 
 // Whether the resolution stack or the trigger queue holds the group.
 bool group_is_pending(const game_state& game, const action_group* group) {
@@ -104,6 +109,7 @@ action_group* game_state::make_action_group(const std::vector<action*>& actions)
     action_group* group;
     if (free_action_groups.empty()) {
         group = new action_group();
+        group->reserve(action_group_room);
     } else {
         group = free_action_groups.back();
         free_action_groups.pop_back();
@@ -117,6 +123,7 @@ action_group* game_state::make_single_action_group(action* a) {
     action_group* group;
     if (free_action_groups.empty()) {
         group = new action_group();
+        group->reserve(action_group_room);
     } else {
         group = free_action_groups.back();
         free_action_groups.pop_back();

@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "abilities/framework/activated_ability.h"
@@ -10,6 +11,7 @@
 #include "game/piece.h"
 #include "game/tag_letters.h"
 #include "game/warband_files.h"
+#include "game/zone.h"
 
 namespace {
 
@@ -94,6 +96,11 @@ bool game_state::load_warbands(const std::string& silver_path, const std::string
     all_pieces.insert(all_pieces.end(), gold_warband.begin(), gold_warband.end());
     for (std::size_t i = 0; i < all_pieces.size(); ++i)
         all_pieces[i]->index = static_cast<int>(i);
+    // Room for every piece in every zone's list, so that a search putting
+    // more pieces in one than it ever held before does not allocate in the
+    // middle of it.
+    for (const std::pair<const int, zone*>& entry : zones_by_id)
+        entry.second->pieces.reserve(all_pieces.size());
 
     // Every ability acts for its side and is connected to the game (its
     // listeners and hooks): Silver's pieces first, each piece's static, then

@@ -18,6 +18,7 @@ template <typename T, int Kind, bool RemoveAll = false>
 class state_change_vector : public state_change {
 public:
     typedef std::vector<T> list_type;
+    static const std::size_t saved_room = 16;
 
     int op;
     list_type* target;
@@ -28,7 +29,11 @@ public:
     // With RemoveAll: the former places of the removed elements, ascending.
     std::vector<int> positions;
 
-    state_change_vector() : state_change(Kind), op(0), target(nullptr), element(), position(-1) {}
+    // Saved starts with room for the lists a turn usually empties, so that
+    // a record made during a search seldom grows it on its first op 3.
+    state_change_vector() : state_change(Kind), op(0), target(nullptr), element(), position(-1) {
+        saved.reserve(saved_room);
+    }
 
     // Leaves saved as the last use left it: only an op 3 apply reads it, after
     // refilling it.
@@ -59,8 +64,12 @@ public:
             }
             break;
         case STATE_CHANGE_OP_EMPTY:
-            // The target takes over saved's storage, emptied; nothing is copied.
+            // The target takes over saved's storage, emptied; nothing is
+            // copied. That storage is first made as roomy as the target's,
+            // so that emptying a list never leaves it less room than it had
+            // and a warm list refilled afterwards does not grow again.
             saved.clear();
+            if (saved.capacity() < target->capacity()) saved.reserve(target->capacity());
             target->swap(saved);
             break;
         default:

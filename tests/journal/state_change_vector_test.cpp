@@ -107,6 +107,29 @@ TEST(ListRecords, RemovingAnEffectRemovesEveryEntryAndUndoPutsEachBack) {
     EXPECT_EQ(before, effects);
 }
 
+// A list emptied through the journal keeps at least the room it had, so a
+// search that refills it to the same length does not grow it again; its
+// undo brings back the same elements.
+TEST(ListRecords, EmptyingKeepsTheListsRoomAndUndoItsElements) {
+    game_state game;
+    std::vector<int> list;
+    list.reserve(40);
+    list.assign({3, 1, 2});
+    game.journal_int_list(EMPTY, &list, 0);
+    EXPECT_TRUE(list.empty());
+    EXPECT_GE(list.capacity(), 40u);
+    int frame = game.commit_frame(nullptr);
+    game.undo_to_frame(frame);
+    EXPECT_EQ((std::vector<int>{3, 1, 2}), list);
+    EXPECT_GE(list.capacity(), 40u);
+
+    // The same record again, now from the pool.
+    game.journal_int_list(EMPTY, &list, 0);
+    EXPECT_GE(list.capacity(), 40u);
+    game.undo_to_frame(game.commit_frame(nullptr));
+    EXPECT_EQ((std::vector<int>{3, 1, 2}), list);
+}
+
 TEST(ListRecords, EmptyingAnEmptyListMakesNoRecord) {
     game_state game;
     std::vector<int> empty;
