@@ -1,6 +1,13 @@
 #include "conditions/condition.h"
 
 #include "abilities/framework/triggered_ability.h"
+#include "conditions/piece_in_play.h"
+#include "conditions/piece_is_ability_owner.h"
+#include "conditions/piece_is_ally.h"
+#include "conditions/piece_is_enemy.h"
+#include "conditions/piece_is_not_ability_owner.h"
+#include "foundation/condition_types.h"
+#include "game/game_state.h"
 #include "foundation/enumerations.h"
 #include "journal/events/event_ids.h"
 
@@ -57,11 +64,50 @@ bool trigger_conditions_met(const condition_list& conditions, game_state* game, 
     return all;
 }
 
-bool piece_conditions_met(const condition_list& conditions, game_state* game, ability* source, piece* candidate) {
+namespace {
+
+// A piece filter's answer for one candidate, inline for the loops below.
+inline bool meets(const condition_list& conditions, game_state* game, ability* source, piece* candidate) {
     for (condition* c : conditions) {
-        if (!c->test_piece(game, source, candidate)) return false;
+        // The commonest tests, which read only the candidate and the
+        // ability, are answered here; only their classes carry their ids.
+        bool met;
+        switch (c->type_id) {
+        case CONDITION_TYPE_PIECE_IN_PLAY:
+            met = piece_in_play::holds(candidate);
+            break;
+        case CONDITION_TYPE_PIECE_IS_ALLY:
+            met = piece_is_ally::holds(game, source, candidate);
+            break;
+        case CONDITION_TYPE_PIECE_IS_ENEMY:
+            met = piece_is_enemy::holds(game, source, candidate);
+            break;
+        case CONDITION_TYPE_PIECE_IS_ABILITY_OWNER:
+            met = piece_is_ability_owner::holds(source, candidate);
+            break;
+        case CONDITION_TYPE_PIECE_IS_NOT_ABILITY_OWNER:
+            met = piece_is_not_ability_owner::holds(source, candidate);
+            break;
+        default:
+            met = c->test_piece(game, source, candidate);
+            break;
+        }
+        if (!met) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool piece_conditions_met(const condition_list& conditions, game_state* game, ability* source, piece* candidate) {
+    return meets(conditions, game, source, candidate);
+}
+
+bool some_piece_meets(const condition_list& conditions, game_state* game, ability* source) {
+    for (piece* candidate : game->all_pieces) {
+        if (meets(conditions, game, source, candidate)) return true;
+    }
+    return false;
 }
 
 bool zone_conditions_met(const condition_list& conditions, game_state* game, ability* source, piece* reference,

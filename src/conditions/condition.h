@@ -101,6 +101,9 @@ bool trigger_conditions_met(const condition_list& conditions, game_state* game, 
 // A piece filter: every condition accepts the candidate (test_piece),
 // stopping at the first that does not. An empty filter accepts every piece.
 bool piece_conditions_met(const condition_list& conditions, game_state* game, ability* source, piece* candidate);
+// Whether some piece of the game (game->all_pieces, in order, stopping at
+// the first) passes the piece filter.
+bool some_piece_meets(const condition_list& conditions, game_state* game, ability* source);
 
 // A zone filter: every condition accepts the zone (test_zone), stopping at
 // the first that does not. An empty filter accepts every zone.

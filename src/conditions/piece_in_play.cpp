@@ -8,7 +8,4 @@ piece_in_play::piece_in_play() : condition("Piece in play") {
     type_id = CONDITION_TYPE_PIECE_IN_PLAY;
 }
 
-// Zone ids 0 to 5 are the reserves, out-of-play and graveyard zones.
-bool piece_in_play::test_piece(game_state*, ability*, piece* candidate) {
-    return candidate->zone != nullptr && candidate->zone->id > ZONE_GOLD_GRAVEYARD;
-}
+bool piece_in_play::test_piece(game_state*, ability*, piece* candidate) { return holds(candidate); }

@@ -10,6 +10,5 @@ piece_is_ally::piece_is_ally() : condition("Piece is an ally") {
 }
 
 bool piece_is_ally::test_piece(game_state* game, ability* source, piece* candidate) {
-    if (source == nullptr || source->owner == nullptr || source->owner->controller == nullptr) return false;
-    return game->is_other_friendly_creature(source->owner->controller, source->owner, candidate);
+    return holds(game, source, candidate);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "abilities/framework/ability.h"
 #include "conditions/condition.h"
+#include "game/game_state.h"
+#include "game/piece.h"
 
 // Another creature controlled by whoever controls the ability's piece now,
 // wherever it stands.
@@ -8,4 +11,10 @@ class piece_is_ally : public condition {
 public:
     piece_is_ally();
     bool test_piece(game_state* game, ability* source, piece* candidate) override;
+
+    // The test itself, inline for the piece filter's loop.
+    static bool holds(const game_state* game, const ability* source, const piece* candidate) {
+        if (source == nullptr || source->owner == nullptr || source->owner->controller == nullptr) return false;
+        return game->is_other_friendly_creature(source->owner->controller, source->owner, candidate);
+    }
 };

@@ -10,6 +10,5 @@ piece_is_enemy::piece_is_enemy() : condition("Piece is an enemy") {
 }
 
 bool piece_is_enemy::test_piece(game_state* game, ability* source, piece* candidate) {
-    if (source == nullptr || source->owner == nullptr || source->owner->controller == nullptr) return false;
-    return game->is_enemy_creature(source->owner->controller, candidate);
+    return holds(game, source, candidate);
 }

@@ -7,6 +7,4 @@ piece_is_not_ability_owner::piece_is_not_ability_owner() : condition("Piece is a
     type_id = CONDITION_TYPE_PIECE_IS_NOT_ABILITY_OWNER;
 }
 
-bool piece_is_not_ability_owner::test_piece(game_state*, ability* source, piece* candidate) {
-    return source != nullptr && source->owner != candidate;
-}
+bool piece_is_not_ability_owner::test_piece(game_state*, ability* source, piece* candidate) { return holds(source, candidate); }

@@ -6,9 +6,7 @@
 effect_gain_activated_abilities::effect_gain_activated_abilities() {
     type_id = class_type_id;
     description = "Gain activated abilities";
-    hook_function = [this](std::vector<activated_ability*>& current, game_state* game, ::piece* p) {
-        return hook(current, game, p);
-    };
+    hook_function = hook_call{this};
 }
 
 void effect_gain_activated_abilities::init(::player* controller, action* source_, activated_ability* ability,

@@ -14,6 +14,15 @@ class effect_gain_activated_abilities : public effect_gain_abilities<activated_a
 public:
     static const int class_type_id = EFFECT_TYPE_GAIN_ACTIVATED_ABILITIES;
 
+    // The callable of the hook, named so that a walk over the hook list can
+    // tell it from the others: it only ever adds to its piece's list.
+    struct hook_call {
+        effect_gain_activated_abilities* effect;
+        bool operator()(std::vector<activated_ability*>& current, game_state* game, ::piece* p) const {
+            return effect->hook(current, game, p);
+        }
+    };
+
     // Bound once to hook; layer 1 of the activated-ability list holds its
     // address while the effect is in force.
     activated_list_piece_hook hook_function;

@@ -8,6 +8,7 @@
 #include "actions/action_activate_x_cost_ability.h"
 #include "actions/action_goto_next_phase.h"
 #include "actions/action_spawn_piece.h"
+#include "conditions/condition.h"
 #include "foundation/count_limits.h"
 #include "foundation/enumerations.h"
 #include "foundation/rules_config.h"
@@ -56,6 +57,23 @@ int highest_useful_x(const game_state* game) {
         if (total >= most_offered_choices) return most_offered_choices;
     }
     return static_cast<int>(std::max<long long>(total, 2LL * num_sides_initiative_die));
+}
+
+// Whether one of the piece's printed spawn abilities passes its
+// activation conditions where the piece stands, or is still to be judged
+// as the player's: answers false only when asking the piece's spawn
+// abilities could offer nothing and change nothing, each of them already
+// the player's (setting the player again records nothing) and refused by
+// its activation conditions, the first test of can_use.
+bool printed_spawn_ability_may_act(game_state* game, piece* q, const player* p) {
+    for (activated_ability* a : q->activated_abilities) {
+        if (a->activation_type != ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN &&
+            a->activation_type != ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE) {
+            continue;
+        }
+        if (a->player != p || activation_conditions_met(a->activation_conditions, game, a)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -208,8 +226,25 @@ void phase_spawn::build_spawn_ability_actions(game_state* game, player* p, std::
     // listening, an ability already used this turn is passed over first, the
     // cheap test before the dear one.
     const bool tally_listens = game->ability_uses != nullptr && !game->anyone_searching();
+    // Without a tally to notice hooks unasked, the pieces that have no
+    // spawn ability and can be given none are passed over, and the others
+    // ask only the hooks that can give or take one.
+    if (!tally_listens) {
+        spawn_grants.scan(game, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN,
+                          ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE);
+    }
     for (piece* q : p->pieces) {
-        game->get_spawn_abilities(q, ability_scratch);
+        if (tally_listens) {
+            game->get_spawn_abilities(q, ability_scratch);
+        } else if (!spawn_grants.may_hold(q)) {
+            continue;
+        } else if (spawn_grants.only_printed(q) && !printed_spawn_ability_may_act(game, q, p)) {
+            // The list's hooks can only take printed abilities away, and
+            // none of those could be used from where the piece stands.
+            continue;
+        } else {
+            spawn_grants.abilities_of_types(game, q, ability_scratch);
+        }
         for (activated_ability* a : ability_scratch) {
             // The tests below judge the ability as the player's.
             a->set_player(game, p);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "abilities/library/grants/activated_grant_scan.h"
 #include "turns/phase.h"
 
 class action;
@@ -90,4 +91,6 @@ private:
     std::vector<zone*> location_cells;
     std::vector<activated_ability*> ability_scratch;
     std::vector<int> x_scratch;
+    // Which pieces could hold a spawn ability, read at each build.
+    activated_grant_scan spawn_grants;
 };

@@ -27,10 +27,7 @@ action_and_gain_spawn_points::action_and_gain_spawn_points(
 action_and_gain_spawn_points::~action_and_gain_spawn_points() {}
 
 bool action_and_gain_spawn_points::has_valid_target(game_state* game) {
-    for (piece* candidate : game->all_pieces) {
-        if (piece_conditions_met(piece_conditions, game, this, candidate)) return true;
-    }
-    return false;
+    return some_piece_meets(piece_conditions, game, this);
 }
 
 bool action_and_gain_spawn_points::resolve(game_state* game) {

@@ -26,9 +26,7 @@ copy_enemies::copy_enemies(piece* owner_) : static_ability(class_type_id, owner_
 }
 
 void copy_enemies::bind(game_state*, const std::vector<piece*>&) {
-    hook_callback = [this](std::vector<activated_ability*>& abilities, game_state* game, piece* asked) {
-        return hook(abilities, game, asked);
-    };
+    hook_callback = hook_call{this};
 }
 
 void copy_enemies::apply(game_state* game) {

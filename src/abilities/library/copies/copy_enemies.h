@@ -22,6 +22,15 @@ class copy_enemies : public static_ability {
 public:
     static const int class_type_id = ABILITY_TYPE_COPY_ENEMIES;
 
+    // The callable of the hook, named so that a walk over the hook list can
+    // tell it from the others: it only ever adds to its owner's list.
+    struct hook_call {
+        copy_enemies* copier;
+        bool operator()(std::vector<activated_ability*>& abilities, game_state* game, piece* asked) const {
+            return copier->hook(abilities, game, asked);
+        }
+    };
+
     // The hook bound to this ability; filled by bind.
     activated_list_piece_hook hook_callback;
     // True only while the hook is collecting the enemies' abilities, so that

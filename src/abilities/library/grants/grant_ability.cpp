@@ -23,9 +23,7 @@ grant_ability::grant_ability(piece* owner_, ability* prototype_, const condition
 }
 
 void grant_ability::bind(game_state* game, const std::vector<piece*>& all_pieces) {
-    activated_hook = [this](std::vector<activated_ability*>& out, game_state* g, piece* asked) {
-        return grant_activated_hook(out, g, asked);
-    };
+    activated_hook = activated_call{this};
     triggered_hook = [this](std::vector<triggered_ability*>& out, game_state* g, piece* asked) {
         return grant_triggered_hook(out, g, asked);
     };

@@ -25,6 +25,16 @@ class grant_ability : public static_ability {
 public:
     static const int class_type_id = 10615;
 
+    // The callable of the activated-ability hook: a named type, so that a
+    // walk over the hook list can tell a grant's hook from the others (see
+    // activated_grant_scan).
+    struct activated_call {
+        grant_ability* grant;
+        bool operator()(std::vector<activated_ability*>& out, game_state* game, piece* asked) const {
+            return grant->grant_activated_hook(out, game, asked);
+        }
+    };
+
     // Filled by bind, all three whatever the prototype's kind.
     activated_list_piece_hook activated_hook;
     triggered_list_piece_hook triggered_hook;

@@ -21,9 +21,7 @@ lose_abilities::lose_abilities(piece* owner_, const std::vector<int>& ability_st
 }
 
 void lose_abilities::bind(game_state*, const std::vector<piece*>&) {
-    activated_hook = [this](std::vector<activated_ability*>& list, game_state* g, piece* p) {
-        return lose_activated_hook(list, g, p);
-    };
+    activated_hook = activated_call{this};
     static_hook = [this](std::vector<static_ability*>& list, game_state* g, piece* p) {
         return lose_static_hook(list, g, p);
     };

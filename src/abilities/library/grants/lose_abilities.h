@@ -17,6 +17,16 @@ class lose_abilities : public static_ability {
 public:
     static const int class_type_id = 11108;
 
+    // The callable of the activated-ability hook, named so that a walk over
+    // the hook list can tell it from the others: it only ever takes
+    // abilities out.
+    struct activated_call {
+        lose_abilities* loss;
+        bool operator()(std::vector<activated_ability*>& list, game_state* game, piece* p) const {
+            return loss->lose_activated_hook(list, game, p);
+        }
+    };
+
     // Filled by bind; each kept in layer 3 of its list while a style lists it.
     activated_list_piece_hook activated_hook;
     static_list_piece_hook static_hook;

@@ -49,8 +49,5 @@ void move_single::on_sub_action_done(ability* self, game_state* game, action* ch
 }
 
 bool move_single::has_valid_target(ability* self, game_state* game) const {
-    for (piece* candidate : game->all_pieces) {
-        if (piece_conditions_met(piece_conditions, game, self, candidate)) return true;
-    }
-    return false;
+    return some_piece_meets(piece_conditions, game, self);
 }

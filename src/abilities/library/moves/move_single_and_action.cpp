@@ -66,8 +66,5 @@ void move_single_and_action::reset(ability* self, game_state* game) {
 }
 
 bool move_single_and_action::has_valid_target(ability* self, game_state* game) const {
-    for (piece* candidate : game->all_pieces) {
-        if (piece_conditions_met(piece_conditions, game, self, candidate)) return true;
-    }
-    return false;
+    return some_piece_meets(piece_conditions, game, self);
 }

@@ -33,10 +33,7 @@ void destroy_piece::on_sub_action_done(game_state* game, action* child, bool chi
 }
 
 bool destroy_piece::has_valid_target(game_state* game) {
-    for (piece* candidate : game->all_pieces) {
-        if (piece_conditions_met(piece_conditions, game, this, candidate)) return true;
-    }
-    return false;
+    return some_piece_meets(piece_conditions, game, this);
 }
 
 bool destroy_piece::resolve(game_state* game) {

@@ -23,10 +23,7 @@ void spawn_no_cost_activated::on_sub_action_done(game_state* game, action* child
 }
 
 bool spawn_no_cost_activated::has_valid_target(game_state* game) {
-    for (piece* candidate : game->all_pieces) {
-        if (piece_conditions_met(piece_conditions, game, this, candidate)) return true;
-    }
-    return false;
+    return some_piece_meets(piece_conditions, game, this);
 }
 
 bool spawn_no_cost_activated::resolve(game_state* game) { return spawn_no_cost::resolve(game, this); }
