@@ -29,7 +29,9 @@ std::vector<shipped_game_settings> coverage_games()
     for (std::size_t i = 0; i < files.size(); ++i)
         for (std::size_t j = i; j < files.size(); ++j) {
             shipped_game_settings s;
-            s.seed = static_cast<int>(games.size()) + 1;
+            // Seeds from 85 on: games in which, among everything else,
+            // a Tallow Golem comes back from the graveyard.
+            s.seed = static_cast<int>(games.size()) + 85;
             s.silver_warband = files[i];
             s.gold_warband = files[j];
             const bool minimax_first = (i + j + round) % 2 == 0;
