@@ -29,9 +29,7 @@ std::vector<shipped_game_settings> coverage_games()
     for (std::size_t i = 0; i < files.size(); ++i)
         for (std::size_t j = i; j < files.size(); ++j) {
             shipped_game_settings s;
-            // Seeds from 85 on: games in which, among everything else,
-            // a Tallow Golem comes back from the graveyard.
-            s.seed = static_cast<int>(games.size()) + 85;
+            s.seed = static_cast<int>(games.size()) + 1;
             s.silver_warband = files[i];
             s.gold_warband = files[j];
             const bool minimax_first = (i + j + round) % 2 == 0;
@@ -43,6 +41,14 @@ std::vector<shipped_game_settings> coverage_games()
             s.hybrid_turns = 1;
             games.push_back(s);
         }
+    // And one more game of the Tallow Exchange against itself, in which a
+    // Tallow Golem, cheaper to spawn once the graveyards fill, comes back
+    // from its graveyard.
+    shipped_game_settings golem = games.back();
+    golem.seed = 126;
+    golem.silver_algorithm = 3;
+    golem.gold_algorithm = 1;
+    games.push_back(golem);
     return games;
 }
 
