@@ -11,7 +11,10 @@
 // benchmark what one decision chose (the Monte Carlo selection's candidate
 // indices; the hybrid's selection, whether the alpha-beta search ran and
 // what it chose; the alpha-beta choice and value) and the actions it
-// executed on the main game and the worker copies. The counter
+// executed on the main game and the worker copies (with worker threads a
+// search's actions vary a little from run to run, as its jobs narrow their
+// windows by what the jobs finished before them found; what it chose does
+// not). The counter
 // process_steps holds the steps of every playout a playout benchmark made
 // in this process, the warm-up ones included: run alone (with
 // --benchmark_min_time=0, one measured playout), it is what an instruction

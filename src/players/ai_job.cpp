@@ -6,6 +6,9 @@ void ai_job::clear() {
     searcher = nullptr;
     batch_size = 0;
     index = -1;
+    splits = nullptr;
+    split = -1;
+    child = -1;
     worker_lists = nullptr;
     function = nullptr;
     result = 0;
@@ -16,6 +19,8 @@ void ai_job::clear() {
     alpha = 0;
     beta = 0;
     iterations = 0;
+    first_playout = 0;
+    score = 0;
     generator = boost::rand48();
     failure = nullptr;
 }

@@ -9,6 +9,7 @@
 class game_state;
 class player;
 struct ai_job;
+struct search_split_node;
 
 // What a worker runs for one candidate, on its own copy of the game after
 // the candidate has been executed there: an alpha-beta search or a set of
@@ -16,8 +17,9 @@ struct ai_job;
 // both players.
 typedef int (*ai_job_function)(game_state& copy, player& p, player& p2, ai_job& job);
 
-// One candidate of a decision, as work for the worker pool. The records are
-// made when the pool starts and recycled from batch to batch.
+// One candidate of a decision, or one part of a candidate's work, as work
+// for the worker pool. The records are made when the pool starts and
+// recycled from batch to batch.
 struct ai_job {
     // The deciding player of the main game; a worker uses only its side.
     player* searcher;
@@ -25,6 +27,13 @@ struct ai_job {
     int batch_size;
     // The position of the job's candidate in the decision's candidate list.
     int index;
+    // Search jobs of a decision shared out below its candidates: the split
+    // node whose child the job searches (an index into splits), and that
+    // child (an index into the node's built actions); split is -1 when the
+    // job searches the whole candidate.
+    search_split_node* splits;
+    int split;
+    int child;
     // The worker copies' counterparts of the decision's candidates.
     counterpart_lists* worker_lists;
     ai_job_function function;
@@ -39,8 +48,14 @@ struct ai_job {
     int horizon_phase;
     int alpha;
     int beta;
-    // Playout jobs: playouts per candidate.
+    // Playout jobs: the number of playouts and the index of the first one
+    // among the candidate's playouts; each playout starts from a generator
+    // state of its own, derived from its index, so the playouts of a
+    // candidate may be shared out over several jobs.
     int iterations;
+    int first_playout;
+    // Playout jobs: the playouts' summed results, unclamped.
+    long long score;
     // The generator state the candidate is executed and searched from: the
     // deciding game's when the batch was filled. Every job of a batch starts
     // from it, as every candidate of a search on the main thread does, so
@@ -52,6 +67,7 @@ struct ai_job {
     std::exception_ptr failure;
 
     ai_job();
-    // Back to the state of a new record: every field 0 or null, index -1.
+    // Back to the state of a new record: every field 0 or null, index,
+    // split and child -1.
     void clear();
 };

@@ -76,8 +76,9 @@ void take_back_failed_job(game_state& copy, int frames_before, int depth_before)
 }
 
 // Runs one job on the worker's copy: executes the candidate from the job's
-// generator state, runs the job's function after it and takes the candidate
-// back. The copy's own generator is put back afterwards, so the copy is in
+// generator state, runs the job's function after it (which searches the
+// candidate's node, or a child of it, or plays some of its playouts) and
+// takes the candidate back. The copy's own generator is put back afterwards, so the copy is in
 // the main game's position and generator state when the chosen action is
 // replayed there.
 void run_job(game_state& copy, int worker, ai_job& job) {
@@ -111,6 +112,15 @@ void run_job(game_state& copy, int worker, ai_job& job) {
     }
     copy.rng = generator;
     if (searching != nullptr) searching->is_searching = false;
+}
+
+// Whether a job's work comes before another's in the decision: by
+// candidate, then by split node and child, then by first playout.
+bool comes_before(const ai_job& a, const ai_job& b) {
+    if (a.index != b.index) return a.index < b.index;
+    if (a.split != b.split) return a.split < b.split;
+    if (a.child != b.child) return a.child < b.child;
+    return a.first_playout < b.first_playout;
 }
 
 void destroy_sync_objects(bool semaphore) {
@@ -318,7 +328,9 @@ const std::vector<ai_job*>& run_ai_batch() {
 
     pthread_mutex_lock(&ai_pool.queue_mutex);
     ai_pool.queue.reserve(static_cast<std::size_t>(ai_pool.record_count));
-    for (ai_job* job : ai_pool.pending) ai_pool.queue.push_back(job);
+    // The queue is taken from the back: queued last to first, the jobs are
+    // taken in the order they were filled.
+    for (auto job = ai_pool.pending.rbegin(); job != ai_pool.pending.rend(); ++job) ai_pool.queue.push_back(*job);
     ai_pool.batch_complete = false;
     pthread_mutex_unlock(&ai_pool.queue_mutex);
     ai_pool.pending.clear();
@@ -335,13 +347,13 @@ const std::vector<ai_job*>& run_ai_batch() {
 
 std::exception_ptr finish_ai_batch() {
     std::exception_ptr failure;
-    int failed_index = 0;
+    const ai_job* failed = nullptr;
     pthread_mutex_lock(&ai_pool.result_mutex);
     ai_pool.free_jobs.reserve(static_cast<std::size_t>(ai_pool.record_count));
     for (ai_job* job : ai_pool.results) {
-        if (job->failure && (!failure || job->index < failed_index)) {
+        if (job->failure && (failed == nullptr || comes_before(*job, *failed))) {
             failure = job->failure;
-            failed_index = job->index;
+            failed = job;
         }
         job->failure = nullptr;
         ai_pool.free_jobs.push_back(job);

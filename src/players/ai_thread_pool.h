@@ -12,7 +12,7 @@ class game_state;
 struct ai_job;
 
 // The program-wide pool of worker threads that the computer opponents hand
-// the candidates of a decision to. Each worker owns one worker copy of the
+// the work of a decision to, a job per candidate or per part of one. Each worker owns one worker copy of the
 // main game. A decision is a batch of jobs: the main thread queues them,
 // wakes the workers and sleeps until every result is in; each worker takes
 // jobs until the queue is empty, runs each on its own copy and files the
@@ -100,10 +100,13 @@ bool ai_threads_serve(const game_state& game);
 // takes a record for the next job of the batch (a new one when every record
 // is out), cleared, for the caller to fill;
 ai_job* take_ai_job();
-// queues the taken jobs, wakes the workers and waits until every result is
-// in; answers the results in the order they arrived;
+// queues the taken jobs, to be taken in the order they were taken here,
+// wakes the workers and waits until every result is in; answers the results
+// in the order they arrived;
 const std::vector<ai_job*>& run_ai_batch();
-// gives every record back and answers what the job of the lowest candidate
-// index threw, if any job threw (the caller rethrows it once its own state
+// gives every record back and answers what the first job in the decision's
+// order (by candidate index, then split node and child, then first
+// playout) threw, if any
+// job threw (the caller rethrows it once its own state
 // is put back).
 std::exception_ptr finish_ai_batch();

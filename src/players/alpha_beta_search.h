@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 #include "turns/action_chooser.h"
@@ -23,6 +24,9 @@ const int broad_node_actions = 16;
 // executing its action through the journal and left by undoing to the frame
 // that execution returned, so the game is exactly as it was when the call
 // returns (only the random generator has moved on, by the dice rolled).
+// Every child of a node is executed from the same generator state, the
+// node's after its actions were built: a leaf's value depends only on its
+// path, never on what was searched before it.
 //
 // A node is a leaf when depth has reached max_depth, when the game has gone
 // past the horizon (horizon_turn, horizon_phase), or when the game is over;
@@ -60,16 +64,50 @@ struct search_horizon {
 //
 // Without worker threads serving the game, the candidates are searched one
 // after another on this game state. When the worker pool serves the game,
-// every candidate becomes a job that a worker searches on its own copy,
+// the candidates become jobs that the workers search on their own copies,
 // with worker_actions (the copies' counterparts of the candidates) naming
-// the candidate there; the answer is the same as on the main thread,
-// whatever the order the results came in. What a job threw is thrown here
-// once the batch is in and the game's search depth is back.
+// the candidate there: a job per child of a candidate's node where that
+// node's children are searched, else a job per candidate. The values and
+// the answer are the same as on the main thread, whatever the number of
+// workers and the order the results came in. What a job threw is thrown
+// here once the batch is in and the game's search depth is back.
 action* search_root(game_state& game, player& searcher, std::vector<action*>& candidates,
                     counterpart_lists* worker_actions, int alpha, int beta, int phase_depth, int max_depth,
                     int& best_value);
 
+// A node of a decision shared out as jobs whose children are searched by
+// jobs of their own (or are split nodes again). Planned on the main
+// thread before the jobs run; while they run, the jobs below the node read
+// its bound for their windows, improve it with their results and count
+// down the children that remain.
+struct search_split_node {
+    // The split node this one is a child of, -1 for a candidate's node.
+    int parent = -1;
+    // Which child of the parent's node this one is, -1 for a candidate's.
+    int child = -1;
+    // The node's search depth.
+    int depth = 0;
+    bool maximising = false;
+    // The best of the children's results so far (the largest for a
+    // maximising node, the smallest otherwise), from the root's window
+    // bound on that side; the node's value once no child remains.
+    std::atomic<int> bound{0};
+    std::atomic<int> remaining{0};
+
+    // Takes over another node's plan (when the plan's list grows).
+    void copy_plan(const search_split_node& other) {
+        parent = other.parent;
+        child = other.child;
+        depth = other.depth;
+        maximising = other.maximising;
+        bound.store(other.bound.load());
+        remaining.store(other.remaining.load());
+    }
+};
+
 // The job a worker runs for one candidate, on its copy after the candidate
 // has been executed there: alpha_beta with the job's depth, horizon, window
-// and tree depth.
+// and tree depth; or, when the job names a split node, the path down to it
+// replayed and the job's child of it searched with the window its split
+// ancestors' bounds give, which it improves.
 int alpha_beta_job(game_state& copy, player& p, player& p2, ai_job& job);

@@ -1,7 +1,7 @@
 #pragma once
 
-// One batch of search jobs, a job per candidate of a decision, run by the
-// computer opponents' worker threads.
+// One batch of search jobs for the candidates of a decision (a job per
+// candidate, or several), run by the computer opponents' worker threads.
 
 #include <exception>
 
@@ -11,30 +11,32 @@
 
 class player;
 
-// Takes a job per candidate index for the searcher, sets the fields every
-// search sets (the game's generator state among them: every candidate starts
-// from it) and then the search's own through fill(job), runs the batch and
-// hands each finished job to read(job), in the order the workers finish. The
-// batch runs one search depth below the game's, whose temporaries it takes
-// back afterwards; the failure of a job is rethrown then.
-template <typename Fill, typename Read>
-void run_candidate_jobs(game_state& game, player& searcher, int batch_size, counterpart_lists* worker_lists,
-                        ai_job_function function, Fill fill, Read read) {
+// Runs one batch of jobs for the searcher's decision. add(take) queues the
+// jobs: each call take(index) answers a job for the candidate of that index
+// with the fields every search sets already set (the game's generator state
+// among them: every job starts from it), for add to set the search's own.
+// The workers take the jobs in the order they were added. Each finished job
+// is handed to read(job), in the order the workers finish. The batch runs
+// one search depth below the game's, whose temporaries it takes back
+// afterwards; the failure of a job is rethrown then.
+template <typename Add, typename Read>
+void run_candidate_jobs(game_state& game, player& searcher, counterpart_lists* worker_lists,
+                        ai_job_function function, Add add, Read read) {
     ++game.search_depth;
     std::exception_ptr failure;
     {
         // The pool can be stopped from another thread only between batches.
         const ai_batch_scope batch;
-        for (int i = 0; i < batch_size; ++i) {
+        const auto take = [&](int index) -> ai_job& {
             ai_job* job = take_ai_job();
             job->searcher = &searcher;
-            job->batch_size = batch_size;
-            job->index = i;
+            job->index = index;
             job->worker_lists = worker_lists;
             job->function = function;
             job->generator = game.rng;
-            fill(*job);
-        }
+            return *job;
+        };
+        add(take);
         for (const ai_job* job : run_ai_batch()) read(*job);
         failure = finish_ai_batch();
     }

@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include <boost/random/linear_congruential.hpp>
 
 #include "actions/action.h"
+#include "foundation/dice.h"
 #include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "players/ai_job.h"
@@ -21,6 +23,22 @@
 #include "players/search_actions.h"
 
 int playout_horizon = 8;
+
+namespace {
+
+const int largest_playout_base = 2147483647;
+// How many playout jobs a decision queues per worker thread, at most.
+const int jobs_per_worker = 8;
+
+// The ranking's scores by candidate, kept from decision to decision so that
+// a warm decision allocates nothing for them; the main thread alone uses
+// them.
+std::vector<long long>& rank_scores() {
+    static std::vector<long long> scores;
+    return scores;
+}
+
+}  // namespace
 
 namespace {
 
@@ -53,12 +71,23 @@ void take_back_playout(game_state& game, int first_mark) {
 
 }  // namespace
 
+namespace {
+
+// The base of a call's playouts: one draw of the game's generator.
+std::uint32_t playout_base(game_state& game) {
+    return static_cast<std::uint32_t>(random_int(game.rng, largest_playout_base));
+}
+
+}  // namespace
+
 int random_playouts(game_state& game, player& p, player&, ai_job& job) {
+    const std::uint32_t base = playout_base(game);
     playout_generator generator;
-    generator.seed(game);
+    job.score = 0;
     if (job.iterations < 1) return 0;
     int wins = 0;
     for (int playout = 0; playout < job.iterations; ++playout) {
+        generator.start_playout(game, base, add_clamped(job.first_playout, playout));
         ++game.search_depth;
         int first_mark = -1;
         while (!game.is_game_over()) {
@@ -72,20 +101,23 @@ int random_playouts(game_state& game, player& p, player&, ai_job& job) {
         --game.search_depth;
         if (winner == &p) ++wins;
     }
+    job.score = wins;
     return wins;
 }
 
 int bounded_playouts(game_state& game, player& p, player&, ai_job& job) {
+    const std::uint32_t base = playout_base(game);
     playout_generator generator;
-    generator.seed(game);
     const int end_turn = add_clamped(game.turn, playout_horizon);
     const int silver_before = game.victory_points[0];
     const int gold_before = game.victory_points[1];
+    job.score = 0;
     if (job.iterations < 1) return 0;
     // Victory-point gains follow the rules file's amounts, which may sit at
     // the int limits: summed wide, the score clamped.
     long long score = 0;
     for (int playout = 0; playout < job.iterations; ++playout) {
+        generator.start_playout(game, base, add_clamped(job.first_playout, playout));
         ++game.search_depth;
         int first_mark = -1;
         while (game.turn < end_turn && !game.is_game_over()) {
@@ -100,6 +132,7 @@ int bounded_playouts(game_state& game, player& p, player&, ai_job& job) {
         game.release_temporaries();
         --game.search_depth;
     }
+    job.score = score;
     return clamp_to_int(score);
 }
 
@@ -114,18 +147,37 @@ std::vector<action*> monte_carlo_rank(game_state& game, player& p, std::vector<a
     // kept when the candidates' frames are undone.
     game.close_open_changes();
 
-    // Scores by candidate index.
-    std::vector<int> scores(candidates.size(), 0);
+    // Scores by candidate index, summed wide and clamped at the end.
+    std::vector<long long>& scores = rank_scores();
+    scores.assign(candidates.size(), 0);
     if (worker_actions != nullptr && !game.worker_copies.empty() && ai_threads_serve(game)) {
-        // The results come in the order the workers finish; read by their
-        // candidate index, the selection does not depend on that order.
+        // Each candidate's playouts are shared out in parts, enough for
+        // several jobs per worker, so that no worker waits long for the
+        // last ones. A playout is the same in whichever part it is played,
+        // and the parts' scores are summed by candidate index: the
+        // selection depends neither on the parts nor on the order the
+        // workers finish them.
+        const int candidate_count = static_cast<int>(candidates.size());
+        const int wanted_jobs = jobs_per_worker * static_cast<int>(ai_pool.threads.size());
+        int parts = candidate_count > 0 ? (wanted_jobs + candidate_count - 1) / candidate_count : 1;
+        if (parts > iterations) parts = iterations;
+        if (parts < 1) parts = 1;
         run_candidate_jobs(
-            game, p, static_cast<int>(candidates.size()), worker_actions, playouts,
-            [&](ai_job& job) {
-                job.result = 0;
-                job.iterations = iterations;
+            game, p, worker_actions, playouts,
+            [&](auto&& take) {
+                for (int part = 0; part < parts; ++part) {
+                    // Part k plays the playouts from k * iterations / parts on.
+                    const int first = static_cast<int>(static_cast<long long>(iterations) * part / parts);
+                    const int next = static_cast<int>(static_cast<long long>(iterations) * (part + 1) / parts);
+                    for (int i = 0; i < candidate_count; ++i) {
+                        ai_job& job = take(i);
+                        job.result = 0;
+                        job.first_playout = first;
+                        job.iterations = next - first;
+                    }
+                }
             },
-            [&](const ai_job& job) { scores[static_cast<std::size_t>(job.index)] = job.result; });
+            [&](const ai_job& job) { scores[static_cast<std::size_t>(job.index)] += job.score; });
     } else {
         // Every candidate is played out from the decision's generator state,
         // as a worker's job is, and the game gets that state back at the
@@ -138,7 +190,8 @@ std::vector<action*> monte_carlo_rank(game_state& game, player& p, std::vector<a
             game.rng = generator;
             ++game.search_depth;
             const int mark = game.execute_action(candidates[i]);
-            scores[i] = playouts(game, p, p, job);
+            playouts(game, p, p, job);
+            scores[i] = job.score;
             game.undo_to_frame(mark);
             game.release_temporaries();
             --game.search_depth;
@@ -148,15 +201,17 @@ std::vector<action*> monte_carlo_rank(game_state& game, player& p, std::vector<a
 
     std::vector<action*> selection;
     if (scores.empty()) return selection;
-    double best = static_cast<double>(scores[0]);
-    for (int s : scores) {
-        if (static_cast<double>(s) > best) best = static_cast<double>(s);
+    double best = static_cast<double>(clamp_to_int(scores[0]));
+    for (long long s : scores) {
+        if (static_cast<double>(clamp_to_int(s)) > best) best = static_cast<double>(clamp_to_int(s));
     }
     if (best <= 0.0) return selection;
     const ai_player* computer = dynamic_cast<const ai_player*>(&p);
     const double tolerance = computer != nullptr ? computer->candidate_tolerance : 0.0;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (std::fabs(best - static_cast<double>(scores[i])) / best <= tolerance) selection.push_back(candidates[i]);
+        if (std::fabs(best - static_cast<double>(clamp_to_int(scores[i]))) / best <= tolerance) {
+            selection.push_back(candidates[i]);
+        }
     }
     return selection;
 }

@@ -15,15 +15,19 @@ extern int playout_horizon;
 
 // Plays job.iterations games on from the present position to their end,
 // every action picked at random, each taken back before the next, and
-// answers how many of them p won. The random picks come from a playout
-// generator seeded once per call from the game's generator (also when there
-// are no playouts to make). p2 is not used.
+// answers how many of them p won (also in job.score). They are the
+// playouts numbered from job.first_playout on of a series whose base is one
+// draw of the game's generator at the call (made also when there are no
+// playouts to make): each playout's random picks and dice come from
+// generator states of its own, derived from the base and its number. p2 is
+// not used.
 int random_playouts(game_state& game, player& p, player& p2, ai_job& job);
 
 // Plays job.iterations games on at random until playout_horizon more turns
 // have begun or the game has ended, each taken back before the next, and
 // answers the sum of p's victory-point gains less the opponent's, measured
-// from the present position. p2 is not used.
+// from the present position (job.score holds it unclamped). The playouts
+// are numbered and seeded as random_playouts' are. p2 is not used.
 int bounded_playouts(game_state& game, player& p, player& p2, ai_job& job);
 
 // Scores every candidate by playouts after it (full playouts scored by wins,
@@ -31,11 +35,13 @@ int bounded_playouts(game_state& game, player& p, player& p2, ai_job& job);
 // playouts scored by victory points) and answers the candidates whose score
 // lies within p's candidate tolerance of the best score, in candidate
 // order; nothing when the best score is 0 or less. The candidates run one
-// after another on this game state, or as jobs on the worker copies when
-// the worker pool serves the game (worker_actions naming each candidate's
-// counterparts there). Each candidate is executed and played out from the
-// game's generator state at the call, wherever it runs, so the answer
-// depends only on the position and the generator. The game, its generator
+// after another on this game state, or, when the worker pool serves the
+// game, as jobs on the worker copies (worker_actions naming each
+// candidate's counterparts there), each candidate's playouts shared out
+// over several jobs. Each candidate is executed and played out from the
+// game's generator state at the call, wherever it runs, and every playout
+// is seeded by its number, so the answer depends only on the position and
+// the generator, not on the number of threads. The game, its generator
 // included, is as it was afterwards.
 std::vector<action*> monte_carlo_rank(game_state& game, player& p, std::vector<action*>& candidates,
                                       counterpart_lists* worker_actions, int iterations, bool full_playouts);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -400,6 +401,57 @@ TEST_F(ThreadedSearch, PooledRootAgreesOnDefeatsAndBroadRoots) {
     EXPECT_EQ(root(nullptr, 2, sequential_value), games->candidates[5]);
     EXPECT_EQ(root(&games->counterparts, 2, value), games->candidates[5]);
     EXPECT_EQ(value, sequential_value);
+}
+
+// Five plies of uneven branching and scattered points, the same in every
+// game (the builder draws from a generator of its own, started afresh for
+// each game).
+std::vector<action*> uneven_tree(mirrored_games& set, test_game& g, player& silver, player& gold) {
+    unsigned state = 7;
+    const auto draw = [&state](unsigned n) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 16) % n);
+    };
+    std::function<tree_move*(const std::string&, int)> grow = [&](const std::string& label, int ply) {
+        tree_move* m = set.move(label, ply % 2 == 0 ? silver : gold, draw(4));
+        if (ply < 4) {
+            std::vector<action*> replies;
+            const int count = 1 + draw(4);
+            for (int i = 0; i < count; ++i) replies.push_back(grow(label + std::to_string(i), ply + 1));
+            m->follow_ups.push_back(g.game.make_action_group(replies));
+        }
+        return m;
+    };
+    std::vector<action*> out;
+    for (int i = 0; i < 3; ++i) out.push_back(grow("C" + std::to_string(i), 0));
+    return out;
+}
+
+// Through the pool the candidates of a deep enough tree are split into jobs
+// below their nodes (each job executes its candidate on a copy once, so the
+// copies execute the candidates more often than once per decision), and the
+// value and the choice are the main thread's at every depth.
+TEST_F(ThreadedSearch, SplitCandidatesComeToTheSequentialValues) {
+    make(3);
+    start(3, &uneven_tree);
+    const std::string before = dump_state(games->main.game);
+    for (int depth = 1; depth <= 5; ++depth) {
+        int sequential_value = 0;
+        action* sequential = root(nullptr, depth, sequential_value);
+        for (int round = 0; round < 3; ++round) {
+            int pooled_value = 0;
+            EXPECT_EQ(root(&games->counterparts, depth, pooled_value), sequential) << depth;
+            EXPECT_EQ(pooled_value, sequential_value) << depth;
+        }
+    }
+    int candidate_runs_on_copies = 0;
+    for (const auto& copy_candidates : games->counterparts) {
+        for (action* candidate : copy_candidates) candidate_runs_on_copies += static_cast<tree_move*>(candidate)->runs;
+    }
+    EXPECT_GT(candidate_runs_on_copies, 3 * 5 * 3);
+    EXPECT_EQ(dump_state(games->main.game), before);
+    EXPECT_EQ(games->main.game.search_depth, 0);
+    expect_copies_idle();
 }
 
 class ThreadedMonteCarlo : public ThreadedTest {

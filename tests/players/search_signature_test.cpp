@@ -42,7 +42,10 @@ const int ability_rich = 0;
 // candidate's own execution not counted) when they run without threads,
 // and selection (candidate indices); the alpha-beta search, and the hybrid
 // when it searched, fill choice (candidate index, -1 for none), its text
-// and value. actions counts every action the decision executed.
+// and value. actions counts every action the decision executed, without
+// threads only: workers that share a search out narrow their windows by
+// what the jobs finished before found, so what they execute depends on
+// their timing, while the values do not.
 struct signature {
     std::vector<int> scores;
     std::vector<long> steps;
@@ -183,9 +186,12 @@ signature decide(const decision_case& c, decision_position& at) {
         s.choice = candidate_index(candidates, chosen);
         s.choice_text = chosen != nullptr ? chosen->to_string() : "none";
     };
+    const auto count_actions = [&] {
+        if (c.threads == 0) s.actions = at.frames_executed() - frames_before;
+    };
     if (c.kind == algorithm::alpha_beta) {
         search();
-        s.actions = at.frames_executed() - frames_before;
+        count_actions();
         return s;
     }
 
@@ -198,7 +204,7 @@ signature decide(const decision_case& c, decision_position& at) {
         s.searched = true;
         search();
     }
-    s.actions = at.frames_executed() - frames_before;
+    count_actions();
     if (c.threads == 0) score_candidates(at, full ? &random_playouts : &bounded_playouts, c.iterations, s);
     playout_horizon = saved_horizon;
     return s;
@@ -221,7 +227,9 @@ TEST(SearchSignature, AlphaBetaDecisionsChooseAndCountAsRecorded) {
         {"alpha-beta, ability-rich board", algorithm::alpha_beta, ability_rich, 0, 0, 2, 8,
          {{}, {}, {}, false, 0, "Spawn Brackwater Crone (i) in [E1]", -90000239, 115345}},
         {"alpha-beta, seeded board 2, two worker threads", algorithm::alpha_beta, 2, 2, 0, 2, 8,
-         {{}, {}, {}, false, 0, "Silver piece 0 to D2", 110001185, 240405}},
+         {{}, {}, {}, false, 0, "Silver piece 0 to D2", 110001185, 0}},
+        {"alpha-beta, seeded board 1, eight worker threads", algorithm::alpha_beta, 1, 8, 0, 2, 8,
+         {{}, {}, {}, false, 0, "Gold piece 0 to C1", -189998422, 0}},
     });
 }
 
@@ -229,16 +237,18 @@ TEST(SearchSignature, MonteCarloRankingsScoreAndSelectAsRecorded) {
     check_signatures({
         {"Monte Carlo, seeded board 2", algorithm::monte_carlo, 2, 0, 2, 0, 0,
          {{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
-          {6893, 6856, 6825, 6909, 6866, 6849, 6827, 6927, 6842, 6924, 6853},
+          {6849, 6807, 6807, 6887, 6834, 6940, 6928, 6935, 6871, 6803, 6920},
           {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-          false, -1, "", 0, 75582}},
+          false, -1, "", 0, 75592}},
         {"Monte Carlo, ability-rich board", algorithm::monte_carlo, ability_rich, 0, 3, 0, 0,
-         {{1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 2},
-          {580, 604, 754, 732, 817, 780, 546, 438, 438, 284, 284, 566, 569},
-          {12},
-          false, -1, "", 0, 7405}},
+         {{0, 0, 1, 0, 2, 1, 0, 1, 0, 0, 0, 1, 0},
+          {310, 433, 549, 757, 688, 565, 400, 596, 344, 558, 558, 693, 974},
+          {4},
+          false, -1, "", 0, 7438}},
         {"Monte Carlo, seeded board 2, two worker threads", algorithm::monte_carlo, 2, 2, 2, 0, 0,
-         {{}, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false, -1, "", 0, 75582}},
+         {{}, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false, -1, "", 0, 0}},
+        {"Monte Carlo, seeded board 2, eight worker threads", algorithm::monte_carlo, 2, 8, 2, 0, 0,
+         {{}, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false, -1, "", 0, 0}},
     });
 }
 
@@ -248,18 +258,20 @@ TEST(SearchSignature, HybridDecisionsSelectAndSearchAsRecorded) {
         // selection, so the search decides.
         {"hybrid, seeded board 1", algorithm::hybrid, 1, 0, 3, 2, 8,
          {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-          {399, 387, 373, 383, 393, 384, 384, 375, 381, 379},
+          {366, 386, 365, 381, 374, 377, 378, 374, 367, 365},
           {},
-          true, 0, "Gold piece 0 to C1", -189998422, 141608}},
-        // Two candidates tie at the top on the ability-rich board: the
-        // search decides between them.
+          true, 0, "Gold piece 0 to C1", -189998422, 141503}},
+        // One candidate stands out on the ability-rich board: the hybrid
+        // takes it without a search.
         {"hybrid, ability-rich board", algorithm::hybrid, ability_rich, 0, 3, 2, 8,
-         {{0, -2, 1, 2, 0, 5, -3, -3, -5, -3, -3, 6, 6},
-          {580, 604, 754, 732, 817, 780, 546, 438, 438, 284, 284, 566, 569},
-          {11, 12},
-          true, 0, "Spawn Brackwater Crone (i) in [E1]", -90000239, 122750}},
+         {{-1, -4, 1, 0, 6, -2, -1, -1, -6, 1, 1, 2, 0},
+          {310, 433, 549, 757, 688, 565, 400, 596, 344, 543, 543, 693, 974},
+          {4},
+          false, -1, "", 0, 7408}},
         {"hybrid, seeded board 1, two worker threads", algorithm::hybrid, 1, 2, 3, 2, 8,
-         {{}, {}, {}, true, 0, "Gold piece 0 to C1", -189998422, 141608}},
+         {{}, {}, {}, true, 0, "Gold piece 0 to C1", -189998422, 0}},
+        {"hybrid, seeded board 1, eight worker threads", algorithm::hybrid, 1, 8, 3, 2, 8,
+         {{}, {}, {}, true, 0, "Gold piece 0 to C1", -189998422, 0}},
     });
 }
 

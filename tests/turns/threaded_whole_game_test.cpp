@@ -59,10 +59,13 @@ TEST(ThreadedWholeGame, ComputerPlayersOnWorkerThreadsReplayIdentically) {
 }
 
 // Games of the shipped files between each pair of algorithms: the same
-// seed and options give the same game, log line for log line, run after run
-// and whatever the number of worker threads, none included. The seeds give
-// games where both sides score and the Monte Carlo side plays more than one
-// decision, yet short enough for the sanitizer builds.
+// seed and options give the same game, log line for log line, whatever the
+// number of worker threads, none included, though more workers share a
+// decision out in more and smaller jobs (searches split below the
+// candidates, playouts in parts) and finish them in another order on every
+// run. The seeds give games where both sides score and the Monte Carlo
+// side plays more than one decision, yet short enough for the sanitizer
+// builds.
 TEST(ThreadedWholeGame, EveryAlgorithmReplaysTheSameGameAtEveryThreadCount) {
     const struct {
         int silver;
@@ -76,13 +79,10 @@ TEST(ThreadedWholeGame, EveryAlgorithmReplaysTheSameGameAtEveryThreadCount) {
         settings.gold_algorithm = g.gold;
         const shipped_game_result alone = play_shipped_game(settings);
         EXPECT_TRUE(alone.over);
-        for (int threads : {2, 4}) {
+        for (int threads : {1, 2, 4, 8}) {
             settings.threads = threads;
-            for (int run = 0; run < 2; ++run) {
-                const shipped_game_result pooled = play_shipped_game(settings);
-                EXPECT_EQ(alone.log, pooled.log) << g.silver << " against " << g.gold << ", " << threads
-                                                 << " threads, run " << run;
-            }
+            const shipped_game_result pooled = play_shipped_game(settings);
+            EXPECT_EQ(alone.log, pooled.log) << g.silver << " against " << g.gold << ", " << threads << " threads";
         }
     }
 }
@@ -142,6 +142,8 @@ shipped_game_settings borrowed_sight_game() {
 
 TEST(ThreadedWholeGame, ABorrowedCopyOfACopiedAbilityPlaysAsOnTheMainThread) {
     shipped_game_settings settings = borrowed_sight_game();
+    // The seed of a game that borrows it.
+    settings.seed = 8;
     const shipped_game_result alone = play_shipped_game(settings);
     EXPECT_TRUE(alone.over);
     const std::string borrowed = "Silver is executing \"Borrowed Sight: Choose single blade ability Reward X\"";

@@ -41,6 +41,14 @@ std::vector<shipped_game_settings> coverage_games()
             s.hybrid_turns = 1;
             games.push_back(s);
         }
+    // And one more game of the Tallow Exchange against itself, in which a
+    // Tallow Golem, cheaper to spawn once the graveyards fill, comes back
+    // from its graveyard.
+    shipped_game_settings golem = games.back();
+    golem.seed = 126;
+    golem.silver_algorithm = 3;
+    golem.gold_algorithm = 1;
+    games.push_back(golem);
     return games;
 }
 
