@@ -13,6 +13,10 @@
 // lists the steps reuse) must stay flat after the first turns, and so must
 // the peak. in_play and lasting_effects tell how much of the
 // board is left to act.
+//
+// A second benchmark (BM_EndlessPlayoutMemory, below) measures what one
+// worker copy of the Monte Carlo search holds at its peak when the playouts
+// run to the last turn.
 
 #include <malloc.h>
 
