@@ -13,10 +13,16 @@
 // lists the steps reuse) must stay flat after the first turns, and so must
 // the peak. in_play and lasting_effects tell how much of the
 // board is left to act.
+//
+// A second benchmark (BM_EndlessPlayoutMemory, below) measures what one
+// worker copy of the Monte Carlo search holds at its peak when the playouts
+// run to the last turn.
 
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -36,6 +42,15 @@
 #include "journal/state_change_pop_stack.h"
 #include "journal/state_change_spawn_pool.h"
 #include "journal/state_change_string.h"
+#include "journal/hooks/hook_types.h"
+#include "journal/hooks/state_change_vector_hook.h"
+#include "journal/state_change_bool.h"
+#include "journal/state_change_int.h"
+#include "journal/state_change_phase.h"
+#include "journal/state_change_piece.h"
+#include "journal/state_change_player.h"
+#include "journal/state_change_ptr.h"
+#include "journal/state_change_push_stack.h"
 #include "journal/state_change_vector_action_group.h"
 #include "journal/state_change_vector_activated_ability.h"
 #include "journal/state_change_vector_effect.h"
@@ -43,6 +58,10 @@
 #include "journal/state_change_vector_int.h"
 #include "journal/state_change_vector_piece.h"
 #include "journal/state_change_vector_zone.h"
+#include "journal/state_change_zone.h"
+#include "players/ai_job.h"
+#include "players/monte_carlo_playouts.h"
+#include "players/player.h"
 #include "support/ability_rich_board.h"
 
 namespace {
@@ -71,11 +90,36 @@ long block_size(const void* block) {
     return static_cast<long>(malloc_usable_size(const_cast<void*>(block)) + sizeof(std::size_t));
 }
 
-template <typename Record>
-long list_record_heap(const state_change* record) {
-    const Record* list = static_cast<const Record*>(record);
-    return static_cast<long>(list->saved.capacity() * sizeof(list->saved[0]) +
-                             list->positions.capacity() * sizeof(int));
+// The room a record takes in the shared record storage: its class's size.
+// The hook records of every callable type have one layout.
+long record_size(const state_change* record) {
+    switch (record->type) {
+    case STATE_CHANGE_BOOL: return sizeof(state_change_bool);
+    case STATE_CHANGE_INT: return sizeof(state_change_int);
+    case STATE_CHANGE_STRING: return sizeof(state_change_string);
+    case STATE_CHANGE_PLAYER: return sizeof(state_change_player);
+    case STATE_CHANGE_PHASE: return sizeof(state_change_phase);
+    case STATE_CHANGE_POP_STACK: return sizeof(state_change_pop_stack);
+    case STATE_CHANGE_PUSH_STACK: return sizeof(state_change_push_stack);
+    case STATE_CHANGE_ZONE: return sizeof(state_change_zone);
+    case STATE_CHANGE_PIECE_LIST: return sizeof(state_change_vector_piece);
+    case STATE_CHANGE_ACTION_LIST: return sizeof(state_change_vector_effect);
+    case STATE_CHANGE_ACTION_GROUP_LIST: return sizeof(state_change_vector_action_group);
+    case STATE_CHANGE_ZONE_LIST: return sizeof(state_change_vector_zone);
+    case STATE_CHANGE_MAP_INT_BOOL: return sizeof(state_change_map_int_bool);
+    case STATE_CHANGE_MAP_INT_INT: return sizeof(state_change_map_int_int);
+    case STATE_CHANGE_SPAWN_POOL: return sizeof(state_change_spawn_pool);
+    case STATE_CHANGE_HOOK_LIST: return sizeof(state_change_vector_hook<int_piece_hook>);
+    case STATE_CHANGE_CUSTOM_COUNTER: return sizeof(state_change_custom_counter);
+    case STATE_CHANGE_PIECE: return sizeof(state_change_piece);
+    case STATE_CHANGE_EVENT_LISTENER_LIST: return sizeof(state_change_vector_event_listener);
+    case STATE_CHANGE_ACTIVATED_ABILITY_LIST: return sizeof(state_change_vector_activated_ability);
+    case STATE_CHANGE_MAP_PTR_INT: return sizeof(state_change_map_ptr_int);
+    case STATE_CHANGE_MAP_PTR_BOOL: return sizeof(state_change_map_ptr_bool);
+    case STATE_CHANGE_PTR: return sizeof(state_change_ptr);
+    case STATE_CHANGE_INT_LIST: return sizeof(state_change_vector_int);
+    default: return sizeof(state_change);
+    }
 }
 
 long text_heap(const std::string& text) {
@@ -83,7 +127,8 @@ long text_heap(const std::string& text) {
 }
 
 // What a record holds on the heap beside itself: the saved contents of a
-// list or map it emptied, the places it keeps, the texts it swaps. The
+// map it emptied, the texts it swaps. (What list records keep is on the
+// game's stack of kept elements, counted with the journal's lists.) The
 // entries of a saved map are taken at 48 bytes each, the size of a node of
 // a map of two words.
 long record_heap(const state_change* record) {
@@ -99,20 +144,6 @@ long record_heap(const state_change* record) {
     case STATE_CHANGE_SPAWN_POOL:
         return static_cast<long>(static_cast<const state_change_spawn_pool*>(record)->saved.capacity() *
                                  sizeof(void*));
-    case STATE_CHANGE_PIECE_LIST:
-        return list_record_heap<state_change_vector_piece>(record);
-    case STATE_CHANGE_ACTION_LIST:
-        return list_record_heap<state_change_vector_effect>(record);
-    case STATE_CHANGE_ACTION_GROUP_LIST:
-        return list_record_heap<state_change_vector_action_group>(record);
-    case STATE_CHANGE_ZONE_LIST:
-        return list_record_heap<state_change_vector_zone>(record);
-    case STATE_CHANGE_EVENT_LISTENER_LIST:
-        return list_record_heap<state_change_vector_event_listener>(record);
-    case STATE_CHANGE_ACTIVATED_ABILITY_LIST:
-        return list_record_heap<state_change_vector_activated_ability>(record);
-    case STATE_CHANGE_INT_LIST:
-        return list_record_heap<state_change_vector_int>(record);
     case STATE_CHANGE_MAP_INT_BOOL:
         return map_node * static_cast<long>(static_cast<const state_change_map_int_bool*>(record)->saved.size());
     case STATE_CHANGE_MAP_INT_INT:
@@ -129,21 +160,20 @@ long record_heap(const state_change* record) {
 }
 
 // The committed frames of the game and their records, with the heap blocks
-// they take (each frame, its record list, each record and what it holds
-// beside itself, the hook records' own lists left out), and the
+// they take (the list of frames, the list of their records, each record and
+// what it holds beside itself, the hook records' own lists left out), and the
 // resolution-stack entries that only the journal still holds: every entry
 // the game has made that is neither spare nor on the stack, each with its
 // groups (a group counted once).
 journal_history measure_journal(const game_state& game) {
     journal_history history;
-    history.bytes += static_cast<long>(game.frames.capacity() * sizeof(journal_frame*));
-    for (const journal_frame* frame : game.frames) {
-        ++history.frames;
-        history.bytes += block_size(frame) + static_cast<long>(frame->changes.capacity() * sizeof(state_change*));
-        for (const state_change* record : frame->changes) {
-            ++history.records;
-            history.bytes += block_size(record) + record_heap(record);
-        }
+    history.bytes += static_cast<long>(game.frames.capacity() * sizeof(journal_frame) +
+                                       game.committed_changes.capacity() * sizeof(state_change*) +
+                                       game.kept_list_elements.capacity() * sizeof(std::uintptr_t));
+    history.frames = static_cast<long>(game.frames.size());
+    for (const state_change* record : game.committed_changes) {
+        ++history.records;
+        history.bytes += record_size(record) + record_heap(record);
     }
     const std::set<const action_group_list*> spare(game.free_group_lists.begin(), game.free_group_lists.end());
     const std::set<const action_group_list*> stacked(game.resolution_stack.begin(), game.resolution_stack.end());
@@ -207,5 +237,79 @@ void BM_AbilityGameMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AbilityGameMemory)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The resident size of the process now and at its peak, in kilobytes, read
+// from /proc/self/status; -1 when it cannot be read.
+long status_kb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.compare(0, prefix.size(), prefix) == 0) return std::atol(line.c_str() + prefix.size());
+    }
+    return -1;
+}
+
+// Starts the process's resident peak again from its present size.
+void reset_resident_peak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
+
+// Memory of the endless-playout Monte Carlo search: on the ability-rich
+// board (two shipped warbands in their middle game) with the victory points
+// needed to win out of reach, the job one worker copy runs for one
+// candidate of a Monte Carlo decision: the candidate executed, then
+// state.range(0) full random playouts, each played on to the last turn
+// (200) and taken back whole. Each playout holds its whole journal until it
+// is taken back, the search's open frames, so the most a copy holds is that
+// of its longest playout. Reports the steps of the longest playout, the
+// heap the job left behind in the copy's pools (pooled_KB), the growth of
+// the process's resident peak over the job (peak_growth_KB: what one search
+// copy costs at its peak) and the resident peak itself (resident_peak_KB:
+// the board's game, the copy's search and the benchmark program). The
+// program's Monte Carlo game at -t 4 runs four such copies beside its main
+// game, so its peak is about its resident size without playouts plus four
+// times peak_growth_KB.
+void BM_EndlessPlayoutMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        ability_rich_board board(".", 1);
+        if (!board.ready) {
+            state.SkipWithError(board.message.c_str());
+            return;
+        }
+        victory_needed_to_win = 1000000;
+        if (!board.stop_at_rich_decision()) {
+            state.SkipWithError(board.message.c_str());
+            return;
+        }
+        game_state& game = *board.game;
+        player& side = *board.acting;
+        side.is_searching = true;
+        const long heap_before = heap_in_use();
+        const long resident_before = status_kb("VmRSS");
+        reset_resident_peak();
+        ai_job job;
+        job.iterations = 1;
+        long longest = 0;
+        ++game.search_depth;
+        const int mark = game.execute_action(board.candidates[0]);
+        for (int playout = 0; playout < state.range(0); ++playout) {
+            const int frames_before = game.frame_counter;
+            random_playouts(game, side, side, job);
+            longest = std::max(longest, static_cast<long>(game.frame_counter - frames_before));
+        }
+        game.undo_to_frame(mark);
+        game.release_temporaries();
+        --game.search_depth;
+        side.is_searching = false;
+        const long resident_peak = status_kb("VmHWM");
+        state.counters["longest_playout_steps"] = static_cast<double>(longest);
+        state.counters["pooled_KB"] = static_cast<double>(heap_in_use() - heap_before) / 1024.0;
+        state.counters["peak_growth_KB"] = static_cast<double>(resident_peak - resident_before);
+        state.counters["resident_peak_KB"] = static_cast<double>(resident_peak);
+    }
+}
+BENCHMARK(BM_EndlessPlayoutMemory)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

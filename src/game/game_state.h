@@ -16,6 +16,7 @@
 #include "journal/events/listener_table.h"
 #include "journal/hooks/hook_list.h"
 #include "journal/hooks/hook_types.h"
+#include "journal/journal_frame.h"
 #include "journal/journal_maps.h"
 #include "players/player.h"
 #include "turns/action_chooser.h"
@@ -37,7 +38,6 @@ class player;
 class spawn_pool;
 class state_change;
 class zone;
-struct journal_frame;
 
 // Per side (silver, gold) the chooser's context, then its callback.
 struct side_choosers {
@@ -131,8 +131,15 @@ public:
     // --- Journal, random generator and pools ---
     // The records applied since the last commit, oldest first.
     std::vector<state_change*> changes;
-    // The committed frames, oldest first, newest last.
-    std::vector<journal_frame*> frames;
+    // The committed frames, oldest first, newest last, and their records in
+    // the order they were applied, the oldest frame's first.
+    std::vector<journal_frame> frames;
+    std::vector<state_change*> committed_changes;
+    // What the applied list records keep for their undo (the contents of
+    // the lists they emptied, the places of the elements they removed), in
+    // the order the records were applied: their shared stack, whose storage
+    // stays from one search path to the next.
+    std::vector<std::uintptr_t> kept_list_elements;
     // The number of the last committed frame; never lowered, so no number is
     // given twice.
     int frame_counter;
@@ -148,8 +155,15 @@ public:
     // Every group list take_group_list has made, wherever it is now: spare,
     // on the resolution stack, held by a journal record or by a caller.
     std::vector<action_group_list*> all_group_lists;
+    // Spare groups: those with room for at most small_group_room actions,
+    // and the larger ones apart. Most groups offer one action or a few, and
+    // a group taken back keeps its room when it is reused: the small ones
+    // serve small offers only, so that the many groups a long search path
+    // keeps pending do not each hold the room of the largest offer ever
+    // made.
+    static constexpr std::size_t small_group_room = 4;
     std::vector<action_group*> free_action_groups;
-    std::vector<journal_frame*> free_journal_frames;
+    std::vector<action_group*> free_large_action_groups;
     std::vector<char*> free_temp_buffers;
     std::vector<char*> temp_buffers_in_use;
     std::vector<std::vector<action*>*> depth_objects;
@@ -689,6 +703,11 @@ public:
     void close_open_changes() {
         if (!changes.empty()) commit_frame(nullptr);
     }
+    // Where the records of the frame at that place in frames end in
+    // committed_changes: where the next frame's begin, or at the list's end.
+    std::size_t frame_records_end(std::size_t index) const {
+        return index + 1 < frames.size() ? frames[index + 1].first : committed_changes.size();
+    }
     // Undoes committed frames, newest first, down to and including the frame
     // with that number (every frame when none carries it). The open change
     // list is left as it is.
@@ -735,8 +754,6 @@ public:
     }
 
     // --- Journal pools ---
-    journal_frame* take_pooled_frame();
-    void release_frame(journal_frame* frame);
     // Returns an undone record to its kind's spare stack (a hook-list record
     // to its callable type's); any other kind is left alone.
     void recycle_change(state_change* record);
@@ -765,6 +782,10 @@ public:
     // found there all the same.
     template <typename X>
     X* take_pooled();
+    // A spare group for an offer of size actions (with room for them), or a
+    // new one; and the place a group taken back goes, by its room.
+    action_group* take_action_group(std::size_t size);
+    void give_back_action_group(action_group* group);
     // A group holding a copy of the actions, filed under the current depth.
     action_group* make_action_group(const std::vector<action*>& actions);
     // A group holding the one action, filed under the current depth.

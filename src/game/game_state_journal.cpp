@@ -37,43 +37,44 @@
 // ---------------------------------------------------------------------------
 // Recording, committing, undoing
 
+std::vector<std::uintptr_t>& journal_kept_elements(game_state* game) { return game->kept_list_elements; }
+
 void game_state::record_change(state_change* record) {
     append_to_list(changes, record);
     record->apply(this);
 }
 
 int game_state::commit_frame(action* act) {
-    journal_frame* frame = take_pooled_frame();
-    frame->number = ++frame_counter;
-    // The frame takes the open records; the open list takes the frame's
-    // empty list and keeps its storage.
-    frame->changes.swap(changes);
+    journal_frame frame;
+    frame.number = ++frame_counter;
+    frame.first = committed_changes.size();
     append_to_list(frames, frame);
+    // The open records move to the end of the committed list, whose storage
+    // is kept from one search path to the next; the open list keeps its own.
+    committed_changes.insert(committed_changes.end(), changes.begin(), changes.end());
+    changes.clear();
 
     // Only a human's action can become a mark, so the search flags are
     // looked at last.
     if (act != nullptr && act->player != nullptr && act->player->is_human && act->type_id != 1 &&
         !anyone_searching()) {
-        undo_marks.push_back(frame->number);
+        undo_marks.push_back(frame.number);
     }
-    return frame->number;
+    return frame.number;
 }
 
 void game_state::undo_to_frame(int number) {
     while (!frames.empty()) {
-        journal_frame* frame = frames.back();
+        const journal_frame frame = frames.back();
         frames.pop_back();
-        const int undone = frame->number;
-        // Newest record first; the list is emptied once at the end.
-        std::vector<state_change*>& records = frame->changes;
-        for (std::size_t i = records.size(); i > 0; --i) {
-            state_change* record = records[i - 1];
+        // Newest record first; the list is shortened once at the end.
+        for (std::size_t i = committed_changes.size(); i > frame.first; --i) {
+            state_change* record = committed_changes[i - 1];
             record->undo(this);
             recycle_change(record);
         }
-        records.clear();
-        release_frame(frame);
-        if (undone == number) break;
+        committed_changes.resize(frame.first);
+        if (frame.number == number) break;
     }
 }
 
@@ -87,25 +88,29 @@ void game_state::undo_last_action() {
 void game_state::forget_unreachable_frames() {
     const bool marked = !undo_marks.empty();
     std::size_t forgotten = 0;
-    while (forgotten < frames.size() && (!marked || frames[forgotten]->number < undo_marks.front())) {
-        journal_frame* frame = frames[forgotten];
-        for (state_change* record : frame->changes) {
-            if (record->type == STATE_CHANGE_POP_STACK) {
-                // The popped entry is off the stack, and only this record
-                // held it for its undo.
-                state_change_pop_stack* pop = static_cast<state_change_pop_stack*>(record);
-                if (pop->entry != nullptr) release_group_list(pop->entry);
-                pop->entry = nullptr;
-            } else if (record->type == STATE_CHANGE_SPAWN_POOL) {
-                static_cast<state_change_spawn_pool*>(record)->give_back_held_batches();
-            }
-            recycle_change(record);
+    while (forgotten < frames.size() && (!marked || frames[forgotten].number < undo_marks.front())) ++forgotten;
+    if (forgotten == 0) return;
+    const std::size_t records = frame_records_end(forgotten - 1);
+    // The oldest records' kept elements are the bottom of the stack.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < records; ++i) {
+        state_change* record = committed_changes[i];
+        kept += record->kept_elements();
+        if (record->type == STATE_CHANGE_POP_STACK) {
+            // The popped entry is off the stack, and only this record held
+            // it for its undo.
+            state_change_pop_stack* pop = static_cast<state_change_pop_stack*>(record);
+            if (pop->entry != nullptr) release_group_list(pop->entry);
+            pop->entry = nullptr;
+        } else if (record->type == STATE_CHANGE_SPAWN_POOL) {
+            static_cast<state_change_spawn_pool*>(record)->give_back_held_batches();
         }
-        frame->changes.clear();
-        release_frame(frame);
-        ++forgotten;
+        recycle_change(record);
     }
-    if (forgotten > 0) frames.erase(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(forgotten));
+    committed_changes.erase(committed_changes.begin(), committed_changes.begin() + static_cast<std::ptrdiff_t>(records));
+    kept_list_elements.erase(kept_list_elements.begin(), kept_list_elements.begin() + static_cast<std::ptrdiff_t>(kept));
+    frames.erase(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(forgotten));
+    for (journal_frame& frame : frames) frame.first -= records;
 }
 
 void game_state::undo_open_changes() { undo_open_changes_to(0); }
@@ -122,21 +127,18 @@ void game_state::undo_open_changes_to(std::size_t count) {
 }
 
 void game_state::keep_open_changes_after(std::size_t count) {
-    for (std::size_t i = count; i < changes.size(); ++i) recycle_change(changes[i]);
+    // The newest records' kept elements are the top of the stack.
+    std::size_t kept = 0;
+    for (std::size_t i = count; i < changes.size(); ++i) {
+        kept += changes[i]->kept_elements();
+        recycle_change(changes[i]);
+    }
+    kept_list_elements.resize(kept_list_elements.size() - kept);
     if (changes.size() > count) changes.resize(count);
 }
 
 // ---------------------------------------------------------------------------
 // Pools
-
-journal_frame* game_state::take_pooled_frame() {
-    if (free_journal_frames.empty()) return new journal_frame();
-    journal_frame* frame = free_journal_frames.back();
-    free_journal_frames.pop_back();
-    return frame;
-}
-
-void game_state::release_frame(journal_frame* frame) { append_to_list(free_journal_frames, frame); }
 
 int game_state::state_change_pool_slot(int type) {
     // Record kind -> index of its stack in free_state_changes.

@@ -18,11 +18,6 @@ namespace {
 // Room reserved in every depth list, so that a step does not grow it.
 const std::size_t depth_list_room = 1000;
 const std::size_t temp_buffer_size = 256;
-// Room every new action group is made with, as much as the game's lists of
-// legal actions start with: the groups are pooled and handed out in no
-// particular order, so a large offer may get any of them, and it should not
-// have to grow one in the middle of a search.
-const std::size_t action_group_room = 100;
 
 // Whether the resolution stack or the trigger queue holds the group.
 bool group_is_pending(const game_state& game, const action_group* group) {
@@ -105,29 +100,32 @@ action* game_state::take_free_object(int type_id) {
 
 void game_state::file_temporary(action* object) { append_to_list(current_depth_objects(), object); }
 
-action_group* game_state::make_action_group(const std::vector<action*>& actions) {
-    action_group* group;
-    if (free_action_groups.empty()) {
-        group = new action_group();
-        group->reserve(action_group_room);
-    } else {
-        group = free_action_groups.back();
-        free_action_groups.pop_back();
+action_group* game_state::take_action_group(std::size_t size) {
+    const bool small = size <= small_group_room;
+    std::vector<action_group*>& spare = small ? free_action_groups : free_large_action_groups;
+    if (spare.empty()) {
+        action_group* group = new action_group();
+        group->reserve(small ? small_group_room : size);
+        return group;
     }
+    action_group* group = spare.back();
+    spare.pop_back();
+    return group;
+}
+
+void game_state::give_back_action_group(action_group* group) {
+    append_to_list(group->capacity() <= small_group_room ? free_action_groups : free_large_action_groups, group);
+}
+
+action_group* game_state::make_action_group(const std::vector<action*>& actions) {
+    action_group* group = take_action_group(actions.size());
     group->assign(actions.begin(), actions.end());
     append_to_list(current_depth_groups(), group);
     return group;
 }
 
 action_group* game_state::make_single_action_group(action* a) {
-    action_group* group;
-    if (free_action_groups.empty()) {
-        group = new action_group();
-        group->reserve(action_group_room);
-    } else {
-        group = free_action_groups.back();
-        free_action_groups.pop_back();
-    }
+    action_group* group = take_action_group(1);
     group->assign(1, a);
     append_to_list(current_depth_groups(), group);
     return group;
@@ -213,7 +211,7 @@ void game_state::release_temporaries() {
 
     std::vector<action_group*>& groups = current_depth_groups();
     if (!groups.empty()) {
-        free_action_groups.insert(free_action_groups.end(), groups.begin(), groups.end());
+        for (action_group* group : groups) give_back_action_group(group);
         groups.clear();
     }
 }
@@ -255,7 +253,7 @@ void game_state::release_unexecuted_offer(const temporaries_mark& before_build, 
         if (group_is_pending(*this, group)) {
             groups[kept_groups++] = group;
         } else {
-            append_to_list(free_action_groups, group);
+            give_back_action_group(group);
         }
     }
     groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(kept_groups),

@@ -15,7 +15,6 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
-#include "journal/journal_frame.h"
 #include "journal/state_change.h"
 #include "journal/state_change_spawn_pool.h"
 #include "players/encumbered_spawn_points.h"
@@ -53,16 +52,13 @@ void delete_values(std::map<Key, T*>& objects) {
 }  // namespace
 
 game_state::~game_state() {
-    // The journal: the open records, then the committed frames, then the
-    // spare records and frames.
+    // The journal: the open records, then the committed ones, then the
+    // spare records.
     for (state_change* record : changes) free_taken_by_record(record);
     delete_all(changes);
-    for (journal_frame* frame : frames) {
-        for (state_change* record : frame->changes) free_taken_by_record(record);
-        delete_all(frame->changes);
-    }
-    delete_all(frames);
-    delete_all(free_journal_frames);
+    for (state_change* record : committed_changes) free_taken_by_record(record);
+    delete_all(committed_changes);
+    frames.clear();
     for (std::vector<state_change*>& spare : free_state_changes) delete_all(spare);
     for (std::vector<state_change*>& spare : free_hook_records) delete_all(spare);
 
@@ -74,6 +70,7 @@ game_state::~game_state() {
     for (std::vector<action_group*>* groups : depth_action_groups) delete_all(*groups);
     delete_all(depth_action_groups);
     delete_all(free_action_groups);
+    delete_all(free_large_action_groups);
     for (std::vector<action*>* objects : depth_objects) delete_all(*objects);
     delete_all(depth_objects);
     for (std::vector<action*>& spare : free_objects) delete_all(spare);

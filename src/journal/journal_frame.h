@@ -1,11 +1,13 @@
 #pragma once
 
-#include <vector>
+#include <cstddef>
 
-class state_change;
-
-// One committed group of journal records, in the order they were applied.
+// One committed group of journal records. The records of every frame lie
+// in one list of the game state (committed_changes), oldest first: a frame
+// is its number and where its records begin there, and it ends where the
+// next frame begins (the last one at the list's end). A frame costs no list
+// of its own, so a long search path of small frames keeps only its records.
 struct journal_frame {
     int number = 0;
-    std::vector<state_change*> changes;
+    std::size_t first = 0;
 };

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
+
+#include "journal/record_storage.h"
+
 class game_state;
 
 // The kinds of journal record. The number is stored in every record and
@@ -53,4 +58,17 @@ public:
     virtual ~state_change() {}
     virtual void apply(game_state*) {}
     virtual void undo(game_state*) {}
+    // How many elements the applied record keeps on its game state's stack
+    // of kept elements for its undo (see state_change_vector); a record let
+    // go of without undo gives them back.
+    virtual std::size_t kept_elements() const { return 0; }
+
+    // Records made with new live in the shared record storage, packed at
+    // their exact sizes. The delete of a record gets the size of its own
+    // class, as the destructor is virtual.
+    static void* operator new(std::size_t size) { return record_storage::allocate(size); }
+    static void operator delete(void* room, std::size_t size) { record_storage::release(room, size); }
+    // A record class aligned beyond 8 bytes gets a heap block of its own.
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* room, std::size_t, std::align_val_t align) { ::operator delete(room, align); }
 };

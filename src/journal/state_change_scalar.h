@@ -2,27 +2,29 @@
 
 #include "journal/state_change.h"
 
-// The common form of the records that change one value: apply saves the
-// value at the target and writes the new one, undo writes the saved value
-// back.
+// The common form of the records that change one value. The record keeps
+// one value: the new one until apply writes it to the target, then the
+// one it overwrote, which undo writes back. Declared before the target, an
+// int or bool value takes the room the base leaves after its kind, so that
+// such a record is three words.
 template <typename T, int Kind>
 class state_change_scalar : public state_change {
 public:
+    T value;
     T* target;
-    T old_value;
-    T new_value;
 
-    state_change_scalar() : state_change(Kind), target(nullptr), old_value(), new_value() {}
+    state_change_scalar() : state_change(Kind), value(), target(nullptr) {}
 
-    void init(T* target_, T value) {
+    void init(T* target_, T new_value) {
         target = target_;
-        new_value = value;
+        value = new_value;
     }
 
     void apply(game_state*) override {
-        old_value = *target;
-        *target = new_value;
+        const T overwritten = *target;
+        *target = value;
+        value = overwritten;
     }
 
-    void undo(game_state*) override { *target = old_value; }
+    void undo(game_state*) override { *target = value; }
 };

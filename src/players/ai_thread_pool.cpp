@@ -62,9 +62,9 @@ action* worker_candidate(const ai_job& job, int worker) {
 // it committed, and the temporaries of its depths.
 void take_back_failed_job(game_state& copy, int frames_before, int depth_before) {
     copy.undo_open_changes();
-    for (journal_frame* frame : copy.frames) {
-        if (frame->number > frames_before) {
-            copy.undo_to_frame(frame->number);
+    for (const journal_frame& frame : copy.frames) {
+        if (frame.number > frames_before) {
+            copy.undo_to_frame(frame.number);
             break;
         }
     }

@@ -129,12 +129,16 @@ TEST_F(JournalTest, ForgettingKeepsWhatTheUndoMarksReachAndUndoStaysExact) {
     frame_setting(3, &computer_move);
     frame_setting(4, &human_move);
     frame_setting(5, &computer_move);
-    const std::size_t spare_frames = game.free_journal_frames.size();
 
     game.forget_unreachable_frames();
     ASSERT_EQ(4u, game.frames.size());
-    EXPECT_EQ(first_mark, game.frames.front()->number);
-    EXPECT_EQ(spare_frames + 1, game.free_journal_frames.size());
+    EXPECT_EQ(first_mark, game.frames.front().number);
+    // The kept frames' records, one each, begin the committed list now.
+    ASSERT_EQ(4u, game.committed_changes.size());
+    for (std::size_t i = 0; i < game.frames.size(); ++i) {
+        EXPECT_EQ(i, game.frames[i].first);
+        EXPECT_EQ(i + 1, game.frame_records_end(i));
+    }
     EXPECT_EQ(5, value);
 
     // Both human actions can still be taken back, one after the other.

@@ -21,16 +21,16 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(con
 
 namespace {
 
-TEST(JournalPools, RecordsAndFramesAreReusedLastInFirstOut) {
+TEST(JournalPools, RecordsAreReusedLastInFirstOut) {
     game_state game;
     int a = 0, b = 0;
     game.journal_set_int(&a, 1);
     game.journal_set_int(&b, 2);
     int frame = game.commit_frame(nullptr);
-    journal_frame* used_frame = game.frames.back();
-    state_change* first = used_frame->changes[0];
-    state_change* second = used_frame->changes[1];
+    state_change* first = game.committed_changes[game.frames.back().first];
+    state_change* second = game.committed_changes[game.frames.back().first + 1];
     game.undo_to_frame(frame);
+    EXPECT_TRUE(game.committed_changes.empty());
 
     // The records come back newest first, so the first one undone last is
     // the first one reused.
@@ -39,7 +39,8 @@ TEST(JournalPools, RecordsAndFramesAreReusedLastInFirstOut) {
     EXPECT_EQ(first, game.changes[0]);
     EXPECT_EQ(second, game.changes[1]);
     game.commit_frame(nullptr);
-    EXPECT_EQ(used_frame, game.frames.back());
+    EXPECT_EQ(first, game.committed_changes[0]);
+    EXPECT_EQ(second, game.committed_changes[1]);
 }
 
 TEST(JournalPools, RecycleKeepsPooledKindsAndHookRecordsPerCallableType) {

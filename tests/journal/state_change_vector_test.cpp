@@ -84,7 +84,7 @@ TEST(ListRecords, EveryListKindRestoresOrderAfterRemoveThenUndo) {
     int frame = game.commit_frame(nullptr);
     EXPECT_EQ((std::vector<piece*>{fake<piece>(2), fake<piece>(3)}), pieces);
     EXPECT_EQ((std::vector<event_listener*>{&second}), listeners);
-    EXPECT_EQ(5u, game.frames.back()->changes.size());
+    EXPECT_EQ(5u, game.committed_changes.size() - game.frames.back().first);
 
     game.undo_to_frame(frame);
     EXPECT_EQ(pieces_before, pieces);
@@ -128,6 +128,106 @@ TEST(ListRecords, EmptyingKeepsTheListsRoomAndUndoItsElements) {
     EXPECT_GE(list.capacity(), 40u);
     game.undo_to_frame(game.commit_frame(nullptr));
     EXPECT_EQ((std::vector<int>{3, 1, 2}), list);
+}
+
+// What list records keep for their undo (emptied contents, the places of
+// removed effects) shares one stack per game state, and value records keep
+// one value that is first the new one, then the old one. Nested emptyings
+// over several frames, records reused for other operations, frames undone
+// one at a time, records forgotten or kept in place: every list, value and
+// the stack come back exactly.
+TEST(ListRecords, KeptContentsAndValuesStayExactAcrossFramesReuseForgettingAndKeeping) {
+    game_state game;
+    piece* a = fake<piece>(1);
+    piece* b = fake<piece>(2);
+    piece* c = fake<piece>(3);
+    effect* e = fake<effect>(4);
+    effect* f = fake<effect>(5);
+    std::vector<piece*> pieces{a, b};
+    std::vector<effect*> effects{e, f, e};
+    std::vector<int> ints{-7, 0, 2147483647};
+    int number = 1;
+    piece* chosen = nullptr;
+    struct snapshot {
+        std::vector<piece*> pieces;
+        std::vector<effect*> effects;
+        std::vector<int> ints;
+        int number;
+        piece* chosen;
+        bool operator==(const snapshot& o) const {
+            return pieces == o.pieces && effects == o.effects && ints == o.ints && number == o.number &&
+                   chosen == o.chosen;
+        }
+    };
+    auto take = [&] { return snapshot{pieces, effects, ints, number, chosen}; };
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // The second round reuses the first round's records, each for
+        // another operation than before.
+        const snapshot start = take();
+        std::vector<snapshot> after;
+        std::vector<int> marks;
+        game.journal_piece_list(round == 0 ? EMPTY : ADD, &pieces, c);
+        game.journal_piece_list(ADD, &pieces, c);
+        game.journal_set_int(&number, 2);
+        game.journal_set_int(&number, 3);
+        game.journal_set_piece(&chosen, b);
+        marks.push_back(game.commit_frame(nullptr));
+        after.push_back(take());
+        game.journal_effect_list(REMOVE, &effects, e);
+        game.journal_int_list(EMPTY, &ints, 0);
+        game.journal_int_list(ADD, &ints, -1);
+        game.journal_piece_list(EMPTY, &pieces, nullptr);
+        game.journal_set_piece(&chosen, nullptr);
+        marks.push_back(game.commit_frame(nullptr));
+        after.push_back(take());
+        game.journal_piece_list(ADD, &pieces, a);
+        game.journal_effect_list(ADD, &effects, e);
+        game.journal_effect_list(REMOVE, &effects, e);
+        game.journal_int_list(EMPTY, &ints, 0);
+        marks.push_back(game.commit_frame(nullptr));
+        EXPECT_TRUE(pieces == std::vector<piece*>{a});
+        EXPECT_TRUE(effects == std::vector<effect*>{f});
+        EXPECT_TRUE(ints.empty());
+        EXPECT_EQ(3, number);
+        EXPECT_FALSE(game.kept_list_elements.empty());
+
+        // An open emptying kept in place gives its kept contents back.
+        const std::size_t kept_before = game.kept_list_elements.size();
+        game.journal_effect_list(ADD, &effects, f);
+        game.journal_effect_list(EMPTY, &effects, nullptr);
+        game.keep_open_changes_after(0);
+        EXPECT_EQ(kept_before, game.kept_list_elements.size());
+        EXPECT_TRUE(effects.empty());
+        game.journal_effect_list(ADD, &effects, f);
+        game.keep_open_changes_after(0);
+
+        game.undo_to_frame(marks[2]);
+        EXPECT_TRUE(after[1] == take());
+        game.undo_to_frame(marks[1]);
+        EXPECT_TRUE(after[0] == take());
+        game.undo_to_frame(marks[0]);
+        EXPECT_TRUE(start == take());
+        EXPECT_TRUE(game.kept_list_elements.empty());
+        EXPECT_TRUE(game.committed_changes.empty());
+    }
+
+    // Frames no undo can reach are let go of with what they kept; the lists
+    // stay as the records left them, and later records undo exactly.
+    game.journal_piece_list(EMPTY, &pieces, nullptr);
+    game.commit_frame(nullptr);
+    game.journal_effect_list(REMOVE, &effects, e);
+    game.commit_frame(nullptr);
+    const snapshot kept = take();
+    game.forget_unreachable_frames();
+    EXPECT_TRUE(game.frames.empty());
+    EXPECT_TRUE(game.kept_list_elements.empty());
+    EXPECT_TRUE(kept == take());
+    game.journal_piece_list(ADD, &pieces, b);
+    game.journal_int_list(EMPTY, &ints, 0);
+    game.undo_to_frame(game.commit_frame(nullptr));
+    EXPECT_TRUE(kept == take());
 }
 
 TEST(ListRecords, EmptyingAnEmptyListMakesNoRecord) {

@@ -20,7 +20,6 @@ public:
 
     int op;
     layer_type* target;
-    layer_type saved;  // never used by hook records; kept empty
     Hook* element;
     int position;      // where apply put or found the callable; -1 when nothing changed
 

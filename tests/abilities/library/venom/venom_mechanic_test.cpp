@@ -54,7 +54,8 @@ TEST_F(VenomBinding, TheFirstVenomAbilityBoundMarksTheGameAndRegistersOneListene
     g.commit_frame(nullptr);
     // The registrations come in this order.
     std::vector<int> registered_ids;
-    for (const state_change* change : g.frames.back()->changes) {
+    for (std::size_t i = g.frames.back().first; i < g.committed_changes.size(); ++i) {
+        const state_change* change = g.committed_changes[i];
         if (change->type != STATE_CHANGE_EVENT_LISTENER_LIST) continue;
         const auto* record = static_cast<const state_change_vector_event_listener*>(change);
         for (int id : ids) {
