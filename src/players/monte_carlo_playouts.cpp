@@ -28,7 +28,7 @@ namespace {
 
 const int largest_playout_base = 2147483647;
 // How many playout jobs a decision queues per worker thread, at most.
-const int jobs_per_worker = 8;
+const int playout_jobs_per_worker = 8;
 
 // The ranking's scores by candidate, kept from decision to decision so that
 // a warm decision allocates nothing for them; the main thread alone uses
@@ -158,7 +158,7 @@ std::vector<action*> monte_carlo_rank(game_state& game, player& p, std::vector<a
         // selection depends neither on the parts nor on the order the
         // workers finish them.
         const int candidate_count = static_cast<int>(candidates.size());
-        const int wanted_jobs = jobs_per_worker * static_cast<int>(ai_pool.threads.size());
+        const int wanted_jobs = playout_jobs_per_worker * static_cast<int>(ai_pool.threads.size());
         int parts = candidate_count > 0 ? (wanted_jobs + candidate_count - 1) / candidate_count : 1;
         if (parts > iterations) parts = iterations;
         if (parts < 1) parts = 1;
