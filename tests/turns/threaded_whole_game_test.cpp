@@ -58,6 +58,16 @@ TEST(ThreadedWholeGame, ComputerPlayersOnWorkerThreadsReplayIdentically) {
     }
 }
 
+// The thread counts the replay test plays at. Under ThreadSanitizer every
+// synchronisation is many times dearer and the games would take most of the
+// CI's time, so that build plays one split count (three workers, an odd
+// share-out); the other builds play them all.
+#if defined(__SANITIZE_THREAD__)
+const int replay_thread_counts[] = {3};
+#else
+const int replay_thread_counts[] = {1, 2, 4, 8};
+#endif
+
 // Games of the shipped files between each pair of algorithms: the same
 // seed and options give the same game, log line for log line, whatever the
 // number of worker threads, none included, though more workers share a
@@ -79,7 +89,7 @@ TEST(ThreadedWholeGame, EveryAlgorithmReplaysTheSameGameAtEveryThreadCount) {
         settings.gold_algorithm = g.gold;
         const shipped_game_result alone = play_shipped_game(settings);
         EXPECT_TRUE(alone.over);
-        for (int threads : {1, 2, 4, 8}) {
+        for (int threads : replay_thread_counts) {
             settings.threads = threads;
             const shipped_game_result pooled = play_shipped_game(settings);
             EXPECT_EQ(alone.log, pooled.log) << g.silver << " against " << g.gold << ", " << threads << " threads";
