@@ -70,16 +70,17 @@ TEST(ConsoleTerminal, EngineNoticesGoToTheLogAndNotOverTheScreen) {
 }
 
 // A notice raised inside a search on the main game: Lantern-Eye Seer's Copy
-// Enemies meets, in a Monte Carlo playout of this seeded game, the Ferocity
-// that Gong Herald's Rage of One lends a lone attacker, which cannot be
-// copied. With -u, as without, the notice is in the log and never on the
-// terminal. The game is long; it is stopped once the notice is logged.
+// Enemies first meets Breakwater Bruiser's Turbo, whose type is never
+// copied, in a Monte Carlo playout of this seeded game (the two start in
+// adjacent cells, and a search puts them together before play does). With -u,
+// as without, the notice is in the log and never on the terminal. The game
+// is long; it is stopped once the notice is logged.
 TEST(ConsoleTerminal, NoticesOfASearchOnTheMainGameGoToTheLog) {
     temp_dir directory;
-    directory.write("silver.txt", "Gong Herald % ZONE_C3\nBronze Levy % ZONE_C3\n");
+    directory.write("silver.txt", "Breakwater Bruiser % ZONE_C2\n");
     directory.write("gold.txt", "Lantern-Eye Seer % ZONE_C3\n");
     const std::string log_path = directory.path() + "/game.log";
-    const std::string notice = "No ability matches up to ID 10513 for Ferocity";
+    const std::string notice = "No ability matches up to ID 11917 for Turbo";
     pty_session session({"-d", std::string(OSKELMOOR_SOURCE_DIR) + "/pieces", "-s", "silver.txt", "-g", "gold.txt",
                          "-o", "2", "-O", "2", "-r", "20", "-n", "2", "-u"},
                         directory.path());

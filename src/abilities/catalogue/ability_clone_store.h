@@ -10,10 +10,12 @@ class ability;
 class ability_record;
 class piece;
 
-// The copies of abilities made during a game, each with the argument record
-// it was built from, kept by the game state that they were made for and
-// freed with it, after every other ability of the game has stopped being
-// used. A copy of a copy is built again from the record kept here.
+// The copies of abilities made during a game, and the abilities that rules
+// of the game make for its pieces (build_kept_ability), each with the
+// argument record it was built from, kept by the game state that they were
+// made for and freed with it, after every other ability of the game has
+// stopped being used. A copy of one of them is built again from the record
+// kept here.
 //
 // Besides the copies that each call of clone_ability makes, the store keeps
 // one copy per source and new owner for the callers that copy the same
@@ -30,10 +32,10 @@ public:
 
     // A new empty record, kept here.
     ability_record* new_record();
-    // Takes a copy built from the record.
+    // Takes a copy, or an ability a rule made, built from the record.
     void keep(ability* copy, const ability_record* record);
-    // The record the copy was built from, or null for an ability that is no
-    // copy kept here.
+    // The record the copy was built from, or null for an ability that is not
+    // kept here.
     const ability_record* record_of(const ability* copy) const;
 
     // The copy kept for the source and owner; found is false when none has

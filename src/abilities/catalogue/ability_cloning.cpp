@@ -35,7 +35,8 @@ void report_not_clonable(const game_state* game, const ability& source) {
 }
 
 // The record the source was built from: by the loader, for an ability of a
-// piece file, or by an earlier copy.
+// piece file, or kept by the game state, for a copy or an ability a rule
+// made for a piece.
 const ability_record* source_record(game_state* game, const ability& source) {
     if (game != nullptr && game->clone_store != nullptr) {
         if (const ability_record* kept = game->clone_store->record_of(&source)) return kept;
@@ -151,4 +152,17 @@ ability* kept_clone(game_state* game, ability* source, piece* new_owner) {
     if (kept != nullptr) kept->player = store.kept_origin(source)->player;
     store.keep_copy(source, new_owner, kept);
     return kept;
+}
+
+ability* build_kept_ability(game_state* game, const ability_record& record, piece* owner) {
+    if (game == nullptr) return nullptr;
+    const ability_builder* builder = find_ability_builder(record.type_id);
+    if (builder == nullptr) return nullptr;
+    ability_clone_store& store = clone_store_of(game);
+    ability_record* kept = store.new_record();
+    *kept = record;
+    std::string refusal;
+    ability* made = (*builder)(*kept, owner, refusal);
+    store.keep(made, kept);
+    return made;
 }

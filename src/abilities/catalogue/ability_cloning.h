@@ -1,6 +1,7 @@
 #pragma once
 
 class ability;
+class ability_record;
 class game_state;
 class piece;
 
@@ -47,3 +48,12 @@ bool ability_can_be_cloned(game_state* game, const ability* source);
 // same object (or the same null) every time after, without allocating. The
 // copy's binding is made outside the journal: no undo takes it back.
 ability* kept_clone(game_state* game, ability* source, piece* new_owner);
+
+// An ability that a rule of the game makes for a piece, rather than reading
+// it from the piece's file: built through the builder registered for the
+// record's type, from a copy of the record, and kept by the game state with
+// that copy as the copies are, so that it can be copied in turn like an
+// ability read from a file. It is no copy itself. The caller binds it; the
+// game state frees it, and the caller must not. Null when the type has no
+// builder or the builder refuses the record.
+ability* build_kept_ability(game_state* game, const ability_record& record, piece* owner);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "abilities/library/combat_riders/ferocity.h"
+#include "abilities/catalogue/ability_cloning.h"
+#include "abilities/catalogue/ability_record.h"
+#include "abilities/framework/activated_ability.h"
 #include "effects/effect_gain_activated_abilities.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
@@ -19,22 +21,24 @@ rage_of_one::rage_of_one(piece* owner_)
                 "\"Ferocity\" this combat.";
 }
 
-rage_of_one::~rage_of_one() { free_ferocities(); }
-
-void rage_of_one::free_ferocities() {
-    for (activated_ability* a : ferocities) delete a;
-    ferocities.clear();
-}
-
 void rage_of_one::bind(game_state* game, const std::vector<piece*>& all_pieces) {
-    // Bound again (another game's pieces), the earlier set is replaced.
-    free_ferocities();
+    // Bound again (another game's pieces), the earlier set is replaced; the
+    // game state it was made for frees it.
+    ferocities.clear();
     ferocities.reserve(all_pieces.size());
+    // The record a piece file gives a ferocity: a combat blade ability that
+    // costs a single blade.
+    ability_record fury_record;
+    fury_record.type_id = ABILITY_TYPE_FEROCITY;
+    fury_record.type_name = "ABILITY_TYPE_FEROCITY";
+    fury_record.arguments = {{"act_type", ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_COMBAT},
+                             {"act_cost", ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE}};
     for (piece* p : all_pieces) {
-        activated_ability* fury = new ferocity(p, ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_COMBAT,
-                                               ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE);
-        fury->player = player;
-        fury->bind(game, all_pieces);
+        activated_ability* fury = static_cast<activated_ability*>(build_kept_ability(game, fury_record, p));
+        if (fury != nullptr) {
+            fury->player = player;
+            fury->bind(game, all_pieces);
+        }
         ferocities.push_back(fury);
     }
     triggered_ability::bind(game, all_pieces);
@@ -62,7 +66,7 @@ bool rage_of_one::resolve(game_state* game) {
     if (attacker == nullptr || attacker->index < 0 || attacker->index >= static_cast<int>(ferocities.size()))
         return false;
     activated_ability* fury = ferocities[attacker->index];
-    if (fury->owner != attacker) return false;
+    if (fury == nullptr || fury->owner != attacker) return false;
     fury->set_player(game, attacker->controller);
     effect_gain_activated_abilities* lent = game->take_pooled<effect_gain_activated_abilities>();
     lent->init(player, this, fury, attacker, false);

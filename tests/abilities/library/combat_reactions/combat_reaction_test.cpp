@@ -160,7 +160,14 @@ struct RageOfOne : CombatReactions {
     // The names of the ally's activated abilities when its dice were
     // rolled.
     texts at_roll;
+    // A creature of Gold's, when a test seats one, and its activated
+    // abilities when the dice were rolled.
+    piece* foe_watched = nullptr;
+    std::vector<activated_ability*> foe_watched_at_roll;
     event_listener on_roll = [this](int, game_state* game, const std::string&, void*) {
+        if (foe_watched != nullptr)
+            run_activated_abilities_modifiers(game->activated_abilities_modifiers, game, foe_watched,
+                                              foe_watched_at_roll);
         std::vector<activated_ability*> in_force;
         run_activated_abilities_modifiers(game->activated_abilities_modifiers, game, ally, in_force);
         for (activated_ability* a : in_force) {
@@ -198,6 +205,28 @@ TEST_F(RageOfOne, ALoneFriendlyAttackerBesideItsOwnerGainsFerocityForTheCombat) 
     EXPECT_EQ((texts{"Ferocity for Silver, its own"}), at_roll);
     EXPECT_EQ(ally, rage->attacker);
     EXPECT_EQ(texts{}, in_force_now(ally));
+}
+
+// A Copy Enemies creature facing the lone attacker has the blade abilities
+// the attacker has, the lent ferocity among them: a copy of its own, for
+// the combat only, and made without a notice.
+TEST_F(RageOfOne, ACopierFacingTheLoneAttackerCopiesItsLentFerocity) {
+    piece* fiend = seat_piece_file(t, ability_piece_path("copies/mirror_fiend.qpd"), &t.gold, "ZONE_C3");
+    ASSERT_NE(nullptr, fiend);
+    fiend->is_creature = true;
+    foe_watched = fiend;
+    settle();
+    testing::internal::CaptureStdout();
+    strike('M', {"[C3]: Declare Ally as an attacker"});
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    ASSERT_EQ(1u, foe_watched_at_roll.size());
+    activated_ability* copy = foe_watched_at_roll[0];
+    EXPECT_EQ("Ferocity", copy->desc);
+    EXPECT_TRUE(copy->is_copy);
+    EXPECT_EQ(fiend, copy->owner);
+    EXPECT_EQ(ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_COMBAT, copy->activation_type);
+    EXPECT_EQ(ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE, copy->activation_cost);
+    EXPECT_EQ(texts{}, in_force_now(fiend));
 }
 
 TEST_F(RageOfOne, AnAllyDiagonalToItsOwnerGainsNothing) {
