@@ -41,6 +41,7 @@
 #include "journal/state_change_map_ptr_int.h"
 #include "journal/state_change_pop_stack.h"
 #include "journal/state_change_spawn_pool.h"
+#include "journal/state_change_standing.h"
 #include "journal/state_change_string.h"
 #include "journal/hooks/hook_types.h"
 #include "journal/hooks/state_change_vector_hook.h"
@@ -118,6 +119,7 @@ long record_size(const state_change* record) {
     case STATE_CHANGE_MAP_PTR_BOOL: return sizeof(state_change_map_ptr_bool);
     case STATE_CHANGE_PTR: return sizeof(state_change_ptr);
     case STATE_CHANGE_INT_LIST: return sizeof(state_change_vector_int);
+    case STATE_CHANGE_STANDING: return sizeof(state_change_standing);
     default: return sizeof(state_change);
     }
 }

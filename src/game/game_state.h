@@ -19,6 +19,7 @@
 #include "journal/journal_frame.h"
 #include "journal/journal_maps.h"
 #include "players/player.h"
+#include "players/standing_tally.h"
 #include "turns/action_chooser.h"
 
 class ability_clone_store;
@@ -47,8 +48,8 @@ struct side_choosers {
 
 class game_state {
 public:
-    // Number of spare-record stacks: one per record kind 1 to 15 and 17 to 24.
-    static const int state_change_pool_count = 23;
+    // Number of spare-record stacks: one per record kind 1 to 15 and 17 to 25.
+    static const int state_change_pool_count = 24;
     // Number of pooled action and effect classes.
     static const int object_pool_count = 90;
 
@@ -171,8 +172,8 @@ public:
     int search_depth;
     std::vector<action*> free_objects[object_pool_count];
     // Spare records, one stack per kind, in the order of kinds 9, 1, 2, 23,
-    // 3, 13, 14, 21, 22, 5, 8, 4, 18, 6, 7, 10, 11, 12, 15, 17, 19, 20, 24
-    // (see state_change_pool_slot).
+    // 3, 13, 14, 21, 22, 5, 8, 4, 18, 6, 7, 10, 11, 12, 15, 17, 19, 20, 24,
+    // 25 (see state_change_pool_slot).
     std::vector<state_change*> free_state_changes[state_change_pool_count];
     // Spare hook-list records (kind 16), one stack per hook callable type,
     // indexed by hook_record_slot; made as the types are first used.
@@ -209,6 +210,9 @@ public:
     std::vector<zone*> struck_zones;
     std::vector<piece*> marked_for_disruption;
     int scoring_cell_masks[2];
+    // The evaluation's positional term of each side, kept while a search
+    // runs (see standing_tally.h).
+    standing_tally standing;
     std::vector<action*> acting_player_actions;
     std::vector<action*> other_player_actions;
     std::vector<action*> legal_actions;
@@ -840,6 +844,12 @@ public:
     action_group_list* journal_pop_stack(std::vector<action_group_list*>* stack);
     void journal_push_stack(std::vector<action_group_list*>* stack, action_group_list* list);
     void journal_set_zone(zone** target, zone* value);
+    // Puts the piece in zone z (its zone pointer only; the caller files it
+    // in the zones' lists) and moves it in the standing tally: one record.
+    void journal_piece_zone(piece* p, zone* z);
+    // The standing tally's record of a piece that goes from from_zone in
+    // from's list to to_zone in to's list (see state_change_standing).
+    void journal_standing(piece* p, player* from, zone* from_zone, player* to, zone* to_zone);
     void journal_piece_list(int op, std::vector<piece*>* list, piece* element);
     void journal_effect_list(int op, std::vector<effect*>* list, effect* element);
     void journal_action_group_list(int op, std::vector<action_group*>* list, action_group* element);

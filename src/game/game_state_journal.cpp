@@ -6,6 +6,7 @@
 #include "actions/action.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
+#include "game/piece.h"
 #include "journal/hooks/state_change_hook_record.h"
 #include "journal/journal_frame.h"
 #include "journal/list_append.h"
@@ -23,6 +24,7 @@
 #include "journal/state_change_ptr.h"
 #include "journal/state_change_push_stack.h"
 #include "journal/state_change_spawn_pool.h"
+#include "journal/state_change_standing.h"
 #include "journal/state_change_string.h"
 #include "journal/state_change_vector_action_group.h"
 #include "journal/state_change_vector_activated_ability.h"
@@ -142,7 +144,7 @@ void game_state::keep_open_changes_after(std::size_t count) {
 
 int game_state::state_change_pool_slot(int type) {
     // Record kind -> index of its stack in free_state_changes.
-    static const int slots[STATE_CHANGE_INT_LIST + 1] = {
+    static const int slots[STATE_CHANGE_STANDING + 1] = {
         -1,  // 0 invalid
         1,   // 1 bool
         2,   // 2 int
@@ -168,8 +170,9 @@ int game_state::state_change_pool_slot(int type) {
         8,   // 22 map_ptr_bool
         3,   // 23 ptr
         22,  // 24 int_list
+        23,  // 25 standing
     };
-    if (type < 0 || type > STATE_CHANGE_INT_LIST) return -1;
+    if (type < 0 || type > STATE_CHANGE_STANDING) return -1;
     return slots[type];
 }
 
@@ -304,6 +307,17 @@ void game_state::journal_push_stack(std::vector<action_group_list*>* stack, acti
 
 void game_state::journal_set_zone(zone** target, zone* value) {
     set_value<state_change_zone>(this, STATE_CHANGE_ZONE, target, value);
+}
+
+void game_state::journal_piece_zone(piece* p, zone* z) {
+    record_pooled<state_change_standing>(this, STATE_CHANGE_STANDING, p, static_cast<const player*>(p->controller),
+                                         p->zone, static_cast<const player*>(p->controller), z, true);
+}
+
+void game_state::journal_standing(piece* p, player* from, zone* from_zone, player* to, zone* to_zone) {
+    if (from == to && from_zone == to_zone) return;
+    record_pooled<state_change_standing>(this, STATE_CHANGE_STANDING, p, static_cast<const player*>(from),
+                                         from_zone, static_cast<const player*>(to), to_zone, false);
 }
 
 // An op 3 on an empty list makes no record.

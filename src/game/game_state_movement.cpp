@@ -48,7 +48,7 @@ void game_state::move_piece(piece* p, zone* from, zone* to, bool spawned, const 
     if (p->zone != nullptr) from = p->zone;
     if (from != nullptr) journal_piece_list(STATE_CHANGE_OP_REMOVE, &from->pieces, p);
     journal_piece_list(STATE_CHANGE_OP_ADD, &to->pieces, p);
-    journal_set_zone(&p->zone, to);
+    journal_piece_zone(p, to);
 
     // The listeners see the piece in its new zone.
     raise_piece_zone_events(to, from, p, spawned);

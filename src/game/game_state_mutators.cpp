@@ -48,6 +48,7 @@ void game_state::start_strike(zone* cell, action_attack* attack) {
 void game_state::change_controller(piece* p, player* new_controller) {
     player* old = p->controller;
     if (old == new_controller) return;
+    journal_standing(p, old, p->zone, new_controller, p->zone);
     journal_set_player(&p->controller, new_controller);
     journal_piece_list(STATE_CHANGE_OP_ADD, &new_controller->pieces, p);
     journal_piece_list(STATE_CHANGE_OP_REMOVE, &old->pieces, p);

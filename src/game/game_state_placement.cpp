@@ -42,7 +42,7 @@ void game_state::setup_player_side(player* p, std::vector<piece*>& warband, bool
 void game_state::add_piece_to_zone(zone* z, piece* p)
 {
     journal_piece_list(STATE_CHANGE_OP_ADD, &z->pieces, p);
-    journal_set_zone(&p->zone, z);
+    journal_piece_zone(p, z);
 }
 
 void game_state::shift_piece(piece* p, zone* from, zone* to)

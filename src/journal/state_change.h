@@ -34,7 +34,8 @@ enum state_change_type {
     STATE_CHANGE_MAP_PTR_INT = 21,
     STATE_CHANGE_MAP_PTR_BOOL = 22,
     STATE_CHANGE_PTR = 23,
-    STATE_CHANGE_INT_LIST = 24
+    STATE_CHANGE_INT_LIST = 24,
+    STATE_CHANGE_STANDING = 25
 };
 
 // Operation codes of the list, spawn-pool and hook-list records.
@@ -45,7 +46,7 @@ enum state_change_op {
 };
 
 // The name of a record kind ("bool", "piece_list", ...); any number outside
-// 1 to 24 gives the invalid kind's name.
+// 1 to 25 gives the invalid kind's name.
 const char* state_change_type_name(int type);
 
 // One undoable change of a game state. A record knows its target and the new

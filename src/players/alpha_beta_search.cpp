@@ -25,6 +25,7 @@
 #include "players/player.h"
 #include "players/position_evaluation.h"
 #include "players/search_actions.h"
+#include "players/standing_tally.h"
 #include "turns/phase_sequence.h"
 
 search_horizon::search_horizon(const game_state& game, int horizon_turn, int horizon_phase)
@@ -257,11 +258,13 @@ int search_split_child(game_state& game, const search_scope& scope, ai_job& job)
 int alpha_beta(game_state& game, player& searcher, player&, int depth, int horizon_turn, int horizon_phase, int alpha,
                int beta, int max_depth) {
     const search_scope scope{searcher, search_horizon(game, horizon_turn, horizon_phase), max_depth};
+    const standing_tally::keeper standing(game);
     return search_node(game, scope, depth, alpha, beta);
 }
 
 int alpha_beta_job(game_state& copy, player& p, player&, ai_job& job) {
     const search_scope scope{p, search_horizon(copy, job.horizon_turn, job.horizon_phase), job.max_depth};
+    const standing_tally::keeper standing(copy);
     if (job.split >= 0) return search_split_child(copy, scope, job);
     return search_node(copy, scope, job.depth, job.alpha, job.beta);
 }

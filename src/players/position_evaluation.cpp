@@ -4,10 +4,10 @@
 
 #include "players/position_evaluation.h"
 
+#include <cassert>
 #include <limits>
 
 #include "actions/action_attack.h"
-#include "foundation/eval_config.h"
 #include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -15,20 +15,11 @@
 #include "journal/hooks/permission_hook_runners.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "players/player.h"
+#include "players/standing_tally.h"
 
 namespace {
 
 int side_of(const player& p) { return p.is_silver ? 0 : 1; }
-
-// A piece's share of the positional term: its zone's score times its
-// spawn cost, plus its aspect costs where that is worth something, less
-// them where it is not.
-long long standing_worth(const piece* pc, const int* zone_scores) {
-    const long long worth = static_cast<long long>(zone_scores[pc->zone->id]) * pc->spawn_cost;
-    const int aspects =
-        pc->aspect_cost_valor + pc->aspect_cost_fear + pc->aspect_cost_passion + pc->aspect_cost_madness;
-    return worth > 0 ? worth + aspects : worth - aspects;
-}
 
 // Which of the conquest estimate's hook lists hold a hook, asked once per
 // evaluation: nothing the evaluation does changes them. A list without one
@@ -37,49 +28,70 @@ long long standing_worth(const piece* pc, const int* zone_scores) {
 struct conquest_hooks {
     bool scores_for_claiming;
     bool claim_bonus;
+    bool cell_conquest;
     bool bonus;
 
     explicit conquest_hooks(const game_state& game)
         : scores_for_claiming(!game.scores_conquest_for_claiming_checks.empty()),
           claim_bonus(!game.claim_conquest_bonus_modifiers.empty()),
+          cell_conquest(!game.cell_conquest_modifiers.empty()),
           bonus(!game.bonus_conquest_modifiers.empty()) {}
 };
+
+// How many of the player's pieces stand on the cells of the mask: read from
+// the standing tally a search keeps, -1 (not known) when none does.
+int pieces_on_cells(const game_state& game, const player& p, unsigned mask) {
+    const int t = game.standing.tally_of(&p);
+    if (t < 0) return -1;
+    const int count = game.standing.pieces_in(t, mask);
+    assert(count == standing_tally::walk_count(p, mask));
+    return count;
+}
 
 // The conquest points the player would score if conquest were counted now:
 // the value of each of its scoring cells that one of its pieces may claim
 // (once per cell), each claiming piece's claim bonus, and the player's bonus
 // conquest of the turn. The set of counted cells is one bit per zone id.
 // With add_standing, the same walk over the player's pieces adds each
-// placed piece's standing_worth (read from zone_scores) to standing.
+// placed piece's standing_tally::worth to standing. Without it, when the
+// tally tells how many of the player's pieces stand on the counted cells,
+// the walk is skipped when none does and stops after the last one.
 template <bool add_standing>
-int conquest_estimate(game_state& game, player& p, const conquest_hooks& hooks, const int* zone_scores,
-                      long long& standing) {
+int conquest_estimate(game_state& game, player& p, const conquest_hooks& hooks, long long& standing) {
     const int side = side_of(p);
     const bool scores = !hooks.scores_for_claiming ||
                         run_scores_conquest_for_claiming_checks(game.scores_conquest_for_claiming_checks, &game, &p);
     // No cell counts for a player who does not score by claiming.
     const int scoring_mask = scores ? game.scoring_cell_masks[side] : 0;
+    int left = add_standing || scoring_mask == 0 ? -1 : pieces_on_cells(game, p, static_cast<unsigned>(scoring_mask));
 
     // Cell values come from the rules file and may sit at the int limits:
     // summed wide, the estimate clamped.
     long long sum = 0;
-    if (add_standing || scoring_mask != 0) {
+    if (add_standing || (scoring_mask != 0 && left != 0)) {
         long long worth = 0;
         unsigned counted = 0;
         for (piece* pc : p.pieces) {
             zone* z = pc->zone;
             if (z == nullptr) continue;
-            if (add_standing) worth += standing_worth(pc, zone_scores);
+            if (add_standing) worth += standing_tally::worth(pc, z, side);
             if ((z->mask & scoring_mask) == 0) continue;
-            if (!run_can_claim_checks(game.can_claim_checks, &game, pc)) continue;
-            if (hooks.claim_bonus) {
-                sum += run_claim_conquest_bonus_modifiers(game.claim_conquest_bonus_modifiers, &game, z, pc);
+            --left;
+            if (run_can_claim_checks(game.can_claim_checks, &game, pc)) {
+                if (hooks.claim_bonus) {
+                    sum += run_claim_conquest_bonus_modifiers(game.claim_conquest_bonus_modifiers, &game, z, pc);
+                }
+                const unsigned bit = static_cast<unsigned>(z->mask);
+                if ((counted & bit) == 0) {
+                    counted |= bit;
+                    // The rule's value of a cell is its conquest value for
+                    // the side, never below 0.
+                    sum += hooks.cell_conquest
+                               ? run_cell_conquest_modifiers(game.cell_conquest_modifiers, &game, z, &p)
+                               : (z->conquest_value[side] < 0 ? 0 : z->conquest_value[side]);
+                }
             }
-            const unsigned bit = static_cast<unsigned>(z->mask);
-            if ((counted & bit) == 0) {
-                counted |= bit;
-                sum += run_cell_conquest_modifiers(game.cell_conquest_modifiers, &game, z, &p);
-            }
+            if (left == 0) break;
         }
         if (add_standing) standing += worth;
     }
@@ -109,14 +121,23 @@ int evaluate_position(game_state& game, player& evaluated) {
 
     // Where the player's own pieces stand, wherever that is: a piece worth
     // something where it stands adds its aspect costs, a piece worth nothing
-    // (or less) there subtracts them. Summed by the walk over the player's
-    // pieces that its conquest estimate makes anyway.
+    // (or less) there subtracts them. Kept by the standing tally while a
+    // search runs; otherwise summed by the walk over the player's pieces
+    // that its conquest estimate makes anyway.
     long long standing = 0;
     player* opponent = opponent_of(game, evaluated);
     const conquest_hooks hooks(game);
-    const int own_conquest = conquest_estimate<true>(game, evaluated, hooks, eval_tables[side], standing);
+    const int tally = game.standing.tally_of(&evaluated);
+    int own_conquest;
+    if (tally >= 0) {
+        standing = game.standing.sum(tally);
+        assert(standing == standing_tally::walk(evaluated));
+        own_conquest = conquest_estimate<false>(game, evaluated, hooks, standing);
+    } else {
+        own_conquest = conquest_estimate<true>(game, evaluated, hooks, standing);
+    }
     const int other_conquest =
-        opponent != nullptr ? conquest_estimate<false>(game, *opponent, hooks, nullptr, standing) : 0;
+        opponent != nullptr ? conquest_estimate<false>(game, *opponent, hooks, standing) : 0;
     if (own_conquest > other_conquest) {
         result += conquest_lead_value;
     } else if (own_conquest < other_conquest) {

@@ -62,7 +62,7 @@ void move_match_pieces_to_zone::on_sub_action_done(ability* self, game_state* ga
     for (piece* mover : movers_) {
         if (mover->zone != nullptr) game->journal_piece_list(STATE_CHANGE_OP_REMOVE, &mover->zone->pieces, mover);
         game->journal_piece_list(STATE_CHANGE_OP_ADD, &destination->pieces, mover);
-        game->journal_set_zone(&mover->zone, destination);
+        game->journal_piece_zone(mover, destination);
     }
     for (std::size_t i = 0; i < movers_.size(); ++i) {
         game->raise_piece_zone_events(destination, left_[i], movers_[i], false);
