@@ -263,9 +263,12 @@ void reset_resident_peak() {
 // needed to win out of reach, the job one worker copy runs for one
 // candidate of a Monte Carlo decision: the candidate executed, then
 // state.range(0) full random playouts, each played on to the last turn
-// (200) and taken back whole. Each playout holds its whole journal until it
-// is taken back, the search's open frames, so the most a copy holds is that
-// of its longest playout. Reports the steps of the longest playout, the
+// (200) and taken back whole. Each playout holds its journal until it is
+// taken back, the search's open frames (compacted as it grows: of the
+// values it writes again and again only the oldest record of each, and not
+// the stack entries it pushed and popped again), and the objects its steps
+// executed and made, so the most a copy holds is that of its longest
+// playout. Reports the steps of the longest playout, the
 // heap the job left behind in the copy's pools (pooled_KB), the growth of
 // the process's resident peak over the job (peak_growth_KB: what one search
 // copy costs at its peak) and the resident peak itself (resident_peak_KB:

@@ -18,6 +18,7 @@
 #include "journal/hooks/hook_types.h"
 #include "journal/journal_frame.h"
 #include "journal/journal_maps.h"
+#include "journal/path_value_targets.h"
 #include "players/player.h"
 #include "players/standing_tally.h"
 #include "turns/action_chooser.h"
@@ -136,6 +137,15 @@ public:
     // the order they were applied, the oldest frame's first.
     std::vector<journal_frame> frames;
     std::vector<state_change*> committed_changes;
+    // What compact_path_journal knows of the path it read last: the number
+    // of its first frame (0 for none), how many committed records it has
+    // read up to (the path's compacted records end there) and the targets
+    // of the value records it kept; and its list of the stack pushes it has
+    // not matched with a pop, kept for its room.
+    int compacted_path = 0;
+    std::size_t compacted_records = 0;
+    path_value_targets compacted_targets;
+    std::vector<std::size_t> compacted_pushes;
     // What the applied list records keep for their undo (the contents of
     // the lists they emptied, the places of the elements they removed), in
     // the order the records were applied: their shared stack, whose storage
@@ -727,6 +737,23 @@ public:
     // a frame open, so that a long game keeps only the history a human can
     // still take back.
     void forget_unreachable_frames();
+    // For a search path that is only ever taken back whole (a playout,
+    // undone to its first frame, never to a frame inside it): lets go of the
+    // committed records of the path, from the frame with that number on,
+    // that such an undo does not need, and makes the path one frame under
+    // that number. Of the records whose undo writes back one saved value
+    // (the value records: bool, int, player, zone, piece and untyped
+    // pointer; and the phase records) that write one target, the undo of
+    // the whole path needs only the oldest: it writes the value the target
+    // had before the path last, whatever the newer ones wrote before it. A
+    // push on the resolution stack and the pop that takes its entry off
+    // again undo to nothing together: both go, and the entry goes back to
+    // its pool. Every other record is kept in its order, and no kept
+    // record's undo reads what the dropped ones wrote, so the whole undo
+    // ends in the same state. Each call reads only the records committed
+    // since the last call for the same path. Does nothing when no frame has
+    // the number, or when an undo mark lies in the path.
+    void compact_path_journal(int first);
     // Takes back the records applied since the last commit, newest first.
     void undo_open_changes();
     // The number of records applied since the last commit.
@@ -820,6 +847,19 @@ public:
     // order.
     void release_unexecuted_offer(const temporaries_mark& before_build, const temporaries_mark& after_build,
                                   const action* executed);
+    // For a step of a search path taken back whole (a playout) that follows
+    // another: gives back the objects filed under the current depth from
+    // index first up to end (what the previous step's execution filed) that
+    // an ability offered as alternatives, which this step offered
+    // (legal_actions) and did not execute: those that are not in force and
+    // that neither the resolution stack nor the trigger queue holds. Only
+    // the objects whose parent is never pooled (an ability) are given back:
+    // an ability keeps its offer only until it resolves again, while an
+    // action or effect that offers may keep a list of what it offered. An
+    // alternative that was not picked then holds nothing and nothing holds
+    // it, and the next offers reuse it. Answers how many objects went back;
+    // the others stay filed, in order.
+    std::size_t release_unpicked_alternatives(std::size_t first, std::size_t end, const action* executed);
     // Puts a pooled action or effect back on its type id's stack; any other
     // type id is ignored.
     void recycle_object(action* object);

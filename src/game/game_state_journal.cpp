@@ -1,6 +1,7 @@
 // The undo journal of a game state: recording, committing and undoing
 // records, the pools of records and frames, and the record makers.
 
+#include <algorithm>
 #include <cstddef>
 
 #include "actions/action.h"
@@ -78,6 +79,8 @@ void game_state::undo_to_frame(int number) {
         committed_changes.resize(frame.first);
         if (frame.number == number) break;
     }
+    // The compacted path, or some of it, is undone.
+    if (committed_changes.size() < compacted_records) compacted_path = 0;
 }
 
 void game_state::undo_last_action() {
@@ -113,6 +116,94 @@ void game_state::forget_unreachable_frames() {
     kept_list_elements.erase(kept_list_elements.begin(), kept_list_elements.begin() + static_cast<std::ptrdiff_t>(kept));
     frames.erase(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(forgotten));
     for (journal_frame& frame : frames) frame.first -= records;
+    compacted_path = 0;
+}
+
+namespace {
+
+// The target of a record whose undo writes back one saved value (the value
+// records, and the phase record, which writes back its sequence's
+// position); null for every other kind.
+const void* value_record_target(const state_change* record) {
+    switch (record->type) {
+    case STATE_CHANGE_BOOL: return static_cast<const state_change_bool*>(record)->target;
+    case STATE_CHANGE_INT: return static_cast<const state_change_int*>(record)->target;
+    case STATE_CHANGE_PLAYER: return static_cast<const state_change_player*>(record)->target;
+    case STATE_CHANGE_ZONE: return static_cast<const state_change_zone*>(record)->target;
+    case STATE_CHANGE_PIECE: return static_cast<const state_change_piece*>(record)->target;
+    case STATE_CHANGE_PTR: return static_cast<const state_change_ptr*>(record)->target;
+    case STATE_CHANGE_PHASE: return static_cast<const state_change_phase*>(record)->target;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void game_state::compact_path_journal(int first) {
+    // Frames lie in rising order of number.
+    const std::vector<journal_frame>::iterator path =
+        std::lower_bound(frames.begin(), frames.end(), first,
+                         [](const journal_frame& frame, int number) { return frame.number < number; });
+    if (path == frames.end() || path->number != first) return;
+    if (!undo_marks.empty() && undo_marks.back() >= first) return;
+    const std::size_t start = path->first;
+    if (compacted_path != first || compacted_records < start || compacted_records > committed_changes.size()) {
+        compacted_targets.clear();
+        compacted_path = first;
+        compacted_records = start;
+    }
+    // Oldest first. Of the records that write back one saved value, the
+    // first of a target and kind is kept and the newer ones are let go of.
+    // An entry pushed on the resolution stack and popped again among the
+    // records read now leaves the stack as it found it: both records are
+    // let go of, and the entry, which only they held, goes back to its
+    // pool. (A push read by an earlier call is not matched: its entry may
+    // still be popped by a record kept then.) What lies between a push and
+    // its pop was pushed and popped in between, so the pushes not yet popped
+    // are matched last in, first out; their places in the kept records are
+    // in compacted_pushes, and the kept place of a matched push is emptied.
+    std::vector<std::size_t>& pushes = compacted_pushes;
+    pushes.clear();
+    bool emptied = false;
+    std::size_t kept = compacted_records;
+    for (std::size_t i = compacted_records; i < committed_changes.size(); ++i) {
+        state_change* record = committed_changes[i];
+        if (const void* target = value_record_target(record)) {
+            if (!compacted_targets.add(target, record->type)) {
+                recycle_change(record);
+                continue;
+            }
+        } else if (record->type == STATE_CHANGE_PUSH_STACK) {
+            pushes.push_back(kept);
+        } else if (record->type == STATE_CHANGE_POP_STACK && !pushes.empty()) {
+            state_change_pop_stack* pop = static_cast<state_change_pop_stack*>(record);
+            state_change_push_stack* push = static_cast<state_change_push_stack*>(committed_changes[pushes.back()]);
+            if (pop->entry != nullptr && pop->entry == push->entry && pop->stack == push->stack) {
+                release_group_list(pop->entry);
+                pop->entry = nullptr;
+                recycle_change(pop);
+                recycle_change(push);
+                committed_changes[pushes.back()] = nullptr;
+                pushes.pop_back();
+                emptied = true;
+                continue;
+            }
+            // Not the entry the newest push put there: nothing read so far
+            // is matched any more.
+            pushes.clear();
+        }
+        committed_changes[kept++] = record;
+    }
+    if (emptied) {
+        std::size_t filled = compacted_records;
+        for (std::size_t i = compacted_records; i < kept; ++i) {
+            if (committed_changes[i] != nullptr) committed_changes[filled++] = committed_changes[i];
+        }
+        kept = filled;
+    }
+    committed_changes.resize(kept);
+    compacted_records = kept;
+    frames.erase(path + 1, frames.end());
 }
 
 void game_state::undo_open_changes() { undo_open_changes_to(0); }

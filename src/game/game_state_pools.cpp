@@ -32,6 +32,24 @@ bool group_is_pending(const game_state& game, const action_group* group) {
     return false;
 }
 
+// Whether a group on the resolution stack or in the trigger queue offers
+// the action.
+bool action_is_pending(const game_state& game, const action* a) {
+    for (const action_group* queued : game.triggered_queue) {
+        for (const action* offered : *queued) {
+            if (offered == a) return true;
+        }
+    }
+    for (const action_group_list* entry : game.resolution_stack) {
+        for (const action_group* stacked : *entry) {
+            for (const action* offered : *stacked) {
+                if (offered == a) return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int game_state::object_pool_slot(int type_id) {
@@ -258,4 +276,24 @@ void game_state::release_unexecuted_offer(const temporaries_mark& before_build, 
     }
     groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(kept_groups),
                  groups.begin() + static_cast<std::ptrdiff_t>(after_build.groups));
+}
+
+std::size_t game_state::release_unpicked_alternatives(std::size_t first, std::size_t end, const action* executed) {
+    std::vector<action*>& objects = current_depth_objects();
+    if (end > objects.size()) end = objects.size();
+    if (first >= end) return 0;
+    std::size_t kept = first;
+    for (std::size_t i = first; i < end; ++i) {
+        action* object = objects[i];
+        const bool alternative = object != executed && object->parent != nullptr &&
+                                 object_pool_slot(object->parent->type_id) < 0 &&
+                                 std::find(legal_actions.begin(), legal_actions.end(), object) != legal_actions.end();
+        if (alternative && !is_in_force(object) && !action_is_pending(*this, object)) {
+            recycle_object(object);
+        } else {
+            objects[kept++] = object;
+        }
+    }
+    objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(kept), objects.begin() + static_cast<std::ptrdiff_t>(end));
+    return end - kept;
 }

@@ -52,7 +52,14 @@ bool game_state::setup_game(int silver_algorithm, int gold_algorithm, int phase_
                             int threads, std::string& message) {
     worker_thread_count = threads;
     typed_dice = dice_input;
-    init_depth_pools(tree_depth);
+    // Lists for every depth an alpha-beta search reaches are made ahead only
+    // when a side searches so; the playouts of a Monte Carlo side go a few
+    // depths down, whose lists are made as they are first reached.
+    // (make_player: 0 a human, 2 Monte Carlo, any other an alpha-beta search
+    // or the hybrid, which uses one.)
+    const bool alpha_beta = (silver_algorithm != 0 && silver_algorithm != 2) ||
+                            (gold_algorithm != 0 && gold_algorithm != 2);
+    init_depth_pools(alpha_beta ? tree_depth : 0);
 
     silver_player = make_player(silver_algorithm, silver_name, silver_style, phase_depth, tree_depth, mc_iterations,
                                 hybrid_turns);

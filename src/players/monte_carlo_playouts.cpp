@@ -47,10 +47,14 @@ namespace {
 // generator and executed. Answers the frame the action closed, or -1 when
 // nobody can act, which ends the playout. The offered actions that were
 // not picked go back to their pools at once, so that a long playout keeps
-// only what its steps executed and made, not every step's whole offer.
+// only what its steps executed and made, not every step's whole offer:
+// those the build made, and the alternatives an ability offered in the
+// previous step's execution (from executed_from on among the current
+// depth's objects), which the step then offered. executed_from is moved on
+// to where this step's execution filed its objects.
 // What the build recorded joins the picked action's frame: a playout is
 // taken back whole, never one step of it, so no undo can part the two.
-int playout_step(game_state& game, playout_generator& generator) {
+int playout_step(game_state& game, playout_generator& generator, std::size_t& executed_from) {
     const game_state::temporaries_mark before_build = game.mark_temporaries();
     const std::vector<action*>& offered = build_playout_actions(game);
     if (offered.empty()) return -1;
@@ -58,8 +62,28 @@ int playout_step(game_state& game, playout_generator& generator) {
     const int index = generator.pick(static_cast<int>(offered.size()));
     action* picked = offered[static_cast<std::size_t>(index)];
     const int frame = game.execute_action(picked);
+    const std::size_t filed_by_execution = game.mark_temporaries().objects - after_build.objects;
     game.release_unexecuted_offer(before_build, after_build, picked);
+    game.release_unpicked_alternatives(executed_from, before_build.objects, picked);
+    executed_from = game.mark_temporaries().objects - filed_by_execution;
     return frame;
+}
+
+// How many steps a playout plays before its journal is first compacted,
+// and between two compactions after that: a playout that ends within a few
+// turns (a bounded one, or one a win ends) keeps its few thousand records
+// as they are, and one played on to the last turn keeps little more than
+// one record per value it wrote, each compaction reading thousands of new
+// records.
+const int steps_before_compacting = 512;
+const int steps_between_compactions = 256;
+
+// After every so many steps of a long playout, whose journal is taken back
+// whole, lets go of the records its undo does not need.
+void compact_playout_journal(game_state& game, int first_mark, int steps) {
+    if (first_mark >= 0 && steps >= steps_before_compacting && steps % steps_between_compactions == 0) {
+        game.compact_path_journal(first_mark);
+    }
 }
 
 // Takes a whole playout back: what its last build left open, then every
@@ -90,10 +114,13 @@ int random_playouts(game_state& game, player& p, player&, ai_job& job) {
         generator.start_playout(game, base, add_clamped(job.first_playout, playout));
         ++game.search_depth;
         int first_mark = -1;
+        int steps = 0;
+        std::size_t executed_from = game.mark_temporaries().objects;
         while (!game.is_game_over()) {
-            const int mark = playout_step(game, generator);
+            const int mark = playout_step(game, generator, executed_from);
             if (mark < 0) break;
             if (first_mark < 0) first_mark = mark;
+            compact_playout_journal(game, first_mark, ++steps);
         }
         const player* winner = game.get_winner();
         take_back_playout(game, first_mark);
@@ -120,10 +147,13 @@ int bounded_playouts(game_state& game, player& p, player&, ai_job& job) {
         generator.start_playout(game, base, add_clamped(job.first_playout, playout));
         ++game.search_depth;
         int first_mark = -1;
+        int steps = 0;
+        std::size_t executed_from = game.mark_temporaries().objects;
         while (game.turn < end_turn && !game.is_game_over()) {
-            const int mark = playout_step(game, generator);
+            const int mark = playout_step(game, generator, executed_from);
             if (mark < 0) break;
             if (first_mark < 0) first_mark = mark;
+            compact_playout_journal(game, first_mark, ++steps);
         }
         const long long silver_gain = static_cast<long long>(game.victory_points[0]) - silver_before;
         const long long gold_gain = static_cast<long long>(game.victory_points[1]) - gold_before;

@@ -239,6 +239,45 @@ TEST(SearchTemporaries, AnObjectHoldingAHookStaysOutOfItsPoolUntilItIsRemoved) {
     EXPECT_EQ(granted, game.take_pooled<test_effect>());
 }
 
+// The alternatives an ability offered in one step's execution and the next
+// step offered: the unpicked ones go back to their pool, in the order they
+// were filed; the picked one, one an action offered, one still on the
+// stack, one not offered and one in force stay filed.
+TEST(SearchTemporaries, APlayoutStepGivesBackTheAlternativesItDidNotPick) {
+    game_state game(true);
+    game.search_depth = 2;
+    action* ability = &game_wide_ability_stand_in();
+    action_start_game* pooled_offerer = game.take_pooled<action_start_game>();
+    const std::size_t first = game.depth_objects[2]->size();
+    auto alternative = [&](action* parent) {
+        action_start_game* a = game.take_pooled<action_start_game>();
+        a->parent = parent;
+        return a;
+    };
+    action_start_game* picked = alternative(ability);
+    action_start_game* unpicked = alternative(ability);
+    action_start_game* of_an_action = alternative(pooled_offerer);
+    action_start_game* on_the_stack = alternative(ability);
+    action_start_game* not_offered = alternative(ability);
+    action_start_game* in_force = alternative(ability);
+    action_start_game* also_unpicked = alternative(ability);
+    in_force->holds = 1;
+    const std::size_t end = game.depth_objects[2]->size();
+    game.legal_actions = {picked, unpicked, of_an_action, on_the_stack, in_force, also_unpicked};
+    action_group_list* entry = game.take_group_list();
+    entry->push_back(game.make_single_action_group(on_the_stack));
+    game.resolution_stack.push_back(entry);
+
+    EXPECT_EQ(2u, game.release_unpicked_alternatives(first, end, picked));
+    EXPECT_EQ((std::vector<action*>{pooled_offerer, picked, of_an_action, on_the_stack, not_offered, in_force}),
+              *game.depth_objects[2]);
+    EXPECT_EQ(also_unpicked, game.take_pooled<action_start_game>());
+    EXPECT_EQ(unpicked, game.take_pooled<action_start_game>());
+    // An empty range gives back nothing.
+    EXPECT_EQ(0u, game.release_unpicked_alternatives(end, end, picked));
+    game.resolution_stack.clear();
+}
+
 // One step of a search below the root, as the searches run it: raise the
 // depth, build, execute (here: offer choices, queue triggered work, file an
 // effect that the end of the phase then expires), commit, undo, release.

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "actions/action.h"
+#include "game/action_group_list.h"
 #include "game/game_state.h"
+#include "journal/state_change.h"
 #include "journal/journal_frame.h"
 #include "players/player.h"
 
@@ -156,6 +161,113 @@ TEST_F(JournalTest, ForgettingKeepsWhatTheUndoMarksReachAndUndoStaysExact) {
     // The recycled record serves the next change, which undoes exactly.
     game.undo_to_frame(frame_setting(7, &computer_move));
     EXPECT_EQ(6, value);
+}
+
+// A path taken back whole, as a playout is: forty frames that write the
+// same values again and again, with list records among them, compacted
+// twice as it grows. Only the oldest record of each value stays, the list
+// records all stay in their order, the path becomes one frame, and taking
+// it back restores every value and the list's order.
+TEST_F(JournalTest, ACompactedPathKeepsTheOldestRecordOfEachValueAndUndoesExactly) {
+    int other = 0;
+    bool flag = false;
+    void* pointer = nullptr;
+    std::vector<int> list{7, 8};
+    frame_setting(100);
+    auto step = [&](int n) {
+        game.journal_set_int(&value, n);
+        game.journal_set_bool(&flag, n % 2 == 0);
+        game.journal_set_ptr(&pointer, n % 2 == 0 ? static_cast<void*>(&other) : nullptr);
+        game.journal_int_list(n % 3 == 0 ? STATE_CHANGE_OP_REMOVE : STATE_CHANGE_OP_ADD, &list, n % 3 == 0 ? 8 : n);
+        return game.commit_frame(&computer_move);
+    };
+    const int path = step(1);
+    for (int n = 2; n <= 40; ++n) step(n);
+
+    game.compact_path_journal(path);
+    ASSERT_EQ(2u, game.frames.size());
+    EXPECT_EQ(path, game.frames.back().number);
+    // The frame before the path, three values and forty list records.
+    EXPECT_EQ(1u + 3u + 40u, game.committed_changes.size());
+    EXPECT_EQ(40, value);
+
+    // The path goes on: only what came since is read, and a value written
+    // for the first time is kept.
+    for (int n = 41; n <= 50; ++n) {
+        game.journal_set_int(&other, n);
+        step(n);
+    }
+    game.compact_path_journal(path);
+    EXPECT_EQ(2u, game.frames.size());
+    EXPECT_EQ(1u + 4u + 50u, game.committed_changes.size());
+
+    game.undo_to_frame(path);
+    EXPECT_EQ(100, value);
+    EXPECT_EQ(0, other);
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(nullptr, pointer);
+    EXPECT_EQ((std::vector<int>{7, 8}), list);
+    EXPECT_EQ(1u, game.frames.size());
+    // A new path, and the records let go of serve it.
+    const int next = step(1);
+    game.compact_path_journal(next);
+    game.undo_to_frame(next);
+    EXPECT_EQ(100, value);
+}
+
+TEST_F(JournalTest, APathWithAnUndoMarkOrAnUnknownFirstFrameIsLeftAlone) {
+    const int path = frame_setting(1, &computer_move);
+    frame_setting(2, &human_move);  // a mark inside the path
+    frame_setting(3, &computer_move);
+    game.compact_path_journal(path);
+    EXPECT_EQ(3u, game.frames.size());
+    EXPECT_EQ(3u, game.committed_changes.size());
+    game.compact_path_journal(path + 100);
+    EXPECT_EQ(3u, game.frames.size());
+    game.undo_to_frame(path);
+    EXPECT_EQ(0, value);
+}
+
+// Entries pushed on the resolution stack and popped again in the path go
+// with their records and back to the pool at once; the pop of an entry
+// pushed before the path, and a push still on the stack, stay.
+TEST_F(JournalTest, ACompactedPathLetsGoOfTheEntriesItPushedAndPoppedAgain) {
+    std::vector<action_group_list*>& stack = game.resolution_stack;
+    action_group_list* older = game.take_group_list();
+    game.journal_push_stack(&stack, older);
+    game.commit_frame(nullptr);
+
+    game.journal_pop_stack(&stack);
+    const int path = game.commit_frame(nullptr);
+    action_group_list* first = game.take_group_list();
+    action_group_list* second = game.take_group_list();
+    game.journal_push_stack(&stack, first);
+    game.journal_push_stack(&stack, second);
+    game.commit_frame(nullptr);
+    game.journal_pop_stack(&stack);
+    game.commit_frame(nullptr);
+    game.journal_pop_stack(&stack);
+    action_group_list* left = game.take_group_list();
+    game.journal_push_stack(&stack, left);
+    game.commit_frame(nullptr);
+
+    game.compact_path_journal(path);
+    // The first push, the pop of the older entry and the push left on top.
+    ASSERT_EQ(3u, game.committed_changes.size());
+    EXPECT_EQ(STATE_CHANGE_POP_STACK, game.committed_changes[1]->type);
+    EXPECT_EQ(STATE_CHANGE_PUSH_STACK, game.committed_changes[2]->type);
+    auto spare = [&](const action_group_list* entry) {
+        return std::count(game.free_group_lists.begin(), game.free_group_lists.end(), entry);
+    };
+    EXPECT_EQ(1, spare(first));
+    EXPECT_EQ(1, spare(second));
+    EXPECT_EQ(std::vector<action_group_list*>{left}, stack);
+
+    game.undo_to_frame(path);
+    EXPECT_EQ(std::vector<action_group_list*>{older}, stack);
+    EXPECT_EQ(1, spare(left));
+    EXPECT_EQ(1, spare(first));
+    EXPECT_EQ(0, spare(older));
 }
 
 }  // namespace

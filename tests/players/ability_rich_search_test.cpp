@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/rules_config.h"
 #include "game/game_state.h"
 #include "players/ai_job.h"
 #include "players/alpha_beta_search.h"
@@ -170,6 +171,51 @@ TEST_F(AbilityRichSearch, APlayoutStepGivesBackWhatItOfferedButDidNotExecute)
     random_playouts(game, side, side, job);
     EXPECT_EQ(steps, game.frame_counter - frames_before - steps);
     EXPECT_EQ(objects_before + made, pooled_objects(game));
+    EXPECT_EQ(after_candidate, dump_state(game));
+    game.undo_to_frame(mark);
+}
+
+// Every record the game has made: the spare ones, the committed ones and
+// the open ones.
+std::size_t made_records(const game_state& game)
+{
+    std::size_t count = game.committed_changes.size() + game.changes.size();
+    for (const std::vector<state_change*>& spare : game.free_state_changes)
+        count += spare.size();
+    for (const std::vector<state_change*>& spare : game.free_hook_records)
+        count += spare.size();
+    return count;
+}
+
+// With the victory points to win out of reach a playout runs to the last
+// turn, thousands of steps, and is taken back exactly. Its journal keeps,
+// of the values it writes again and again, only the oldest record of each,
+// and not the entries it pushed and popped again: the records it makes are
+// a fraction of the eight or so each step records.
+TEST_F(AbilityRichSearch, AnEndlessPlayoutKeepsAFractionOfItsRecordsAndIsTakenBackExactly)
+{
+    game_state& game = *board.game;
+    player& side = *board.acting;
+    victory_needed_to_win = 1000000;  // put back when the board ends
+    const int mark = game.execute_action(board.candidates[0]);
+    const std::string after_candidate = dump_state(game);
+    playout_horizon = -1;
+    ai_job job;
+    job.iterations = 1;
+
+    const std::size_t records_before = made_records(game);
+    const int frames_before = game.frame_counter;
+    const boost::rand48 generator = game.rng;
+    random_playouts(game, side, side, job);
+    const int steps = game.frame_counter - frames_before;
+    EXPECT_GT(steps, 2000);
+    EXPECT_LE(made_records(game) - records_before, 4 * static_cast<std::size_t>(steps)) << steps << " steps";
+    EXPECT_EQ(after_candidate, dump_state(game));
+
+    // The same playout again, with what the first one made.
+    game.rng = generator;
+    random_playouts(game, side, side, job);
+    EXPECT_EQ(2 * steps, game.frame_counter - frames_before);
     EXPECT_EQ(after_candidate, dump_state(game));
     game.undo_to_frame(mark);
 }
