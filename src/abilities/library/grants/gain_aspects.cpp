@@ -20,7 +20,7 @@ gain_aspects::gain_aspects(piece* owner_, const condition_list& piece_conditions
 }
 
 void gain_aspects::bind(game_state*, const std::vector<piece*>&) {
-    hook_function = [this](std::vector<int>& out, game_state* g, piece* asked) { return hook(out, g, asked); };
+    hook_function = hook_call{this};
 }
 
 void gain_aspects::apply(game_state* game) {

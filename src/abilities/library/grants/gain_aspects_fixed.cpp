@@ -20,7 +20,7 @@ gain_aspects_fixed::gain_aspects_fixed(piece* owner_, const condition_list& aspe
 }
 
 void gain_aspects_fixed::bind(game_state*, const std::vector<piece*>&) {
-    hook_function = [this](std::vector<int>& out, game_state* g, piece* asked) { return hook(out, g, asked); };
+    hook_function = hook_call{this};
 }
 
 void gain_aspects_fixed::apply(game_state* game) {
