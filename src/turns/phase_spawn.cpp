@@ -84,6 +84,7 @@ phase_spawn::phase_spawn() {
     actions.reserve(128);
     offered_names.reserve(32);
     sorted_reserves.reserve(32);
+    default_spawn_zones.reserve(32);
     ability_scratch.reserve(8);
     x_scratch.reserve(16);
 }
@@ -179,6 +180,8 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
     // the same for every piece and zone asked: counted once, when a piece
     // with aspect costs first needs them.
     shown_aspect_counts shown;
+    // Likewise the default spawn zones, the same for every creature.
+    bool defaults_found = false;
 
     for (piece* q : sorted_reserves) {
         if (once_per_name) {
@@ -199,7 +202,17 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
 
         legal_zones.clear();
         game->spawnable_zones.clear();
-        if (q->is_creature) run_spawn_zones_modifiers(game->spawn_zones_modifiers, game, p, q, game->spawnable_zones);
+        if (q->is_creature) {
+            if (!defaults_found) {
+                defaults_found = true;
+                default_spawn_zones.clear();
+                game->get_spawn_zones(p, default_spawn_zones);
+                // A side whose portal the rules name no cell for has none.
+                if (p->portal != nullptr) default_spawn_zones.push_back(p->portal);
+            }
+            run_spawn_zones_modifiers(game->spawn_zones_modifiers, game, p, q, game->spawnable_zones,
+                                      default_spawn_zones);
+        }
         if (q->is_location) {
             run_spawn_cells_modifiers(game->spawn_cells_modifiers, game, p, q, location_cells);
             game->spawnable_zones.insert(game->spawnable_zones.end(), location_cells.begin(), location_cells.end());

@@ -89,6 +89,9 @@ private:
     // spawned into, and a piece's spawn abilities.
     std::vector<piece*> sorted_reserves;
     std::vector<zone*> location_cells;
+    // The player's default spawn zones (the game's spawn zones for the
+    // player, then its portal), worked out once per build.
+    std::vector<zone*> default_spawn_zones;
     std::vector<activated_ability*> ability_scratch;
     std::vector<int> x_scratch;
     // Which pieces could hold a spawn ability, read at each build.

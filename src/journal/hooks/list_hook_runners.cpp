@@ -223,6 +223,13 @@ void run_spawn_zones_modifiers(hook_list<zone_list_player_piece_hook>& list, gam
     run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, true, zones, default_zones, game, pl, p);
 }
 
+void run_spawn_zones_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,
+                               piece* p, zone_list& zones, const zone_list& default_zones) {
+    run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, true, zones,
+             [&zones, &default_zones]() { zones.insert(zones.end(), default_zones.begin(), default_zones.end()); },
+             game, pl, p);
+}
+
 void run_spawn_cells_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,
                                piece* p, zone_list& cells) {
     cells.clear();

@@ -67,6 +67,12 @@ void run_lineage_modifiers(hook_list<int_list_piece_hook>& list, game_state* gam
 // player's portal; then layers 1 and 3.
 void run_spawn_zones_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,
                                piece* p, zone_list& zones);
+// The same with the default (the game's spawn zones for the player, then
+// the player's portal) given by the caller, who worked it out for this
+// game state and player, so that asking for many pieces in a row works it
+// out once.
+void run_spawn_zones_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,
+                               piece* p, zone_list& zones, const zone_list& default_zones);
 // The cells holding a creature of the piece's controller that the piece may
 // be spawned into, into the caller's list (emptied first): layer 0, or else
 // the spawn-cell rule; then layers 1 to 3.
