@@ -50,7 +50,10 @@ bool situation_conditions_met(const condition_list& conditions, game_state* game
 bool activation_conditions_met(const condition_list& conditions, game_state* game, ability* source) {
     piece* owner = source->owner;
     for (condition* c : conditions) {
-        if (c->test_piece(game, source, owner)) return true;
+        // The commonest, the owner on the board, is answered inline.
+        const bool met = c->type_id == CONDITION_TYPE_PIECE_IN_PLAY ? piece_in_play::holds(owner)
+                                                                    : c->test_piece(game, source, owner);
+        if (met) return true;
     }
     return false;
 }
