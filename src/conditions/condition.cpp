@@ -50,7 +50,10 @@ bool situation_conditions_met(const condition_list& conditions, game_state* game
 bool activation_conditions_met(const condition_list& conditions, game_state* game, ability* source) {
     piece* owner = source->owner;
     for (condition* c : conditions) {
-        if (c->test_piece(game, source, owner)) return true;
+        // The commonest, the owner on the board, is answered inline.
+        const bool met = c->type_id == CONDITION_TYPE_PIECE_IN_PLAY ? piece_in_play::holds(owner)
+                                                                    : c->test_piece(game, source, owner);
+        if (met) return true;
     }
     return false;
 }
@@ -104,11 +107,23 @@ bool piece_conditions_met(const condition_list& conditions, game_state* game, ab
 }
 
 bool some_piece_meets(const condition_list& conditions, game_state* game, ability* source) {
+    const bool board_only = filter_skips_off_board(conditions, game);
     for (piece* candidate : game->all_pieces) {
+        if (board_only && !piece_in_play::holds(candidate)) continue;
         if (meets(conditions, game, source, candidate)) return true;
     }
     return false;
 }
+
+bool filter_skips_off_board(const condition_list& conditions, const game_state* game) {
+    if (game->ability_uses != nullptr && !game->anyone_searching()) return false;
+    for (const condition* c : conditions) {
+        if (c->type_id == CONDITION_TYPE_PIECE_IN_PLAY) return true;
+    }
+    return false;
+}
+
+bool is_off_board(const piece* p) { return !piece_in_play::holds(p); }
 
 bool zone_conditions_met(const condition_list& conditions, game_state* game, ability* source, piece* reference,
                          piece* subject, player* pl, zone* candidate) {

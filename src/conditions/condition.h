@@ -104,6 +104,14 @@ bool piece_conditions_met(const condition_list& conditions, game_state* game, ab
 // Whether some piece of the game (game->all_pieces, in order, stopping at
 // the first) passes the piece filter.
 bool some_piece_meets(const condition_list& conditions, game_state* game, ability* source);
+// Whether a loop over the game's pieces may pass over the pieces off the
+// board without asking the piece filter: the filter holds the in-play test,
+// so it refuses them whatever its other tests answer, and leaving those
+// tests unasked changes nothing (they change nothing in the game; only a
+// listening ability-use tally hears the rule hooks they ask).
+bool filter_skips_off_board(const condition_list& conditions, const game_state* game);
+// Whether the piece stands off the board (the in-play test refuses it).
+bool is_off_board(const piece* p);
 
 // A zone filter: every condition accepts the zone (test_zone), stopping at
 // the first that does not. An empty filter accepts every zone.

@@ -7,9 +7,7 @@
 effect_gain_triggered_abilities::effect_gain_triggered_abilities() : incarnation(0), applied(false) {
     type_id = class_type_id;
     description = "Gain triggered abilities";
-    hook_function = [this](std::vector<triggered_ability*>& current, game_state* game, ::piece* p) {
-        return hook(current, game, p);
-    };
+    hook_function = hook_call{this};
 }
 
 void effect_gain_triggered_abilities::init(::player* controller, action* source_, triggered_ability* ability,

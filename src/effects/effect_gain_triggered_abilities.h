@@ -20,6 +20,15 @@ class effect_gain_triggered_abilities : public effect_gain_abilities<triggered_a
 public:
     static const int class_type_id = EFFECT_TYPE_GAIN_TRIGGERED_ABILITIES;
 
+    // The callable of the hook, named so that a walk over the hook list can
+    // tell it from the others: it answers only for the effect's piece.
+    struct hook_call {
+        effect_gain_triggered_abilities* grant;
+        bool operator()(std::vector<triggered_ability*>& current, game_state* game, ::piece* p) const {
+            return grant->hook(current, game, p);
+        }
+    };
+
     // Bound once to hook; layer 1 of the triggered-ability list holds its
     // address while the effect is in force.
     triggered_list_piece_hook hook_function;

@@ -23,6 +23,12 @@ namespace {
 // The event id of the pool's announcements; it has no EVENT_ID_ name.
 const int spawn_points_added_event = 603;
 
+// Counts one shown aspect; values outside the four aspects count nothing.
+inline void count_shown(int aspect, shown_aspect_counts& shown) {
+    if (aspect >= ASPECT_VALOR && aspect <= ASPECT_PASSION)
+        ++shown.count[aspect];
+}
+
 bool anyone_searching(const game_state* game) {
     return (game->silver_player != nullptr && game->silver_player->is_searching) ||
            (game->gold_player != nullptr && game->gold_player->is_searching);
@@ -110,17 +116,34 @@ void spawn_pool::count_shown_aspects(game_state* game, player* pl, shown_aspect_
     // Nothing changes the game while the pieces are asked: a hook whose
     // answer is the same for every piece may give it again.
     const aspect_question_pass pass(game);
+    // Where the aspect list only adds the same grants to every piece, the
+    // grants are asked once, at the first piece counted, and each piece
+    // shows its own aspects and the granted ones it lacks.
+    bool asked = false;
+    bool uniform = false;
     for (piece* own : pl->pieces) {
         if (own->zone == nullptr || own->zone->id <= ZONE_GOLD_OUT_OF_PLAY)
             continue;
+        if (!asked) {
+            asked = true;
+            uniform = run_uniform_aspect_grants(game->aspect_modifiers, game, own, granted_scratch);
+        }
+        if (uniform) {
+            for (int aspect : own->aspects)
+                count_shown(aspect, shown);
+            for (int aspect : granted_scratch) {
+                if (std::find(own->aspects.begin(), own->aspects.end(), aspect) == own->aspects.end())
+                    count_shown(aspect, shown);
+            }
+            continue;
+        }
         aspect_scratch.clear();
         run_aspect_modifiers(game->aspect_modifiers, game, own, aspect_scratch);
-        for (int aspect : aspect_scratch) {
-            if (aspect >= ASPECT_VALOR && aspect <= ASPECT_PASSION)
-                ++shown.count[aspect];
-        }
+        for (int aspect : aspect_scratch)
+            count_shown(aspect, shown);
     }
     aspect_scratch.clear();
+    granted_scratch.clear();
     shown.counted = true;
 }
 

@@ -42,6 +42,9 @@ public:
     // Reused by aspect_cost_after_discounts for each piece's current aspects,
     // so that a search asking for costs allocates nothing once warm.
     std::vector<int> aspect_scratch;
+    // Reused by count_shown_aspects for the aspects that grants add to every
+    // piece.
+    std::vector<int> granted_scratch;
 
     explicit spawn_pool(const std::string& name);
     virtual ~spawn_pool();

@@ -84,6 +84,8 @@ phase_spawn::phase_spawn() {
     actions.reserve(128);
     offered_names.reserve(32);
     sorted_reserves.reserve(32);
+    previous_order.reserve(32);
+    default_spawn_zones.reserve(32);
     ability_scratch.reserve(8);
     x_scratch.reserve(16);
 }
@@ -168,9 +170,57 @@ void phase_spawn::open_spawn_cells(player* p, std::vector<zone*>& open) {
     }
 }
 
+void phase_spawn::sort_reserves(const std::vector<piece*>& reserves) {
+    // Names in strictly increasing order have one sorted order, the one the
+    // sort gives; so the previous order of the pieces still in the reserves,
+    // with the new ones inserted by name, is taken when it proves strictly
+    // increasing, and otherwise the reserves are sorted.
+    ++build_count;
+    if (build_count == 0) {
+        // The stamps came round: every piece counts as unseen again.
+        std::fill(seen_at.begin(), seen_at.end(), 0u);
+        build_count = 1;
+    }
+    bool indexed = true;
+    for (const piece* q : reserves) {
+        if (q->index < 0) {
+            indexed = false;
+            break;
+        }
+        const std::size_t slot = static_cast<std::size_t>(q->index);
+        if (slot >= seen_at.size()) seen_at.resize(slot + 1, 0u);
+        seen_at[slot] = build_count;
+    }
+    if (indexed) {
+        sorted_reserves.clear();
+        for (piece* q : previous_order) {
+            if (seen_at[static_cast<std::size_t>(q->index)] == build_count) sorted_reserves.push_back(q);
+        }
+        if (sorted_reserves.size() < reserves.size()) {
+            // The pieces new to the reserves, each inserted after the names
+            // not above its own.
+            for (piece* q : reserves) {
+                if (std::find(previous_order.begin(), previous_order.end(), q) != previous_order.end()) continue;
+                std::size_t at = sorted_reserves.size();
+                while (at > 0 && piece_name_less(q, sorted_reserves[at - 1])) --at;
+                sorted_reserves.insert(sorted_reserves.begin() + static_cast<std::ptrdiff_t>(at), q);
+            }
+        }
+        bool increasing = sorted_reserves.size() == reserves.size();
+        for (std::size_t i = 1; increasing && i < sorted_reserves.size(); ++i) {
+            increasing = piece_name_less(sorted_reserves[i - 1], sorted_reserves[i]);
+        }
+        if (!increasing) indexed = false;
+    }
+    if (!indexed) {
+        sorted_reserves.assign(reserves.begin(), reserves.end());
+        std::sort(sorted_reserves.begin(), sorted_reserves.end(), piece_name_less);
+    }
+    previous_order.assign(sorted_reserves.begin(), sorted_reserves.end());
+}
+
 void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<action*>& out) {
-    sorted_reserves.assign(p->reserves->pieces.begin(), p->reserves->pieces.end());
-    std::sort(sorted_reserves.begin(), sorted_reserves.end(), piece_name_less);
+    sort_reserves(p->reserves->pieces);
     offered_names.clear();
     // A person outside a search sees every piece; otherwise identical pieces
     // would only multiply the alternatives.
@@ -179,6 +229,8 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
     // the same for every piece and zone asked: counted once, when a piece
     // with aspect costs first needs them.
     shown_aspect_counts shown;
+    // Likewise the default spawn zones, the same for every creature.
+    bool defaults_found = false;
 
     for (piece* q : sorted_reserves) {
         if (once_per_name) {
@@ -199,7 +251,17 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
 
         legal_zones.clear();
         game->spawnable_zones.clear();
-        if (q->is_creature) run_spawn_zones_modifiers(game->spawn_zones_modifiers, game, p, q, game->spawnable_zones);
+        if (q->is_creature) {
+            if (!defaults_found) {
+                defaults_found = true;
+                default_spawn_zones.clear();
+                game->get_spawn_zones(p, default_spawn_zones);
+                // A side whose portal the rules name no cell for has none.
+                if (p->portal != nullptr) default_spawn_zones.push_back(p->portal);
+            }
+            run_spawn_zones_modifiers(game->spawn_zones_modifiers, game, p, q, game->spawnable_zones,
+                                      default_spawn_zones);
+        }
         if (q->is_location) {
             run_spawn_cells_modifiers(game->spawn_cells_modifiers, game, p, q, location_cells);
             game->spawnable_zones.insert(game->spawnable_zones.end(), location_cells.begin(), location_cells.end());

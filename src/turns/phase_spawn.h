@@ -84,11 +84,24 @@ public:
                               bool allow_zero, std::vector<action*>& out);
 
 private:
+    // Puts the reserves in name order into sorted_reserves, as sorting them
+    // by name would.
+    void sort_reserves(const std::vector<piece*>& reserves);
+
     // Reused by the build step, so that a warm build allocates nothing of
     // its own: the reserves in name order, the cells a location may be
     // spawned into, and a piece's spawn abilities.
     std::vector<piece*> sorted_reserves;
+    // The reserves in name order at the previous build, and the build each
+    // piece (by index) was last seen in the reserves at; the next build
+    // keeps that order for the pieces still there.
+    std::vector<piece*> previous_order;
+    std::vector<unsigned> seen_at;
+    unsigned build_count = 0;
     std::vector<zone*> location_cells;
+    // The player's default spawn zones (the game's spawn zones for the
+    // player, then its portal), worked out once per build.
+    std::vector<zone*> default_spawn_zones;
     std::vector<activated_ability*> ability_scratch;
     std::vector<int> x_scratch;
     // Which pieces could hold a spawn ability, read at each build.

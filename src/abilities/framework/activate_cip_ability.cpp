@@ -6,6 +6,7 @@
 #include "actions/action_activate_cip_ability.h"
 #include "calculations/calculation.h"
 #include "calculations/calculation_extra.h"
+#include "conditions/condition.h"
 #include "foundation/condition_types.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -47,7 +48,9 @@ void activate_cip_ability::visit_candidates(game_state* game, Visit visit) {
     std::vector<triggered_ability*>& triggered = outer ? triggered_scratch : nested_triggered;
     std::vector<triggered_ability*>& cips = outer ? cip_scratch : nested_cip;
     walking = true;
+    const bool board_only = filter_skips_off_board(piece_conditions, game);
     for (piece* p : game->all_pieces) {
+        if (board_only && is_off_board(p)) continue;
         if (!piece_conditions_met(piece_conditions, game, this, p)) continue;
         bool listed = false;
         // The piece's usable comes-into-play abilities, listed when first

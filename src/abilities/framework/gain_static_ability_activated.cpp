@@ -5,6 +5,7 @@
 #include "abilities/framework/grant_support.h"
 #include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_piece.h"
+#include "conditions/condition.h"
 #include "effects/effect_gain_static_abilities.h"
 #include "game/piece.h"
 
@@ -55,8 +56,10 @@ static_ability* gain_static_ability_activated::copy_of(const piece* p) const {
 
 bool gain_static_ability_activated::resolve(game_state* game) {
     if (grant_can_end_at(expire_id)) {
+        const bool board_only = filter_skips_off_board(piece_conditions, game);
         for (piece* p : game->all_pieces) {
             if (copy_of(p) == nullptr) continue;
+            if (board_only && is_off_board(p)) continue;
             if (!piece_conditions_met(piece_conditions, game, this, p)) continue;
             offer_piece_choice(this, game, player, p, desc);
         }

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "abilities/framework/list_hooks_idle.h"
+#include "abilities/library/grants/lose_abilities.h"
 #include "conditions/piece_in_play.h"
 #include "conditions/trigger_owning_piece_match.h"
 #include "conditions/trigger_piece_entered_play.h"
 #include "effects/effect.h"
+#include "effects/effect_gain_triggered_abilities.h"
 #include "foundation/condition_types.h"
 #include "foundation/logging.h"
 #include "game/ability_use_tally.h"
@@ -82,11 +84,51 @@ void triggered_ability::bind(game_state* game, const std::vector<piece*>&) {
     event_entity::add_event_listener(game, trigger_event, &trigger_callback);
 }
 
+namespace {
+
+// For an ability its owner prints: whether the hooks of the list of the
+// owner's current triggered abilities can only take the whole list away
+// (the losses, in the final layer) or give abilities to other pieces (the
+// triggered grants of effects on another piece, which leave the owner's
+// list alone and change nothing when asked for it). The list then holds the
+// ability unless a loss takes the owner's abilities, and active receives
+// that answer, the losses asked in layer order until one takes them. A
+// listening ability-use tally, which hears every hook asked, gets the whole
+// list asked instead.
+bool active_by_losses(game_state* game, const triggered_ability* a, bool& active) {
+    if (game->ability_uses != nullptr && !game->anyone_searching()) return false;
+    piece* owner = a->owner;
+    const std::vector<triggered_ability*>& printed = owner->triggered_abilities;
+    if (std::find(printed.begin(), printed.end(), a) == printed.end()) return false;
+    const hook_list<triggered_list_piece_hook>& list = game->triggered_abilities_modifiers;
+    for (const triggered_list_piece_hook* hook : list.layers[HOOK_LAYER_MODIFY]) {
+        const effect_gain_triggered_abilities::hook_call* grant =
+            hook->target<effect_gain_triggered_abilities::hook_call>();
+        if (grant == nullptr || grant->grant->piece == owner) return false;
+    }
+    const std::vector<triggered_list_piece_hook*>& losses = list.layers[HOOK_LAYER_FINAL];
+    for (const triggered_list_piece_hook* hook : losses) {
+        if (hook->target<lose_abilities::triggered_call>() == nullptr) return false;
+    }
+    active = true;
+    for (std::size_t i = 0; i < losses.size(); ++i) {
+        if (losses[i]->target<lose_abilities::triggered_call>()->loss->piece_matches(game, owner)) {
+            active = false;
+            break;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool triggered_ability::is_active(game_state* game) {
     if (list_hooks_idle(game->triggered_abilities_modifiers)) {
         const std::vector<triggered_ability*>& printed = owner->triggered_abilities;
         return std::find(printed.begin(), printed.end(), this) != printed.end();
     }
+    bool active = false;
+    if (active_by_losses(game, this, active)) return active;
     // A hook asked during the run may ask again; the nested question then
     // gets a list of its own instead of overwriting the one in use.
     if (asking_current) {

@@ -6,6 +6,8 @@
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/static_ability.h"
 #include "abilities/framework/triggered_ability.h"
+#include "abilities/library/grants/gain_aspects.h"
+#include "abilities/library/grants/gain_aspects_fixed.h"
 #include "actions/action_regular_attack.h"
 #include "conditions/condition.h"
 #include "foundation/condition_types.h"
@@ -178,6 +180,26 @@ void run_aspect_modifiers(hook_list<int_list_piece_hook>& list, game_state* game
              [&aspects, p]() { aspects.assign(p->aspects.begin(), p->aspects.end()); }, game, p);
 }
 
+bool run_uniform_aspect_grants(hook_list<int_list_piece_hook>& list, game_state* game, piece* p,
+                               std::vector<int>& granted) {
+    if (!list.layers[HOOK_LAYER_REPLACE].empty()) return false;
+    // A listening tally hears each answer, one per piece asked.
+    if (game->ability_uses != nullptr && !game->anyone_searching()) return false;
+    const std::vector<int_list_piece_hook*>& grants = list.layers[HOOK_LAYER_MODIFY];
+    for (const int_list_piece_hook* hook : grants) {
+        if (hook->target<gain_aspects::hook_call>() == nullptr &&
+            hook->target<gain_aspects_fixed::hook_call>() == nullptr) {
+            return false;
+        }
+    }
+    granted.clear();
+    // Each grant appends what the list does not hold yet, as it does for a
+    // piece's own aspects; asked in layer order as the runner asks them.
+    const aspect_question_scope question;
+    for (std::size_t i = 0; i < grants.size(); ++i) (*grants[i])(granted, game, p);
+    return true;
+}
+
 std::vector<int> run_lineage_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p) {
     std::vector<int> lineages;
     run_lineage_modifiers(list, game, p, lineages);
@@ -199,6 +221,13 @@ void run_spawn_zones_modifiers(hook_list<zone_list_player_piece_hook>& list, gam
         if (pl->portal != nullptr) zones.push_back(pl->portal);
     };
     run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, true, zones, default_zones, game, pl, p);
+}
+
+void run_spawn_zones_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,
+                               piece* p, zone_list& zones, const zone_list& default_zones) {
+    run_list(list, true, HOOK_LAYER_MODIFY, HOOK_LAYER_FINAL, true, zones,
+             [&zones, &default_zones]() { zones.insert(zones.end(), default_zones.begin(), default_zones.end()); },
+             game, pl, p);
 }
 
 void run_spawn_cells_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,

@@ -45,6 +45,16 @@ void run_static_abilities_modifiers(hook_list<static_list_piece_hook>& list, gam
 // layer-0 hook answers, what the list held stays unless the hooks removed it.
 void run_aspect_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p,
                           std::vector<int>& aspects);
+// Whether the aspect list can only add to a piece's own aspects, and the
+// same for every piece: layer 0 is empty, layer 1 holds only aspect grants
+// whose answer does not depend on the piece asked, and no ability-use tally
+// listens for the answers. When so, granted receives (emptied first) what
+// the grants add, in their order and each aspect once, asked as one aspect
+// question about the piece: the list's answer for any piece is then its own
+// aspects followed by those of granted it does not show yet. Answers false,
+// asking no hook, otherwise.
+bool run_uniform_aspect_grants(hook_list<int_list_piece_hook>& list, game_state* game, piece* p,
+                               std::vector<int>& granted);
 // The piece's lineages: layer 0, or else the piece's own; then layers 1 to 3.
 std::vector<int> run_lineage_modifiers(hook_list<int_list_piece_hook>& list, game_state* game, piece* p);
 // The same in the caller's list, emptied first, so that a caller that lends
@@ -57,6 +67,12 @@ void run_lineage_modifiers(hook_list<int_list_piece_hook>& list, game_state* gam
 // player's portal; then layers 1 and 3.
 void run_spawn_zones_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,
                                piece* p, zone_list& zones);
+// The same with the default (the game's spawn zones for the player, then
+// the player's portal) given by the caller, who worked it out for this
+// game state and player, so that asking for many pieces in a row works it
+// out once.
+void run_spawn_zones_modifiers(hook_list<zone_list_player_piece_hook>& list, game_state* game, player* pl,
+                               piece* p, zone_list& zones, const zone_list& default_zones);
 // The cells holding a creature of the piece's controller that the piece may
 // be spawned into, into the caller's list (emptied first): layer 0, or else
 // the spawn-cell rule; then layers 1 to 3.

@@ -16,6 +16,7 @@ activated_grant_scan::activated_grant_scan() : type_a_(-1), type_b_(-1), any_pie
     named_.reserve(8);
     grant_layer_.reserve(16);
     unasked_.reserve(16);
+    only_for_.reserve(16);
 }
 
 void activated_grant_scan::scan(game_state* game, int type_a, int type_b) {
@@ -25,6 +26,7 @@ void activated_grant_scan::scan(game_state* game, int type_a, int type_b) {
     named_.clear();
     grant_layer_.clear();
     unasked_.clear();
+    only_for_.clear();
     const auto of_types = [type_a, type_b](const activated_ability* a) {
         return a != nullptr && (a->activation_type == type_a || a->activation_type == type_b);
     };
@@ -33,6 +35,7 @@ void activated_grant_scan::scan(game_state* game, int type_a, int type_b) {
     // The runner visits the grant layer and the final layer only.
     for (const activated_list_piece_hook* hook : list.layers[HOOK_LAYER_MODIFY]) {
         bool unasked = false;
+        const piece* only_for = nullptr;
         if (const grant_ability::activated_call* call = hook->target<grant_ability::activated_call>()) {
             const ability* granted = call->grant->prototype;
             if (granted != nullptr && granted->style == ABILITY_STYLE_ACTIVATED &&
@@ -46,16 +49,19 @@ void activated_grant_scan::scan(game_state* game, int type_a, int type_b) {
             const std::vector<activated_ability*>& gained = gain->effect->abilities;
             if (std::any_of(gained.begin(), gained.end(), of_types)) {
                 named_.push_back(gain->effect->piece);
+                only_for = gain->effect->piece;
             } else {
                 unasked = true;
             }
         } else if (const copy_enemies::hook_call* copier = hook->target<copy_enemies::hook_call>()) {
             named_.push_back(copier->copier->owner);
+            only_for = copier->copier->owner;
         } else {
             all_known = false;
         }
         grant_layer_.push_back(hook);
         unasked_.push_back(unasked ? 1 : 0);
+        only_for_.push_back(only_for);
     }
     for (const activated_list_piece_hook* hook : list.layers[HOOK_LAYER_FINAL]) {
         if (hook->target<lose_abilities::activated_call>() == nullptr) all_known = false;
@@ -63,6 +69,7 @@ void activated_grant_scan::scan(game_state* game, int type_a, int type_b) {
     if (!all_known) {
         any_piece_ = true;
         std::fill(unasked_.begin(), unasked_.end(), 0);
+        std::fill(only_for_.begin(), only_for_.end(), nullptr);
     }
 }
 
@@ -75,7 +82,10 @@ void activated_grant_scan::abilities_of_types(game_state* game, piece* p,
     const hook_list<activated_list_piece_hook>& list = game->activated_abilities_modifiers;
     const std::vector<activated_list_piece_hook*>& grants = list.layers[HOOK_LAYER_MODIFY];
     for (std::size_t i = 0; i < grants.size(); ++i) {
-        if (i < grant_layer_.size() && grant_layer_[i] == grants[i] && unasked_[i]) continue;
+        if (i < grant_layer_.size() && grant_layer_[i] == grants[i] &&
+            (unasked_[i] || (only_for_[i] != nullptr && only_for_[i] != p))) {
+            continue;
+        }
         (*grants[i])(out, game, p);
     }
     const std::vector<activated_list_piece_hook*>& finals = list.layers[HOOK_LAYER_FINAL];

@@ -24,6 +24,9 @@ class game_state;
 // - a grant of another type only adds what the types leave out, and asking
 //   it changes nothing: it may go unasked. The hooks that do get asked act
 //   on the abilities of the types as they would on the whole list.
+// - a hook that adds to one piece (an effect's list, the copier's copies)
+//   adds nothing to another piece and changes nothing when asked for it:
+//   it goes unasked for the others.
 // The copier is always asked for its owner, as its hook may make copies.
 // Where a hook the scan does not know is registered, every piece is asked
 // and every hook with it, as the list's runner would.
@@ -72,7 +75,10 @@ private:
     // The pieces some hook adds to (or may make copies for).
     std::vector<const piece*> named_;
     // The grant layer as the scan found it, and for each of its hooks
-    // whether it can add nothing of the types and changes nothing.
+    // whether it can add nothing of the types and changes nothing, and the
+    // one piece it answers for (null: any piece); asked for any other piece
+    // it adds nothing and changes nothing.
     std::vector<const activated_list_piece_hook*> grant_layer_;
     std::vector<char> unasked_;
+    std::vector<const piece*> only_for_;
 };

@@ -2,6 +2,7 @@
 
 #include "abilities/library/grants/aspect_appending.h"
 #include "abilities/library/grants/re_entry_guard.h"
+#include "conditions/condition.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/hooks/aspect_question_pass.h"
@@ -20,7 +21,7 @@ gain_aspects::gain_aspects(piece* owner_, const condition_list& piece_conditions
 }
 
 void gain_aspects::bind(game_state*, const std::vector<piece*>&) {
-    hook_function = [this](std::vector<int>& out, game_state* g, piece* asked) { return hook(out, g, asked); };
+    hook_function = hook_call{this};
 }
 
 void gain_aspects::apply(game_state* game) {
@@ -47,7 +48,9 @@ void gain_aspects::collect_granted(game_state* game) {
     // Enabled once some piece passes the piece conditions while the ability
     // is in force and usable.
     bool enabled = false;
+    const bool enabling_on_board = filter_skips_off_board(piece_conditions, game);
     for (piece* candidate : game->all_pieces) {
+        if (enabling_on_board && is_off_board(candidate)) continue;
         if (!piece_conditions_met(piece_conditions, game, this, candidate)) continue;
         if (is_active(game) && can_use(game)) {
             enabled = true;
@@ -56,7 +59,9 @@ void gain_aspects::collect_granted(game_state* game) {
     }
     if (!enabled) return;
 
+    const bool selected_on_board = filter_skips_off_board(aspect_piece_conditions, game);
     for (piece* selected : game->all_pieces) {
+        if (selected_on_board && is_off_board(selected)) continue;
         if (!piece_conditions_met(aspect_piece_conditions, game, this, selected)) continue;
         run_aspect_modifiers(game->aspect_modifiers, game, selected, scratch_);
         append_missing_values(granted_, scratch_);

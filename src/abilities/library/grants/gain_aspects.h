@@ -14,6 +14,16 @@ class gain_aspects : public static_ability {
 public:
     static const int class_type_id = 10623;
 
+    // The callable of the hook, named so that a walk over the aspect list
+    // can tell it from the others: its answer is the same whichever piece
+    // is asked.
+    struct hook_call {
+        gain_aspects* grant;
+        bool operator()(std::vector<int>& out, game_state* game, piece* asked) const {
+            return grant->hook(out, game, asked);
+        }
+    };
+
     // The function kept in layer 1 of the aspect list; filled by bind.
     int_list_piece_hook hook_function;
     // The enabling test: some piece of the game must pass it.

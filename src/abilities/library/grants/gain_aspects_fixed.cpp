@@ -2,6 +2,7 @@
 
 #include "abilities/library/grants/aspect_appending.h"
 #include "abilities/library/grants/re_entry_guard.h"
+#include "conditions/condition.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "journal/hooks/aspect_question_pass.h"
@@ -20,7 +21,7 @@ gain_aspects_fixed::gain_aspects_fixed(piece* owner_, const condition_list& aspe
 }
 
 void gain_aspects_fixed::bind(game_state*, const std::vector<piece*>&) {
-    hook_function = [this](std::vector<int>& out, game_state* g, piece* asked) { return hook(out, g, asked); };
+    hook_function = hook_call{this};
 }
 
 void gain_aspects_fixed::apply(game_state* game) {
@@ -45,7 +46,9 @@ void gain_aspects_fixed::collect_granted(game_state* game) {
     // must not enter this hook again.
     const re_entry_guard guard(evaluating);
     if (!is_active(game) || !can_use(game)) return;
+    const bool selected_on_board = filter_skips_off_board(aspect_piece_conditions, game);
     for (piece* selected : game->all_pieces) {
+        if (selected_on_board && is_off_board(selected)) continue;
         if (!piece_conditions_met(aspect_piece_conditions, game, this, selected)) continue;
         run_aspect_modifiers(game->aspect_modifiers, game, selected, scratch_);
         append_missing_values(granted_, scratch_);

@@ -14,6 +14,16 @@ class gain_aspects_fixed : public static_ability {
 public:
     static const int class_type_id = 10631;
 
+    // The callable of the hook, named so that a walk over the aspect list
+    // can tell it from the others: its answer is the same whichever piece
+    // is asked.
+    struct hook_call {
+        gain_aspects_fixed* grant;
+        bool operator()(std::vector<int>& out, game_state* game, piece* asked) const {
+            return grant->hook(out, game, asked);
+        }
+    };
+
     // The function kept in layer 1 of the aspect list; filled by bind.
     int_list_piece_hook hook_function;
     // The pieces whose aspects, and the configured ones, are added.

@@ -25,9 +25,7 @@ void lose_abilities::bind(game_state*, const std::vector<piece*>&) {
     static_hook = [this](std::vector<static_ability*>& list, game_state* g, piece* p) {
         return lose_static_hook(list, g, p);
     };
-    triggered_hook = [this](std::vector<triggered_ability*>& list, game_state* g, piece* p) {
-        return lose_triggered_hook(list, g, p);
-    };
+    triggered_hook = triggered_call{this};
 }
 
 void lose_abilities::register_hooks(game_state* game, bool adding) {

@@ -27,6 +27,16 @@ public:
         }
     };
 
+    // The callable of the triggered-ability hook, named likewise: for a
+    // piece that passes the conditions it empties the list, whatever the
+    // list holds, and otherwise leaves it as it is.
+    struct triggered_call {
+        lose_abilities* loss;
+        bool operator()(std::vector<triggered_ability*>& list, game_state* game, piece* p) const {
+            return loss->lose_triggered_hook(list, game, p);
+        }
+    };
+
     // Filled by bind; each kept in layer 3 of its list while a style lists it.
     activated_list_piece_hook activated_hook;
     static_list_piece_hook static_hook;
