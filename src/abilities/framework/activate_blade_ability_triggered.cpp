@@ -15,6 +15,10 @@ activate_blade_ability_triggered::activate_blade_ability_triggered(
 
 activate_blade_ability_triggered::~activate_blade_ability_triggered() {}
 
+bool activate_blade_ability_triggered::rules_out(game_state* game, void* event_data) {
+    return quietly_refused(game, event_data);
+}
+
 bool activate_blade_ability_triggered::resolve(game_state* game) {
     if (pay_cost) {
         // No blade to pay with: nothing can be activated.

@@ -10,7 +10,7 @@
 // matching piece, and a decline when optional. When the activation is to
 // pay its blade, it offers nothing unless an attack is running with a blade
 // left. It reports no resolution of its own.
-class activate_blade_ability_triggered : public triggered_ability, public activate_blade_ability {
+class activate_blade_ability_triggered final : public triggered_ability, public activate_blade_ability {
 public:
     static constexpr int class_type_id = 10037;
 
@@ -22,4 +22,9 @@ public:
 
     // Offers the activations; the ability is then done.
     bool resolve(game_state* game) override;
+
+protected:
+    // Its test changes nothing whatever it answers: a refusal by quiet
+    // trigger conditions ends the listener early.
+    bool rules_out(game_state* game, void* event_data) override;
 };

@@ -21,6 +21,10 @@ gain_activated_ability_triggered::gain_activated_ability_triggered(piece* owner_
 // The granted ability is not this one's to destroy.
 gain_activated_ability_triggered::~gain_activated_ability_triggered() {}
 
+bool gain_activated_ability_triggered::rules_out(game_state* game, void* event_data) {
+    return quietly_refused(game, event_data);
+}
+
 bool gain_activated_ability_triggered::resolve(game_state* game) {
     if (grant_can_end_at(expire_id)) {
         start_grant<effect_gain_activated_abilities>(game, player, this, granted_ability, owner, expire_id);

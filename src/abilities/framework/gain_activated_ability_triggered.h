@@ -13,7 +13,7 @@
 // granted ability is a complete ability made for the same piece, whose
 // parent ability is this one; it belongs to whoever made it (the piece
 // file's loader).
-class gain_activated_ability_triggered : public triggered_ability {
+class gain_activated_ability_triggered final : public triggered_ability {
 public:
     // The EVENT_ID_* value at which each grant ends.
     int expire_id;
@@ -29,4 +29,9 @@ public:
     // reported. A grant that could not be filed would never end, so with
     // such an expire_id none starts. Always false.
     bool resolve(game_state* game) override;
+
+protected:
+    // Its test changes nothing whatever it answers: a refusal by quiet
+    // trigger conditions ends the listener early.
+    bool rules_out(game_state* game, void* event_data) override;
 };

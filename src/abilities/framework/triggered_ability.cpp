@@ -34,11 +34,37 @@ triggered_ability::triggered_ability(int type_id_, piece* owner_, int trigger_ev
       trigger_event(trigger_event_),
       trigger_conditions(trigger_conditions_),
       held_resolution(nullptr),
+      quiet_conditions(false),
       asking_current(false) {
     current_abilities.reserve(current_triggered_abilities_room);
 }
 
 namespace {
+
+// Whether a condition's trigger test only reads the game. The trigger
+// conditions that leave what they found in the ability's context, or hold a
+// resolution back, or clear the resolve flag, are not listed, nor is the
+// one that evaluates a calculation; a condition of another family answers
+// the test with the base class's plain false. A condition without a type
+// (a class of its own) is not known to be quiet.
+bool trigger_test_quiet(const condition* c) {
+    switch (c->type_id) {
+    case CONDITION_TYPE_TRIGGER_PIECE_ENTERED_PLAY:
+    case CONDITION_TYPE_TRIGGER_ACTION_PHASE_ENTERED:
+    case CONDITION_TYPE_TRIGGER_PHASE_ENTERED:
+    case CONDITION_TYPE_TRIGGER_PHASE_EXITED:
+    case CONDITION_TYPE_TRIGGER_TURN_ENDED:
+    case CONDITION_TYPE_TRIGGER_PIECE_CHANGED_ZONES:
+    case CONDITION_TYPE_TRIGGER_OWNING_PIECE_MATCH:
+    case CONDITION_TYPE_TRIGGER_DECLARED_ATTACKERS:
+    case CONDITION_TYPE_TRIGGER_EQUAL_NUM_MATCH_PIECES:
+    case CONDITION_TYPE_TRIGGER_ATTACKER_MATCHES:
+    case CONDITION_TYPE_TRIGGER_SPAWN_PHASE_SKIPPED_FOR_PLAYER:
+        return true;
+    default:
+        return c->type_id >= 0 && (c->type_id < 300 || c->type_id >= 400);
+    }
+}
 
 // The default trigger filter, the owner standing on the board. Conditions
 // hold no state of their own: one program-wide object serves every ability,
@@ -78,6 +104,7 @@ void triggered_ability::bind(game_state* game, const std::vector<piece*>&) {
                      std::to_string(trigger_event) + "; ability " + ability::to_string() + " will not trigger");
         }
     }
+    quiet_conditions = std::all_of(trigger_conditions.begin(), trigger_conditions.end(), trigger_test_quiet);
     trigger_callback = [this](int event_id, game_state* g, const std::string& text, void* data) {
         on_trigger(event_id, g, text, data);
     };
@@ -150,12 +177,29 @@ bool triggered_ability::should_trigger(game_state* game, void* event_data, bool*
 
 void triggered_ability::reset(game_state*, void*) {}
 
+bool triggered_ability::rules_out(game_state*, void*) { return false; }
+
+bool triggered_ability::quietly_refused(game_state* game, void* event_data) {
+    if (!quiet_conditions) return false;
+    bool resolve_now = true;
+    return !should_trigger(game, event_data, &resolve_now);
+}
+
 void triggered_ability::on_trigger(int, game_state* game, const std::string&, void* event_data) {
     pending_actions.clear();
+    // An occurrence the ability is sure to refuse quietly ends here: with
+    // the context clear, the steps below change nothing before the refusal
+    // (can_use and is_active only read, and the clearing writes what is
+    // there). A listening ability-use tally, which hears every hook asked,
+    // gets them all asked instead.
+    if (context_piece == nullptr && context_zone == nullptr &&
+        (game->ability_uses == nullptr || game->anyone_searching()) && rules_out(game, event_data))
+        return;
     if (!can_use(game)) return;
     if (!is_active(game)) return;
-    set_context_piece(game, nullptr);
-    set_context_zone(game, nullptr);
+    // A context already clear is left as it is, without a record.
+    if (context_piece != nullptr) set_context_piece(game, nullptr);
+    if (context_zone != nullptr) set_context_zone(game, nullptr);
     bool resolve_now = true;
     held_resolution = nullptr;
     const bool passed = should_trigger(game, event_data, &resolve_now);

@@ -67,6 +67,26 @@ public:
     // The ability triggers when its own piece comes into play.
     bool is_cip() const;
 
+protected:
+    // Whether should_trigger is sure to refuse the occurrence and to change
+    // nothing while refusing it. The listener then ends before can_use,
+    // is_active and the clearing of the context, which change nothing
+    // either when the context is clear: most occurrences an ability hears
+    // are not its own (another piece enters play, another ability
+    // resolves), and the dear tests need not be asked to learn so. The base
+    // does not know the class's test and answers false; a class whose
+    // should_trigger changes nothing, whatever it answers, once its trigger
+    // conditions change nothing, answers quietly_refused (and is final, so
+    // that no subclass gives it another test).
+    virtual bool rules_out(game_state* game, void* event_data);
+    // The trigger conditions change nothing when tested (quiet_conditions)
+    // and should_trigger refuses the occurrence.
+    bool quietly_refused(game_state* game, void* event_data);
+    // Every trigger condition is of a kind whose test only reads: it leaves
+    // no piece or zone in the context, holds no resolution back and keeps
+    // the resolve flag. Set by bind, which registers the listener.
+    bool quiet_conditions;
+
 private:
     // Scratch list of is_active, and whether it is in use.
     std::vector<triggered_ability*> current_abilities;

@@ -53,6 +53,8 @@ void gambit_haste::offer_done(game_state* game, const std::string& text) {
     offer_alternative(game, done);
 }
 
+bool gambit_haste::rules_out(game_state* game, void* event_data) { return quietly_refused(game, event_data); }
+
 bool gambit_haste::resolve(game_state* game) {
     switch (state) {
     case gambit_step::ready:

@@ -16,7 +16,7 @@
 // Steps: 1 ready, 2 offer open, 3 award seen, 4 choose a new piece or stop,
 // 5 choose another step of the moving piece or stop it, 6 finished. The
 // award listener is removed as soon as the offer's choice completes.
-class gambit_haste : public triggered_ability {
+class gambit_haste final : public triggered_ability {
 public:
     event_listener award_listener;
     int amount;
@@ -37,6 +37,11 @@ public:
     void reset(game_state* game, void* event_data) override;
 
     void on_victory_point_awarded(int event_id, game_state* game, const std::string& text, void* data);
+
+protected:
+    // Its test changes nothing whatever it answers: a refusal by quiet
+    // trigger conditions ends the listener early.
+    bool rules_out(game_state* game, void* event_data) override;
 
 private:
     bool can_take_step(game_state* game, piece* p) const;

@@ -17,6 +17,10 @@ gambit_move_single_triggered::gambit_move_single_triggered(piece* owner_, const 
     desc_long = desc_long_;
 }
 
+bool gambit_move_single_triggered::rules_out(game_state* game, void* event_data) {
+    return quietly_refused(game, event_data);
+}
+
 bool gambit_move_single_triggered::resolve(game_state* game) { return resolve_gambit(game, this, &award_listener); }
 
 void gambit_move_single_triggered::on_sub_action_done(game_state* game, action* child, bool) {

@@ -7,7 +7,7 @@
 
 // The triggered single-move gambit: its trigger makes the owner's
 // controller its player, who makes both choices.
-class gambit_move_single_triggered : public triggered_ability, public gambit_move_single {
+class gambit_move_single_triggered final : public triggered_ability, public gambit_move_single {
 public:
     event_listener award_listener;
 
@@ -22,4 +22,9 @@ public:
     void reset(game_state* game, void* event_data) override;
 
     void on_victory_point_awarded(int event_id, game_state* game, const std::string& text, void* data);
+
+protected:
+    // Its test changes nothing whatever it answers: a refusal by quiet
+    // trigger conditions ends the listener early.
+    bool rules_out(game_state* game, void* event_data) override;
 };

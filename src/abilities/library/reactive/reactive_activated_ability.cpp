@@ -30,6 +30,10 @@ bool reactive_activated_ability::should_trigger(game_state* game, void* event_da
     return true;
 }
 
+bool reactive_activated_ability::rules_out(game_state*, void* event_data) {
+    return quiet_conditions && !reaction_provoked(this, reactive_ids, owner, event_data);
+}
+
 bool reactive_activated_ability::resolve(game_state* game) {
     nested->pending_actions.clear();
     nested->set_parent(game, parent);

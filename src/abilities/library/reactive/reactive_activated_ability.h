@@ -19,7 +19,7 @@ class activated_ability;
 // The nested ability belongs to the load store that read it; its parent
 // ability is this one, so that its own resolution never provokes this
 // reaction.
-class reactive_activated_ability : public triggered_ability {
+class reactive_activated_ability final : public triggered_ability {
 public:
     static const int class_type_id = ABILITY_TYPE_REACTIVE_ACTIVATED_ABILITY;
 
@@ -40,4 +40,9 @@ public:
     // this reaction's parent; its alternatives become this reaction's.
     // Answers the nested ability's answer.
     bool resolve(game_state* game) override;
+
+protected:
+    // With quiet trigger conditions, an occurrence that does not provoke
+    // the reaction is refused without a change: the listener ends early.
+    bool rules_out(game_state* game, void* event_data) override;
 };

@@ -36,6 +36,10 @@ bool reactive_static_ability::should_trigger(game_state* game, void* event_data,
     return reaction_provoked(this, reactive_ids, owner, event_data);
 }
 
+bool reactive_static_ability::rules_out(game_state*, void* event_data) {
+    return quiet_conditions && !reaction_provoked(this, reactive_ids, owner, event_data);
+}
+
 bool reactive_static_ability::resolve(game_state* game) {
     if (grant_can_end_at(expire_id)) {
         start_grant<effect_gain_static_abilities>(game, player, this, nested, owner, expire_id);

@@ -18,7 +18,7 @@ class static_ability;
 // The nested ability belongs to the load store that read it; its parent
 // ability is this one. Its rule takes part in the game only while a grant
 // lists it among the owner's static abilities.
-class reactive_static_ability : public triggered_ability {
+class reactive_static_ability final : public triggered_ability {
 public:
     static const int class_type_id = ABILITY_TYPE_REACTIVE_STATIC_ABILITY;
 
@@ -41,4 +41,9 @@ public:
     // One step, no choice: a grant of the nested ability to the owner starts
     // and is filed until expire_id. Always false.
     bool resolve(game_state* game) override;
+
+protected:
+    // With quiet trigger conditions, an occurrence that does not provoke
+    // the reaction is refused without a change: the listener ends early.
+    bool rules_out(game_state* game, void* event_data) override;
 };

@@ -30,4 +30,6 @@ void ambush::reset(game_state* game, void* event_data) {
     offer_owner_attack(game, this, desc, entered->piece->zone, dice, entered->piece, false);
 }
 
+bool ambush::rules_out(game_state* game, void* event_data) { return quietly_refused(game, event_data); }
+
 bool ambush::resolve(game_state*) { return false; }

@@ -10,7 +10,7 @@ class calculation;
 // and enters a cell is attacked by the owner. The attack, with its dice
 // fixed when the piece enters, is built at the trigger and is itself what is
 // queued; the ability never resolves on its own.
-class ambush : public triggered_ability {
+class ambush final : public triggered_ability {
 public:
     static const int class_type_id = 10007;
 
@@ -26,4 +26,9 @@ public:
     // Builds the attack on the entering piece.
     void reset(game_state* game, void* event_data) override;
     bool resolve(game_state* game) override;
+
+protected:
+    // Its test changes nothing whatever it answers: a refusal by quiet
+    // trigger conditions ends the listener early.
+    bool rules_out(game_state* game, void* event_data) override;
 };

@@ -28,6 +28,13 @@ bool charge::should_trigger(game_state* game, void* event_data, bool* resolve_at
     return game->zone_has_enemy_creature(owner->controller, owner->zone);
 }
 
+bool charge::rules_out(game_state* game, void* event_data) {
+    if (!quiet_conditions) return false;
+    const event_info_piece_changed_zone* entered = static_cast<const event_info_piece_changed_zone*>(event_data);
+    if (entered == nullptr || entered->piece != owner) return true;
+    return quietly_refused(game, event_data);
+}
+
 bool charge::resolve(game_state* game) {
     ::player* opponent = owner->controller != nullptr ? owner->controller->opponent : nullptr;
     zone* here = owner->zone;

@@ -61,6 +61,8 @@ void deathblast::reset(game_state* game, void* event_data) {
     }
 }
 
+bool deathblast::rules_out(game_state* game, void* event_data) { return quietly_refused(game, event_data); }
+
 bool deathblast::resolve(game_state* game) {
     if (state == deathblast_step_attacks) {
         for (piece* q : attack_targets) {

@@ -17,7 +17,7 @@ class calculation;
 // The step (the action's state), the cell left, the creatures still to be
 // attacked and the dice are journaled, so a search that undoes a use leaves
 // every earlier value in force.
-class deathblast : public triggered_ability {
+class deathblast final : public triggered_ability {
 public:
     static const int class_type_id = 10317;
 
@@ -38,4 +38,9 @@ public:
     bool should_trigger(game_state* game, void* event_data, bool* resolve_at_once) override;
     void reset(game_state* game, void* event_data) override;
     bool resolve(game_state* game) override;
+
+protected:
+    // Its test changes nothing whatever it answers: a refusal by quiet
+    // trigger conditions ends the listener early.
+    bool rules_out(game_state* game, void* event_data) override;
 };
