@@ -16,7 +16,7 @@ activate_blade_ability_triggered::activate_blade_ability_triggered(
 activate_blade_ability_triggered::~activate_blade_ability_triggered() {}
 
 bool activate_blade_ability_triggered::rules_out(game_state* game, void* event_data) {
-    return quietly_refused(game, event_data);
+    return conditions_refuse(game, event_data);
 }
 
 bool activate_blade_ability_triggered::resolve(game_state* game) {

@@ -22,7 +22,7 @@ gain_activated_ability_triggered::gain_activated_ability_triggered(piece* owner_
 gain_activated_ability_triggered::~gain_activated_ability_triggered() {}
 
 bool gain_activated_ability_triggered::rules_out(game_state* game, void* event_data) {
-    return quietly_refused(game, event_data);
+    return conditions_refuse(game, event_data);
 }
 
 bool gain_activated_ability_triggered::resolve(game_state* game) {

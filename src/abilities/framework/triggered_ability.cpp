@@ -185,6 +185,15 @@ bool triggered_ability::quietly_refused(game_state* game, void* event_data) {
     return !should_trigger(game, event_data, &resolve_now);
 }
 
+bool triggered_ability::conditions_refuse(game_state* game, void* event_data) {
+    if (!quiet_conditions) return false;
+    bool resolve_now = true;
+    for (condition* c : trigger_conditions) {
+        if (!c->test_trigger(game, this, event_data, &resolve_now)) return true;
+    }
+    return false;
+}
+
 void triggered_ability::on_trigger(int, game_state* game, const std::string&, void* event_data) {
     pending_actions.clear();
     // An occurrence the ability is sure to refuse quietly ends here: with

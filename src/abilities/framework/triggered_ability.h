@@ -76,12 +76,17 @@ protected:
     // resolves), and the dear tests need not be asked to learn so. The base
     // does not know the class's test and answers false; a class whose
     // should_trigger changes nothing, whatever it answers, once its trigger
-    // conditions change nothing, answers quietly_refused (and is final, so
-    // that no subclass gives it another test).
+    // conditions change nothing, answers quietly_refused, or
+    // conditions_refuse when it keeps the base should_trigger (and is
+    // final, so that no subclass gives it another test).
     virtual bool rules_out(game_state* game, void* event_data);
     // The trigger conditions change nothing when tested (quiet_conditions)
     // and should_trigger refuses the occurrence.
     bool quietly_refused(game_state* game, void* event_data);
+    // For a class that keeps the base should_trigger: the trigger conditions
+    // are quiet and one of them fails. As the tests change nothing, those
+    // after the first failure are not asked.
+    bool conditions_refuse(game_state* game, void* event_data);
     // Every trigger condition is of a kind whose test only reads: it leaves
     // no piece or zone in the context, holds no resolution back and keeps
     // the resolve flag. Set by bind, which registers the listener.

@@ -187,9 +187,18 @@ TEST(TriggeredAbility, EveryTriggerConditionIsAsked) {
     EXPECT_EQ(1, first.asked);
     EXPECT_EQ(1, second.asked);
     EXPECT_EQ(0, a.resets);
-    // Only the clearing of the chosen piece and zone is left.
-    EXPECT_EQ(2u, f.g.changes.size());
+    // The chosen piece and zone were clear already: nothing is recorded.
+    EXPECT_TRUE(f.g.changes.empty());
     EXPECT_TRUE(f.reports.texts.empty());
+
+    // A chosen piece left by an earlier trigger is cleared, journaled.
+    a.set_context_piece(&f.g, f.owner);
+    f.g.commit_frame(nullptr);
+    f.raise();
+    EXPECT_EQ(nullptr, a.context_piece);
+    EXPECT_EQ(1u, f.g.changes.size());
+    f.g.undo_open_changes();
+    EXPECT_EQ(f.owner, a.context_piece);
 }
 
 TEST(TriggeredAbility, ClearedResolveFlagReportsWithoutResolving) {

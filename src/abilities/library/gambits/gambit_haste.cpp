@@ -53,7 +53,9 @@ void gambit_haste::offer_done(game_state* game, const std::string& text) {
     offer_alternative(game, done);
 }
 
-bool gambit_haste::rules_out(game_state* game, void* event_data) { return quietly_refused(game, event_data); }
+bool gambit_haste::rules_out(game_state* game, void* event_data) {
+    return conditions_refuse(game, event_data);
+}
 
 bool gambit_haste::resolve(game_state* game) {
     switch (state) {

@@ -18,7 +18,7 @@ gambit_move_single_triggered::gambit_move_single_triggered(piece* owner_, const 
 }
 
 bool gambit_move_single_triggered::rules_out(game_state* game, void* event_data) {
-    return quietly_refused(game, event_data);
+    return conditions_refuse(game, event_data);
 }
 
 bool gambit_move_single_triggered::resolve(game_state* game) { return resolve_gambit(game, this, &award_listener); }

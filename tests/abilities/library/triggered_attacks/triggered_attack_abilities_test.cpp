@@ -16,6 +16,9 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "journal/events/event_entity.h"
+#include "journal/events/event_ids.h"
+#include "journal/events/event_info_piece_changed_zone.h"
 #include "support/allocation_counter.h"
 #include "support/log_capture.h"
 #include "support/piece_action_board.h"
@@ -95,6 +98,31 @@ TEST(TriggeredAttackAbilities, ChargeIntoACellOfOnlyEnemyLocationsDoesNotTrigger
     board.move(lancer, "B2");
     board.g.commit_frame(nullptr);
     EXPECT_TRUE(board.offered().empty());
+}
+
+// Charge's test only reads: another piece entering a cell is refused before
+// the dearer tests and records nothing, but a piece chosen by an earlier
+// trigger is still cleared, as the whole test would clear it.
+TEST(TriggeredAttackAbilities, ChargeRefusesAnotherPiecesEntryWithoutARecordButStillClearsItsChoice) {
+    triggered_attack_board board;
+    piece* lancer = board.seat("lancer.qpd", "ZONE_C4");
+    triggered_ability* charge = lancer->triggered_abilities.at(0);
+    board.move(board.b.stalker, "D4");
+    board.g.commit_frame(nullptr);
+    event_info_piece_changed_zone entered(board.b.brute, board.b.brute->zone, board.b.at("D4"));
+
+    charge->on_trigger(EVENT_ID_PIECE_ENTERED_CELL, &board.g, empty_event_text, &entered);
+    EXPECT_TRUE(board.g.changes.empty());
+    EXPECT_TRUE(board.g.triggered_queue.empty());
+
+    charge->set_context_piece(&board.g, board.b.stalker);
+    board.g.commit_frame(nullptr);
+    charge->on_trigger(EVENT_ID_PIECE_ENTERED_CELL, &board.g, empty_event_text, &entered);
+    EXPECT_EQ(nullptr, charge->context_piece);
+    EXPECT_EQ(1u, board.g.changes.size());
+    EXPECT_TRUE(board.g.triggered_queue.empty());
+    board.g.undo_open_changes();
+    EXPECT_EQ(board.b.stalker, charge->context_piece);
 }
 
 TEST(TriggeredAttackAbilities, AmbushQueuesTheAttackItselfWithItsDiceFixedAtTheTrigger) {
