@@ -1,13 +1,17 @@
 #include "conditions/condition.h"
 
 #include "abilities/framework/triggered_ability.h"
+#include "calculations/discrete_value.h"
 #include "conditions/piece_in_play.h"
 #include "conditions/piece_is_ability_owner.h"
 #include "conditions/piece_is_ally.h"
 #include "conditions/piece_is_enemy.h"
 #include "conditions/piece_is_not_ability_owner.h"
+#include "conditions/piece_spawn_cost_ge_than.h"
+#include "conditions/piece_spawn_cost_le_than.h"
 #include "foundation/condition_types.h"
 #include "game/game_state.h"
+#include "game/piece.h"
 #include "foundation/enumerations.h"
 #include "journal/events/event_ids.h"
 
@@ -91,6 +95,26 @@ inline bool meets(const condition_list& conditions, game_state* game, ability* s
         case CONDITION_TYPE_PIECE_IS_NOT_ABILITY_OWNER:
             met = piece_is_not_ability_owner::holds(source, candidate);
             break;
+        case CONDITION_TYPE_PIECE_IN_GRAVEYARD:
+            met = game->is_in_graveyard(candidate);
+            break;
+        case CONDITION_TYPE_PIECE_CONTROLLER_IS_ABILITY_PIECE_CONTROLLER:
+            met = source != nullptr && source->owner != nullptr && source->owner->controller != nullptr &&
+                  candidate->controller == source->owner->controller;
+            break;
+        case CONDITION_TYPE_PIECE_SPAWN_COST_GE_THAN:
+            met = candidate->spawn_cost >= static_cast<const piece_spawn_cost_ge_than*>(c)->val;
+            break;
+        case CONDITION_TYPE_PIECE_SPAWN_COST_LE_THAN: {
+            // A fixed amount is read here; any other calculation is asked.
+            const calculation* amount = static_cast<const piece_spawn_cost_le_than*>(c)->cost_calculation;
+            if (amount != nullptr && amount->type_id == CALCULATION_TYPE_DISCRETE_VALUE) {
+                met = static_cast<const discrete_value*>(amount)->val >= candidate->spawn_cost;
+            } else {
+                met = c->test_piece(game, source, candidate);
+            }
+            break;
+        }
         default:
             met = c->test_piece(game, source, candidate);
             break;

@@ -9,6 +9,8 @@
 #include "actions/action_goto_next_phase.h"
 #include "actions/action_spawn_piece.h"
 #include "conditions/condition.h"
+#include "conditions/piece_in_play.h"
+#include "foundation/condition_types.h"
 #include "foundation/count_limits.h"
 #include "foundation/enumerations.h"
 #include "foundation/rules_config.h"
@@ -59,21 +61,35 @@ int highest_useful_x(const game_state* game) {
     return static_cast<int>(std::max<long long>(total, 2LL * num_sides_initiative_die));
 }
 
-// Whether one of the piece's printed spawn abilities passes its
-// activation conditions where the piece stands, or is still to be judged
-// as the player's: answers false only when asking the piece's spawn
-// abilities could offer nothing and change nothing, each of them already
-// the player's (setting the player again records nothing) and refused by
-// its activation conditions, the first test of can_use.
-bool printed_spawn_ability_may_act(game_state* game, piece* q, const player* p) {
-    for (activated_ability* a : q->activated_abilities) {
-        if (a->activation_type != ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN &&
-            a->activation_type != ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE) {
-            continue;
+bool is_spawn_ability(const activated_ability* a) {
+    return a->activation_type == ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN ||
+           a->activation_type == ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE;
+}
+
+// The ability's activation conditions as activation_conditions_met asks
+// them, inline for the build's loop: any one of them accepting the owner
+// allows the activation; the commonest, the owner on the board, is
+// answered here.
+inline bool activatable(game_state* game, activated_ability* a) {
+    piece* owner = a->owner;
+    for (condition* c : a->activation_conditions) {
+        if (c->type_id == CONDITION_TYPE_PIECE_IN_PLAY ? piece_in_play::holds(owner)
+                                                       : c->test_piece(game, a, owner)) {
+            return true;
         }
-        if (a->player != p || activation_conditions_met(a->activation_conditions, game, a)) return true;
     }
     return false;
+}
+
+// Whether the spawn ability was used this turn, as the game state's
+// use record answers for one, inline for the build's loop.
+inline bool spawn_ability_used(const game_state* game, const activated_ability* a) {
+    if (a->activation_cost == ACTIVATED_ABILITY_ACTIVATION_COST_MULTIBLADE ||
+        a->activation_cost == ACTIVATED_ABILITY_ACTIVATION_COST_DOUBLE_MULTIBLADE) {
+        return false;
+    }
+    const std::vector<activated_ability*>& used = game->used_spawn_abilities;
+    return std::find(used.begin(), used.end(), a) != used.end();
 }
 
 }  // namespace
@@ -284,47 +300,71 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
 void phase_spawn::build_spawn_ability_actions(game_state* game, player* p, std::vector<action*>& out) {
     // Whether an ability could be used is asked of its conditions and the
     // rule hooks, which change nothing in the game; only a tally of the real
-    // game's rule answers would notice the question skipped. Without one
-    // listening, an ability already used this turn is passed over first, the
-    // cheap test before the dear one.
-    const bool tally_listens = game->ability_uses != nullptr && !game->anyone_searching();
-    // Without a tally to notice hooks unasked, the pieces that have no
-    // spawn ability and can be given none are passed over, and the others
-    // ask only the hooks that can give or take one.
-    if (!tally_listens) {
-        spawn_grants.scan(game, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN,
-                          ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE);
-    }
-    for (piece* q : p->pieces) {
-        if (tally_listens) {
+    // game's rule answers would notice a question skipped or asked in
+    // another order. With one listening, each ability is asked as the
+    // player's rules list them: can_use, the use record, the X or the cost.
+    if (game->ability_uses != nullptr && !game->anyone_searching()) {
+        for (piece* q : p->pieces) {
             game->get_spawn_abilities(q, ability_scratch);
-        } else if (!spawn_grants.may_hold(q)) {
-            continue;
-        } else if (spawn_grants.only_printed(q) && !printed_spawn_ability_may_act(game, q, p)) {
-            // The list's hooks can only take printed abilities away, and
-            // none of those could be used from where the piece stands.
-            continue;
-        } else {
+            for (activated_ability* a : ability_scratch) {
+                // The tests below judge the ability as the player's.
+                a->set_player(game, p);
+                if (!a->can_use(game) || game->was_ability_used(a)) continue;
+                offer_spawn_ability(game, p, a, out);
+            }
+        }
+        return;
+    }
+    // Without a tally listening, the pieces that have no spawn ability and
+    // can be given none are passed over, the others ask only the hooks that
+    // can give or take one, and the cheap tests come before the dear ones:
+    // where the owner stands, the use record, the fixed cost, and only then
+    // the target and the situation.
+    spawn_grants.scan(game, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE);
+    for (piece* q : p->pieces) {
+        // A piece whose list no hook changes is read as it prints: its
+        // abilities of the other types are passed over here.
+        const bool as_printed = spawn_grants.lists_as_printed(q);
+        if (!as_printed) {
+            if (!spawn_grants.may_hold(q)) continue;
             spawn_grants.abilities_of_types(game, q, ability_scratch);
         }
-        for (activated_ability* a : ability_scratch) {
+        for (activated_ability* a : as_printed ? q->activated_abilities : ability_scratch) {
+            if (as_printed && !is_spawn_ability(a)) continue;
             // The tests below judge the ability as the player's.
-            a->set_player(game, p);
-            if (!tally_listens && game->was_ability_used(a)) continue;
-            if (!a->can_use(game) || game->was_ability_used(a)) continue;
-            x_scratch.clear();
-            bool allow_zero = true;
-            if (a->get_x_payment_options(game, x_scratch, &allow_zero)) {
-                build_x_cost_actions(game, p, a, x_scratch, allow_zero, out);
+            if (a->player != p) a->set_player(game, p);
+            if (!activatable(game, a)) continue;
+            if (spawn_ability_used(game, a)) continue;
+            if (a->is_spawn_variable()) {
+                if (!a->can_use_where_activatable(game)) continue;
+                offer_spawn_ability(game, p, a, out);
                 continue;
             }
-            int cost = run_activation_cost_modifiers(game->activation_cost_modifiers, game, a, 0);
+            const int cost = run_activation_cost_modifiers(game->activation_cost_modifiers, game, a, 0);
             if (!game->can_pay_activation_cost(a, cost)) continue;
-            action_activate_ability* activation = game->take_pooled<action_activate_ability>();
-            activation->init(p, p, a, cost, true, activation_payer(p));
-            out.push_back(activation);
+            if (!a->can_use_where_activatable(game)) continue;
+            offer_fixed_cost_ability(game, p, a, cost, out);
         }
     }
+}
+
+void phase_spawn::offer_spawn_ability(game_state* game, player* p, activated_ability* a, std::vector<action*>& out) {
+    x_scratch.clear();
+    bool allow_zero = true;
+    if (a->get_x_payment_options(game, x_scratch, &allow_zero)) {
+        build_x_cost_actions(game, p, a, x_scratch, allow_zero, out);
+        return;
+    }
+    const int cost = run_activation_cost_modifiers(game->activation_cost_modifiers, game, a, 0);
+    if (!game->can_pay_activation_cost(a, cost)) return;
+    offer_fixed_cost_ability(game, p, a, cost, out);
+}
+
+void phase_spawn::offer_fixed_cost_ability(game_state* game, player* p, activated_ability* a, int cost,
+                                           std::vector<action*>& out) {
+    action_activate_ability* activation = game->take_pooled<action_activate_ability>();
+    activation->init(p, p, a, cost, true, activation_payer(p));
+    out.push_back(activation);
 }
 
 void phase_spawn::build_x_cost_actions(game_state* game, player* p, activated_ability* ability,

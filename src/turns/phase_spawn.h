@@ -87,6 +87,13 @@ private:
     // Puts the reserves in name order into sorted_reserves, as sorting them
     // by name would.
     void sort_reserves(const std::vector<piece*>& reserves);
+    // Appends the activations of a spawn ability found usable and unused:
+    // one per offered X for a variable cost, else one at its cost if the
+    // player can pay it.
+    void offer_spawn_ability(game_state* game, player* p, activated_ability* a, std::vector<action*>& out);
+    // Appends one activation of the ability at the given cost.
+    void offer_fixed_cost_ability(game_state* game, player* p, activated_ability* a, int cost,
+                                  std::vector<action*>& out);
 
     // Reused by the build step, so that a warm build allocates nothing of
     // its own: the reserves in name order, the cells a location may be

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actions/action.h"
+#include "abilities/library/grants/lose_abilities.h"
 #include "actions/action_activate_x_cost_ability.h"
 #include "journal/hooks/hook_registration.h"
 #include "support/action_texts.h"
@@ -219,6 +220,38 @@ TEST_F(SpawnPhaseBuild, SpawnAbilitiesAreOfferedOncePerTurnAndAVariableCostAtEve
                                         "Activate Bone (B)'s variable ability: Surge [1/X=2]",
                                         "Activate Bone (B)'s variable ability: Surge [1/X=3]", "Proceed to next phase"}),
               offered());
+}
+
+// In a search the build reads a piece's list without asking the hooks that
+// cannot change its spawn abilities: a loss of other activation types
+// leaves the offer as it was, a loss of spawn abilities empties it, and its
+// end gives the ability back.
+TEST_F(SpawnPhaseBuild, OnlyALossOfSpawnAbilitiesTakesThemOutOfTheOffer) {
+    piece* bone = g.creature(&g.silver, "Bone", "B2");
+    bone->set_name("Bone (B)");
+    test_activated_ability call(bone, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN, 2);
+    call.desc = "Call";
+    test_activated_ability strike(bone, ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_COMBAT, 1);
+    strike.desc = "Strike";
+    bone->activated_abilities = {&strike, &call};
+    game->spawn_pools[0]->add_points(game, 3, false);
+    g.set_searching(true);
+    const std::vector<std::string> with_call{"Activate Bone (B)'s ability: Call", "Proceed to next phase"};
+    EXPECT_EQ(with_call, offered());
+
+    lose_abilities dull(bone, {ABILITY_STYLE_ACTIVATED}, {ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_COMBAT}, {}, "Dull", "");
+    dull.bind(game, game->all_pieces);
+    dull.apply(game);
+    EXPECT_EQ(with_call, offered());
+
+    lose_abilities hush(bone, {ABILITY_STYLE_ACTIVATED}, {ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN}, {}, "Hush", "");
+    hush.bind(game, game->all_pieces);
+    hush.apply(game);
+    EXPECT_EQ(std::vector<std::string>{"Proceed to next phase"}, offered());
+
+    hush.unapply(game);
+    EXPECT_EQ(with_call, offered());
+    dull.unapply(game);
 }
 
 // Points by the billion: X is offered up to the spawn and aspect costs of

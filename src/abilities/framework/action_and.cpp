@@ -10,6 +10,7 @@
 #include "calculations/calculation.h"
 #include "calculations/calculation_extra.h"
 #include "conditions/condition.h"
+#include "conditions/piece_in_play.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
 #include "journal/hooks/permission_hook_runners.h"
@@ -72,7 +73,7 @@ bool offer_piece_actions(game_state* game, ability* offering, const condition_li
     bool offered = false;
     const bool board_only = filter_skips_off_board(piece_conditions, game);
     for (piece* candidate : game->all_pieces) {
-        if (board_only && is_off_board(candidate)) continue;
+        if (board_only && !piece_in_play::holds(candidate)) continue;
         if (!piece_conditions_met(piece_conditions, game, offering, candidate)) continue;
         if (!piece_action_allowed(game, action_type, candidate)) continue;
         action* piece_action =

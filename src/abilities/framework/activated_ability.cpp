@@ -53,8 +53,10 @@ bool activated_ability::execute(game_state* game, action_group_list& out) {
 // outside a search may activate a spawn ability whose situation conditions
 // fail, and its activation then does not resolve.
 bool activated_ability::can_use(game_state* game) {
-    if (!activation_conditions_met(activation_conditions, game, this)) return false;
+    return activation_conditions_met(activation_conditions, game, this) && can_use_where_activatable(game);
+}
 
+bool activated_ability::can_use_where_activatable(game_state* game) {
     bool spawn_type = activation_type == ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN ||
                       activation_type == ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE;
     if (spawn_type && (player == nullptr || !player->is_human || game->anyone_searching())) {

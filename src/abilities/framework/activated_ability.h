@@ -43,6 +43,9 @@ public:
     bool execute(game_state* game, action_group_list& out) override;
     // The activation test of the legal-action builders; see the .cpp.
     bool can_use(game_state* game) override;
+    // The tests of can_use that follow its activation conditions, for a
+    // caller that has found those met.
+    bool can_use_where_activatable(game_state* game);
 
     // Whether there is something the ability could act on.
     virtual bool has_valid_target(game_state* game);

@@ -6,6 +6,7 @@
 #include "abilities/framework/piece_choice_offers.h"
 #include "actions/action_choose_piece.h"
 #include "conditions/condition.h"
+#include "conditions/piece_in_play.h"
 #include "effects/effect_gain_static_abilities.h"
 #include "game/piece.h"
 
@@ -59,7 +60,7 @@ bool gain_static_ability_activated::resolve(game_state* game) {
         const bool board_only = filter_skips_off_board(piece_conditions, game);
         for (piece* p : game->all_pieces) {
             if (copy_of(p) == nullptr) continue;
-            if (board_only && is_off_board(p)) continue;
+            if (board_only && !piece_in_play::holds(p)) continue;
             if (!piece_conditions_met(piece_conditions, game, this, p)) continue;
             offer_piece_choice(this, game, player, p, desc);
         }

@@ -12,11 +12,20 @@
 #include "game/piece.h"
 #include "journal/hooks/hook_list.h"
 
-activated_grant_scan::activated_grant_scan() : type_a_(-1), type_b_(-1), any_piece_(true) {
+activated_grant_scan::activated_grant_scan()
+    : type_a_(-1),
+      type_b_(-1),
+      any_piece_(true),
+      finals_unasked_(false),
+      printed_unless_named_(false),
+      grant_source_(nullptr),
+      final_source_(nullptr) {
     named_.reserve(8);
     grant_layer_.reserve(16);
     unasked_.reserve(16);
     only_for_.reserve(16);
+    final_layer_.reserve(16);
+    final_unasked_.reserve(16);
 }
 
 void activated_grant_scan::scan(game_state* game, int type_a, int type_b) {
@@ -27,6 +36,8 @@ void activated_grant_scan::scan(game_state* game, int type_a, int type_b) {
     grant_layer_.clear();
     unasked_.clear();
     only_for_.clear();
+    final_layer_.clear();
+    final_unasked_.clear();
     const auto of_types = [type_a, type_b](const activated_ability* a) {
         return a != nullptr && (a->activation_type == type_a || a->activation_type == type_b);
     };
@@ -64,37 +75,73 @@ void activated_grant_scan::scan(game_state* game, int type_a, int type_b) {
         only_for_.push_back(only_for);
     }
     for (const activated_list_piece_hook* hook : list.layers[HOOK_LAYER_FINAL]) {
-        if (hook->target<lose_abilities::activated_call>() == nullptr) all_known = false;
+        bool unasked = false;
+        if (const lose_abilities::activated_call* loss = hook->target<lose_abilities::activated_call>()) {
+            const std::vector<int>& lost = loss->loss->activation_types;
+            unasked = std::find(lost.begin(), lost.end(), type_a) == lost.end() &&
+                      std::find(lost.begin(), lost.end(), type_b) == lost.end();
+        } else {
+            all_known = false;
+        }
+        final_layer_.push_back(hook);
+        final_unasked_.push_back(unasked ? 1 : 0);
     }
     if (!all_known) {
         any_piece_ = true;
         std::fill(unasked_.begin(), unasked_.end(), 0);
         std::fill(only_for_.begin(), only_for_.end(), nullptr);
+        std::fill(final_unasked_.begin(), final_unasked_.end(), 0);
     }
+    finals_unasked_ = std::find(final_unasked_.begin(), final_unasked_.end(), 0) == final_unasked_.end();
+    printed_unless_named_ = !any_piece_ && finals_unasked_;
+    grant_source_ = &list.layers[HOOK_LAYER_MODIFY];
+    final_source_ = &list.layers[HOOK_LAYER_FINAL];
 }
 
 void activated_grant_scan::abilities_of_types(game_state* game, piece* p,
                                               std::vector<activated_ability*>& out) const {
-    out.assign(p->activated_abilities.begin(), p->activated_abilities.end());
     // The layers as the runner walks them, by position, their sizes read
     // afresh; no hook changes a layer. A hook is passed over only where the
     // scan found it at the same position.
     const hook_list<activated_list_piece_hook>& list = game->activated_abilities_modifiers;
     const std::vector<activated_list_piece_hook*>& grants = list.layers[HOOK_LAYER_MODIFY];
-    for (std::size_t i = 0; i < grants.size(); ++i) {
-        if (i < grant_layer_.size() && grant_layer_[i] == grants[i] &&
-            (unasked_[i] || (only_for_[i] != nullptr && only_for_[i] != p))) {
-            continue;
-        }
-        (*grants[i])(out, game, p);
-    }
     const std::vector<activated_list_piece_hook*>& finals = list.layers[HOOK_LAYER_FINAL];
-    for (std::size_t i = 0; i < finals.size(); ++i) (*finals[i])(out, game, p);
+    const auto grant_unasked = [&](std::size_t i) {
+        return i < grant_layer_.size() && grant_layer_[i] == grants[i] &&
+               (unasked_[i] || (only_for_[i] != nullptr && only_for_[i] != p));
+    };
+    const auto final_unasked = [&](std::size_t i) {
+        return i < final_layer_.size() && final_layer_[i] == finals[i] && final_unasked_[i];
+    };
     const int type_a = type_a_;
     const int type_b = type_b_;
-    out.erase(std::remove_if(out.begin(), out.end(),
-                             [type_a, type_b](const activated_ability* a) {
-                                 return a->activation_type != type_a && a->activation_type != type_b;
-                             }),
+    const auto of_types = [type_a, type_b](const activated_ability* a) {
+        return a->activation_type == type_a || a->activation_type == type_b;
+    };
+    // Where no hook is to be asked for the piece, its list is what it
+    // prints: its printed abilities of the types, in their order.
+    bool any_asked = !lists_as_printed(p);
+    if (any_asked) {
+        any_asked = false;
+        for (std::size_t i = 0; !any_asked && i < grants.size(); ++i) any_asked = !grant_unasked(i);
+        for (std::size_t i = 0; !any_asked && i < finals.size(); ++i) any_asked = !final_unasked(i);
+    }
+    out.clear();
+    if (!any_asked) {
+        for (activated_ability* a : p->activated_abilities) {
+            if (of_types(a)) out.push_back(a);
+        }
+        return;
+    }
+    out.assign(p->activated_abilities.begin(), p->activated_abilities.end());
+    for (std::size_t i = 0; i < grants.size(); ++i) {
+        if (grant_unasked(i)) continue;
+        (*grants[i])(out, game, p);
+    }
+    for (std::size_t i = 0; i < finals.size(); ++i) {
+        if (final_unasked(i)) continue;
+        (*finals[i])(out, game, p);
+    }
+    out.erase(std::remove_if(out.begin(), out.end(), [&of_types](const activated_ability* a) { return !of_types(a); }),
               out.end());
 }

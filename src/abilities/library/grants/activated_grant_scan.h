@@ -28,6 +28,8 @@ class game_state;
 //   adds nothing to another piece and changes nothing when asked for it:
 //   it goes unasked for the others.
 // The copier is always asked for its owner, as its hook may make copies.
+// - a loss that takes out only abilities of other types changes nothing of
+//   the types and reads nothing but the piece: it goes unasked.
 // Where a hook the scan does not know is registered, every piece is asked
 // and every hook with it, as the list's runner would.
 //
@@ -50,6 +52,15 @@ public:
             if (a->activation_type == type_a_ || a->activation_type == type_b_) return true;
         }
         return is_named(p);
+    }
+    // Whether the piece's list is what it prints, no hook to ask: no hook
+    // adds to it, no final hook takes from it, and the layers are as the
+    // scan found them. Only journal records change a layer and a build
+    // records none; a kept copy bound on first use, the one way a question
+    // can add a hook, changes a layer's size.
+    bool lists_as_printed(const piece* p) const {
+        return printed_unless_named_ && grant_source_->size() == grant_layer_.size() &&
+               final_source_->size() == final_layer_.size() && !is_named(p);
     }
     // Whether the piece's abilities of the types can only be printed ones:
     // no hook may add one to its list.
@@ -81,4 +92,16 @@ private:
     std::vector<const activated_list_piece_hook*> grant_layer_;
     std::vector<char> unasked_;
     std::vector<const piece*> only_for_;
+    // The final layer as the scan found it, and for each of its hooks
+    // whether it can take out nothing of the types.
+    std::vector<const activated_list_piece_hook*> final_layer_;
+    std::vector<char> final_unasked_;
+    // Every hook of the final layer goes unasked.
+    bool finals_unasked_;
+    // No hook adds to any piece and no final hook is asked: the lists of
+    // the pieces no hook names are as printed.
+    bool printed_unless_named_;
+    // The game's grant and final layers the scan read.
+    const std::vector<activated_list_piece_hook*>* grant_source_;
+    const std::vector<activated_list_piece_hook*>* final_source_;
 };
