@@ -12,12 +12,14 @@
 
 #include <boost/random/linear_congruential.hpp>
 
+#include "effects/effect_type_ids.h"
 #include "journal/events/event_listener.h"
 #include "journal/events/listener_table.h"
 #include "journal/hooks/hook_list.h"
 #include "journal/hooks/hook_types.h"
 #include "journal/journal_frame.h"
 #include "journal/journal_maps.h"
+#include "journal/list_append.h"
 #include "journal/path_value_targets.h"
 #include "players/player.h"
 #include "players/standing_tally.h"
@@ -836,7 +838,13 @@ public:
         std::size_t objects = 0;
         std::size_t groups = 0;
     };
-    temporaries_mark mark_temporaries();
+    temporaries_mark mark_temporaries() {
+        select_depth_lists();
+        temporaries_mark mark;
+        mark.objects = listed_objects->size();
+        mark.groups = listed_groups->size();
+        return mark;
+    }
     // For a step that built its offer between the two marks (nothing filed
     // under the current depth since then but what executing one action
     // filed) and then executed that action: gives back what the building
@@ -863,8 +871,21 @@ public:
     // Puts a pooled action or effect back on its type id's stack; any other
     // type id is ignored.
     void recycle_object(action* object);
-    // The index in free_objects of a pooled type id, or -1.
-    static int object_pool_slot(int type_id);
+    // The index in free_objects of a pooled type id, or -1: actions 2 to 40
+    // but 5 and 33 take slots 0 to 36; effects 5501 to 5555 but 5518 and
+    // 5524 take slots 37 to 89. Known at compile time for a class's own id.
+    static constexpr int object_pool_slot(int type_id) {
+        if (type_id >= 2 && type_id <= 40) {
+            if (type_id == 5 || type_id == 33) return -1;
+            return type_id - 2 - (type_id > 5 ? 1 : 0) - (type_id > 33 ? 1 : 0);
+        }
+        if (type_id >= first_pooled_effect_type && type_id <= last_pooled_effect_type) {
+            if (type_id == unused_effect_type || type_id == EFFECT_TYPE_REROLL_INITIATIVE_DIE) return -1;
+            return 37 + type_id - first_pooled_effect_type - (type_id > unused_effect_type ? 1 : 0) -
+                   (type_id > EFFECT_TYPE_REROLL_INITIATIVE_DIE ? 1 : 0);
+        }
+        return -1;
+    }
     // Whether an object must not be reused yet: it is filed in one of the
     // effect expiry lists, or it holds hook or listener registrations.
     bool is_in_force(const action* object) const;
@@ -919,13 +940,28 @@ private:
     template <typename Record>
     Record* take_record(int type);
 
-    // The last object put back on the stack of the type id, or null.
-    action* take_free_object(int type_id);
     // Files an object handed out under the current depth.
-    void file_temporary(action* object);
+    void file_temporary(action* object) {
+        select_depth_lists();
+        append_to_list(*listed_objects, object);
+    }
     // The depth lists of the current depth, created when first needed.
-    std::vector<action*>& current_depth_objects();
-    std::vector<action_group*>& current_depth_groups();
+    std::vector<action*>& current_depth_objects() {
+        select_depth_lists();
+        return *listed_objects;
+    }
+    std::vector<action_group*>& current_depth_groups() {
+        select_depth_lists();
+        return *listed_groups;
+    }
+    // Points listed_objects and listed_groups at the current depth's lists
+    // (work outside any step, at depth -1, is filed under depth 0). Most
+    // calls find them pointed there already.
+    void select_depth_lists() {
+        const int depth = search_depth > 0 ? search_depth : 0;
+        if (depth != listed_depth) list_depth(depth);
+    }
+    void list_depth(int depth);
     void ensure_depth_lists(int count);
     // The lists of the depth the two above answered for last: a step files
     // many objects at one depth, so the lists are looked up again only when
@@ -937,7 +973,15 @@ private:
 
 template <typename X>
 X* game_state::take_pooled() {
-    action* reused = take_free_object(X::class_type_id);
+    constexpr int slot = object_pool_slot(X::class_type_id);
+    action* reused = nullptr;
+    if (slot >= 0 && !free_objects[slot].empty()) {
+        reused = free_objects[slot].back();
+        free_objects[slot].pop_back();
+        // Handing out an object that is still filed or registered would let
+        // its next init change an effect that is in force.
+        assert(!is_in_force(reused) && "a pooled object in force was taken for reuse");
+    }
     // A pool holds only objects of the class whose type id it serves.
     assert(reused == nullptr || dynamic_cast<X*>(reused) != nullptr);
     X* object = reused != nullptr ? static_cast<X*>(reused) : new X();

@@ -52,25 +52,6 @@ bool action_is_pending(const game_state& game, const action* a) {
 
 }  // namespace
 
-int game_state::object_pool_slot(int type_id) {
-    // Actions 2 to 40 but 5 and 33 take slots 0 to 36; effects 5501 to 5555
-    // but 5518 and 5524 take slots 37 to 89.
-    if (type_id >= 2 && type_id <= 40) {
-        if (type_id == 5 || type_id == 33) return -1;
-        int slot = type_id - 2;
-        if (type_id > 5) --slot;
-        if (type_id > 33) --slot;
-        return slot;
-    }
-    if (is_pooled_effect_type(type_id)) {
-        int slot = 37 + type_id - first_pooled_effect_type;
-        if (type_id > unused_effect_type) --slot;
-        if (type_id > EFFECT_TYPE_REROLL_INITIATIVE_DIE) --slot;
-        return slot;
-    }
-    return -1;
-}
-
 void game_state::ensure_depth_lists(int count) {
     while (static_cast<int>(depth_objects.size()) < count) {
         std::vector<action*>* objects = new std::vector<action*>();
@@ -86,37 +67,12 @@ void game_state::init_depth_pools(int max_depth) {
     if (max_depth > 0) ensure_depth_lists(4 * max_depth);
 }
 
-// Work done outside any step (setup, before the game loop raises the depth
-// from -1) is filed under depth 0, with the game's first steps.
-std::vector<action*>& game_state::current_depth_objects() {
-    const int depth = std::max(search_depth, 0);
-    if (depth != listed_depth) {
-        ensure_depth_lists(depth + 1);
-        listed_depth = depth;
-        listed_objects = depth_objects[static_cast<std::size_t>(depth)];
-        listed_groups = depth_action_groups[static_cast<std::size_t>(depth)];
-    }
-    return *listed_objects;
+void game_state::list_depth(int depth) {
+    ensure_depth_lists(depth + 1);
+    listed_depth = depth;
+    listed_objects = depth_objects[static_cast<std::size_t>(depth)];
+    listed_groups = depth_action_groups[static_cast<std::size_t>(depth)];
 }
-
-std::vector<action_group*>& game_state::current_depth_groups() {
-    const int depth = std::max(search_depth, 0);
-    if (depth != listed_depth) current_depth_objects();
-    return *listed_groups;
-}
-
-action* game_state::take_free_object(int type_id) {
-    int slot = object_pool_slot(type_id);
-    if (slot < 0 || free_objects[slot].empty()) return nullptr;
-    action* object = free_objects[slot].back();
-    free_objects[slot].pop_back();
-    // Handing out an object that is still filed or registered would let its
-    // next init change an effect that is in force.
-    assert(!is_in_force(object) && "a pooled object in force was taken for reuse");
-    return object;
-}
-
-void game_state::file_temporary(action* object) { append_to_list(current_depth_objects(), object); }
 
 action_group* game_state::take_action_group(std::size_t size) {
     const bool small = size <= small_group_room;
@@ -162,7 +118,7 @@ char* game_state::get_temp_buffer() {
 }
 
 void game_state::recycle_object(action* object) {
-    int slot = object_pool_slot(object->type_id);
+    const int slot = object_pool_slot(object->type_id);
     if (slot >= 0) append_to_list(free_objects[slot], object);
 }
 
@@ -232,13 +188,6 @@ void game_state::release_temporaries() {
         for (action_group* group : groups) give_back_action_group(group);
         groups.clear();
     }
-}
-
-game_state::temporaries_mark game_state::mark_temporaries() {
-    temporaries_mark mark;
-    mark.objects = current_depth_objects().size();
-    mark.groups = current_depth_groups().size();
-    return mark;
 }
 
 void game_state::release_unexecuted_offer(const temporaries_mark& before_build, const temporaries_mark& after_build,
