@@ -49,12 +49,35 @@ struct side_choosers {
     action_chooser callbacks[2] = {nullptr, nullptr};
 };
 
+// The free-object stack of each pooled type id, looked up for every object
+// handed out or given back: actions 2 to 40 but 5 and 33 take slots 0 to 36,
+// effects 5501 to 5555 but 5518 and 5524 take slots 37 to 89; every other id
+// has none (-1).
+struct object_pool_slot_table {
+    signed char actions[41];
+    signed char effects[last_pooled_effect_type - first_pooled_effect_type + 1];
+    int count;
+
+    constexpr object_pool_slot_table() : actions(), effects(), count(0) {
+        for (int id = 0; id < static_cast<int>(sizeof(actions)); ++id) {
+            actions[id] = static_cast<signed char>(id >= 2 && id != 5 && id != 33 ? count++ : -1);
+        }
+        for (int i = 0; i < static_cast<int>(sizeof(effects)); ++i) {
+            const int id = first_pooled_effect_type + i;
+            effects[i] = static_cast<signed char>(
+                id != unused_effect_type && id != EFFECT_TYPE_REROLL_INITIATIVE_DIE ? count++ : -1);
+        }
+    }
+};
+inline constexpr object_pool_slot_table object_pool_slots{};
+
 class game_state {
 public:
     // Number of spare-record stacks: one per record kind 1 to 15 and 17 to 25.
     static const int state_change_pool_count = 24;
     // Number of pooled action and effect classes.
     static const int object_pool_count = 90;
+    static_assert(object_pool_slots.count == object_pool_count, "one free-object stack per pooled class");
 
     explicit game_state(bool is_worker_copy = false);
     // Frees everything this game state made: its journal, pools and search
@@ -871,19 +894,13 @@ public:
     // Puts a pooled action or effect back on its type id's stack; any other
     // type id is ignored.
     void recycle_object(action* object);
-    // The index in free_objects of a pooled type id, or -1: actions 2 to 40
-    // but 5 and 33 take slots 0 to 36; effects 5501 to 5555 but 5518 and
-    // 5524 take slots 37 to 89. Known at compile time for a class's own id.
+    // The index in free_objects of a pooled type id, or -1 (see
+    // object_pool_slot_table). Known at compile time for a class's own id.
     static constexpr int object_pool_slot(int type_id) {
-        if (type_id >= 2 && type_id <= 40) {
-            if (type_id == 5 || type_id == 33) return -1;
-            return type_id - 2 - (type_id > 5 ? 1 : 0) - (type_id > 33 ? 1 : 0);
-        }
-        if (type_id >= first_pooled_effect_type && type_id <= last_pooled_effect_type) {
-            if (type_id == unused_effect_type || type_id == EFFECT_TYPE_REROLL_INITIATIVE_DIE) return -1;
-            return 37 + type_id - first_pooled_effect_type - (type_id > unused_effect_type ? 1 : 0) -
-                   (type_id > EFFECT_TYPE_REROLL_INITIATIVE_DIE ? 1 : 0);
-        }
+        const unsigned action_index = static_cast<unsigned>(type_id);
+        if (action_index < sizeof(object_pool_slots.actions)) return object_pool_slots.actions[action_index];
+        const unsigned effect_index = static_cast<unsigned>(type_id) - static_cast<unsigned>(first_pooled_effect_type);
+        if (effect_index < sizeof(object_pool_slots.effects)) return object_pool_slots.effects[effect_index];
         return -1;
     }
     // Whether an object must not be reused yet: it is filed in one of the

@@ -50,6 +50,13 @@ bool action_is_pending(const game_state& game, const action* a) {
     return false;
 }
 
+// Puts a pooled action or effect back on its type id's stack; any other
+// type id is ignored. Inlined into the loops that give back many objects.
+[[gnu::always_inline]] inline void give_back_object(game_state& game, action* object) {
+    const int slot = game_state::object_pool_slot(object->type_id);
+    if (slot >= 0) append_to_list(game.free_objects[slot], object);
+}
+
 }  // namespace
 
 void game_state::ensure_depth_lists(int count) {
@@ -117,10 +124,7 @@ char* game_state::get_temp_buffer() {
     return buffer;
 }
 
-void game_state::recycle_object(action* object) {
-    const int slot = object_pool_slot(object->type_id);
-    if (slot >= 0) append_to_list(free_objects[slot], object);
-}
+void game_state::recycle_object(action* object) { give_back_object(*this, object); }
 
 bool game_state::is_in_force(const action* object) const {
     if (object->holds > 0) return true;
@@ -178,7 +182,7 @@ void game_state::release_temporaries() {
         if (is_in_force(object)) {
             objects[kept++] = object;
         } else {
-            recycle_object(object);
+            give_back_object(*this, object);
         }
     }
     objects.resize(kept);
@@ -198,17 +202,21 @@ void game_state::release_unexecuted_offer(const temporaries_mark& before_build, 
     // game) is kept, as anything the build or the executed action may have
     // handed on is.
     std::vector<action*>& objects = current_depth_objects();
+    action** const filed = objects.data();
+    action* const* const offered = legal_actions.data();
+    const std::size_t offered_count = legal_actions.size();
     std::size_t kept = before_build.objects;
     std::size_t next_offered = 0;
     for (std::size_t i = before_build.objects; i < after_build.objects; ++i) {
-        action* object = objects[i];
-        const bool offered = next_offered < legal_actions.size() && legal_actions[next_offered] == object;
-        if (offered) ++next_offered;
-        if (offered && object != executed && !is_in_force(object)) {
-            recycle_object(object);
-        } else {
-            objects[kept++] = object;
+        action* object = filed[i];
+        if (next_offered < offered_count && offered[next_offered] == object) {
+            ++next_offered;
+            if (object != executed && !is_in_force(object)) {
+                give_back_object(*this, object);
+                continue;
+            }
         }
+        filed[kept++] = object;
     }
     objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(kept),
                   objects.begin() + static_cast<std::ptrdiff_t>(after_build.objects));
@@ -238,7 +246,7 @@ std::size_t game_state::release_unpicked_alternatives(std::size_t first, std::si
                                  object_pool_slot(object->parent->type_id) < 0 &&
                                  std::find(legal_actions.begin(), legal_actions.end(), object) != legal_actions.end();
         if (alternative && !is_in_force(object) && !action_is_pending(*this, object)) {
-            recycle_object(object);
+            give_back_object(*this, object);
         } else {
             objects[kept++] = object;
         }
