@@ -5,6 +5,7 @@
 // action, or any stretch of a search, can be taken back exactly.
 
 #include <cassert>
+#include <climits>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -276,6 +277,11 @@ public:
     int venom_clear_event;
     event_listener expiry_listener;
     std::map<int, std::vector<effect*>*> expiring_effects;
+    // The same lists, one per expiry event id in the order of
+    // expiry_event_ids, for the walks that ask whether an effect is filed
+    // under any of them.
+    static const int expiry_list_count = 6;
+    std::vector<effect*>* expiry_lists[expiry_list_count] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     // The lists of expiring_effects that the expiry listener walks, in the
     // order turn ended, phase exit, combat ended, new turn: each is taken
     // from the map when first wanted (a list, once made, stays the id's for
@@ -975,15 +981,15 @@ private:
     // (work outside any step, at depth -1, is filed under depth 0). Most
     // calls find them pointed there already.
     void select_depth_lists() {
-        const int depth = search_depth > 0 ? search_depth : 0;
-        if (depth != listed_depth) list_depth(depth);
+        if (search_depth != listed_search_depth) list_depth();
     }
-    void list_depth(int depth);
+    void list_depth();
     void ensure_depth_lists(int count);
-    // The lists of the depth the two above answered for last: a step files
-    // many objects at one depth, so the lists are looked up again only when
-    // the depth has changed. Lists are never freed before the game state.
-    int listed_depth = -1;
+    // The lists of the depth the two above answered for last, and the
+    // search depth they were looked up at: a step files many objects at one
+    // depth, so the lists are looked up again only when the search depth has
+    // changed. Lists are never freed before the game state.
+    int listed_search_depth = INT_MIN;
     std::vector<action*>* listed_objects = nullptr;
     std::vector<action_group*>* listed_groups = nullptr;
 };

@@ -74,9 +74,10 @@ void game_state::init_depth_pools(int max_depth) {
     if (max_depth > 0) ensure_depth_lists(4 * max_depth);
 }
 
-void game_state::list_depth(int depth) {
-    ensure_depth_lists(depth + 1);
-    listed_depth = depth;
+void game_state::list_depth() {
+    const int depth = std::max(search_depth, 0);
+    if (static_cast<std::size_t>(depth) >= depth_objects.size()) ensure_depth_lists(depth + 1);
+    listed_search_depth = search_depth;
     listed_objects = depth_objects[static_cast<std::size_t>(depth)];
     listed_groups = depth_action_groups[static_cast<std::size_t>(depth)];
 }
@@ -129,12 +130,9 @@ void game_state::recycle_object(action* object) { give_back_object(*this, object
 bool game_state::is_in_force(const action* object) const {
     if (object->holds > 0) return true;
     if (object->type_id < 5000 || object->type_id > 5999) return false;
-    for (std::map<int, std::vector<effect*>*>::const_iterator it = expiring_effects.begin();
-         it != expiring_effects.end(); ++it) {
-        const std::vector<effect*>* filed = it->second;
-        if (filed == nullptr) continue;
-        for (std::size_t i = 0; i < filed->size(); ++i) {
-            if (static_cast<const action*>((*filed)[i]) == object) return true;
+    for (const std::vector<effect*>* filed : expiry_lists) {
+        for (const effect* e : *filed) {
+            if (static_cast<const action*>(e) == object) return true;
         }
     }
     return false;
@@ -176,11 +174,13 @@ void game_state::release_temporaries() {
     std::vector<action*>& objects = current_depth_objects();
     // Objects still in force keep their place, in order; the others go back
     // to their pools.
+    action** const filed = objects.data();
+    const std::size_t count = objects.size();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        action* object = objects[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        action* object = filed[i];
         if (is_in_force(object)) {
-            objects[kept++] = object;
+            filed[kept++] = object;
         } else {
             give_back_object(*this, object);
         }
