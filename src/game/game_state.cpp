@@ -110,7 +110,12 @@ game_state::game_state(bool is_worker_copy)
 
     // The effect lists filed by expiry event; a list is never removed, and
     // no other id ever gets one.
-    for (int event_id : expiry_event_ids) expiring_effects[event_id] = new std::vector<effect*>();
+    static_assert(sizeof(expiry_event_ids) / sizeof(expiry_event_ids[0]) == expiry_list_count,
+                  "one expiry list per expiry event id");
+    for (int i = 0; i < expiry_list_count; ++i) {
+        expiry_lists[i] = new std::vector<effect*>();
+        expiring_effects[expiry_event_ids[i]] = expiry_lists[i];
+    }
 
     // One object per kind of phase, each initialised in this order; one
     // object serves every position of its kind in the turn.

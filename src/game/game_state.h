@@ -5,6 +5,7 @@
 // action, or any stretch of a search, can be taken back exactly.
 
 #include <cassert>
+#include <climits>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -12,12 +13,14 @@
 
 #include <boost/random/linear_congruential.hpp>
 
+#include "effects/effect_type_ids.h"
 #include "journal/events/event_listener.h"
 #include "journal/events/listener_table.h"
 #include "journal/hooks/hook_list.h"
 #include "journal/hooks/hook_types.h"
 #include "journal/journal_frame.h"
 #include "journal/journal_maps.h"
+#include "journal/list_append.h"
 #include "journal/path_value_targets.h"
 #include "players/player.h"
 #include "players/standing_tally.h"
@@ -47,12 +50,35 @@ struct side_choosers {
     action_chooser callbacks[2] = {nullptr, nullptr};
 };
 
+// The free-object stack of each pooled type id, looked up for every object
+// handed out or given back: actions 2 to 40 but 5 and 33 take slots 0 to 36,
+// effects 5501 to 5555 but 5518 and 5524 take slots 37 to 89; every other id
+// has none (-1).
+struct object_pool_slot_table {
+    signed char actions[41];
+    signed char effects[last_pooled_effect_type - first_pooled_effect_type + 1];
+    int count;
+
+    constexpr object_pool_slot_table() : actions(), effects(), count(0) {
+        for (int id = 0; id < static_cast<int>(sizeof(actions)); ++id) {
+            actions[id] = static_cast<signed char>(id >= 2 && id != 5 && id != 33 ? count++ : -1);
+        }
+        for (int i = 0; i < static_cast<int>(sizeof(effects)); ++i) {
+            const int id = first_pooled_effect_type + i;
+            effects[i] = static_cast<signed char>(
+                id != unused_effect_type && id != EFFECT_TYPE_REROLL_INITIATIVE_DIE ? count++ : -1);
+        }
+    }
+};
+inline constexpr object_pool_slot_table object_pool_slots{};
+
 class game_state {
 public:
     // Number of spare-record stacks: one per record kind 1 to 15 and 17 to 25.
     static const int state_change_pool_count = 24;
     // Number of pooled action and effect classes.
     static const int object_pool_count = 90;
+    static_assert(object_pool_slots.count == object_pool_count, "one free-object stack per pooled class");
 
     explicit game_state(bool is_worker_copy = false);
     // Frees everything this game state made: its journal, pools and search
@@ -251,6 +277,11 @@ public:
     int venom_clear_event;
     event_listener expiry_listener;
     std::map<int, std::vector<effect*>*> expiring_effects;
+    // The same lists, one per expiry event id in the order of
+    // expiry_event_ids, for the walks that ask whether an effect is filed
+    // under any of them.
+    static const int expiry_list_count = 6;
+    std::vector<effect*>* expiry_lists[expiry_list_count] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     // The lists of expiring_effects that the expiry listener walks, in the
     // order turn ended, phase exit, combat ended, new turn: each is taken
     // from the map when first wanted (a list, once made, stays the id's for
@@ -836,7 +867,13 @@ public:
         std::size_t objects = 0;
         std::size_t groups = 0;
     };
-    temporaries_mark mark_temporaries();
+    temporaries_mark mark_temporaries() {
+        select_depth_lists();
+        temporaries_mark mark;
+        mark.objects = listed_objects->size();
+        mark.groups = listed_groups->size();
+        return mark;
+    }
     // For a step that built its offer between the two marks (nothing filed
     // under the current depth since then but what executing one action
     // filed) and then executed that action: gives back what the building
@@ -863,8 +900,15 @@ public:
     // Puts a pooled action or effect back on its type id's stack; any other
     // type id is ignored.
     void recycle_object(action* object);
-    // The index in free_objects of a pooled type id, or -1.
-    static int object_pool_slot(int type_id);
+    // The index in free_objects of a pooled type id, or -1 (see
+    // object_pool_slot_table). Known at compile time for a class's own id.
+    static constexpr int object_pool_slot(int type_id) {
+        const unsigned action_index = static_cast<unsigned>(type_id);
+        if (action_index < sizeof(object_pool_slots.actions)) return object_pool_slots.actions[action_index];
+        const unsigned effect_index = static_cast<unsigned>(type_id) - static_cast<unsigned>(first_pooled_effect_type);
+        if (effect_index < sizeof(object_pool_slots.effects)) return object_pool_slots.effects[effect_index];
+        return -1;
+    }
     // Whether an object must not be reused yet: it is filed in one of the
     // effect expiry lists, or it holds hook or listener registrations.
     bool is_in_force(const action* object) const;
@@ -919,25 +963,48 @@ private:
     template <typename Record>
     Record* take_record(int type);
 
-    // The last object put back on the stack of the type id, or null.
-    action* take_free_object(int type_id);
     // Files an object handed out under the current depth.
-    void file_temporary(action* object);
+    void file_temporary(action* object) {
+        select_depth_lists();
+        append_to_list(*listed_objects, object);
+    }
     // The depth lists of the current depth, created when first needed.
-    std::vector<action*>& current_depth_objects();
-    std::vector<action_group*>& current_depth_groups();
+    std::vector<action*>& current_depth_objects() {
+        select_depth_lists();
+        return *listed_objects;
+    }
+    std::vector<action_group*>& current_depth_groups() {
+        select_depth_lists();
+        return *listed_groups;
+    }
+    // Points listed_objects and listed_groups at the current depth's lists
+    // (work outside any step, at depth -1, is filed under depth 0). Most
+    // calls find them pointed there already.
+    void select_depth_lists() {
+        if (search_depth != listed_search_depth) list_depth();
+    }
+    void list_depth();
     void ensure_depth_lists(int count);
-    // The lists of the depth the two above answered for last: a step files
-    // many objects at one depth, so the lists are looked up again only when
-    // the depth has changed. Lists are never freed before the game state.
-    int listed_depth = -1;
+    // The lists of the depth the two above answered for last, and the
+    // search depth they were looked up at: a step files many objects at one
+    // depth, so the lists are looked up again only when the search depth has
+    // changed. Lists are never freed before the game state.
+    int listed_search_depth = INT_MIN;
     std::vector<action*>* listed_objects = nullptr;
     std::vector<action_group*>* listed_groups = nullptr;
 };
 
 template <typename X>
 X* game_state::take_pooled() {
-    action* reused = take_free_object(X::class_type_id);
+    constexpr int slot = object_pool_slot(X::class_type_id);
+    action* reused = nullptr;
+    if (slot >= 0 && !free_objects[slot].empty()) {
+        reused = free_objects[slot].back();
+        free_objects[slot].pop_back();
+        // Handing out an object that is still filed or registered would let
+        // its next init change an effect that is in force.
+        assert(!is_in_force(reused) && "a pooled object in force was taken for reuse");
+    }
     // A pool holds only objects of the class whose type id it serves.
     assert(reused == nullptr || dynamic_cast<X*>(reused) != nullptr);
     X* object = reused != nullptr ? static_cast<X*>(reused) : new X();

@@ -50,26 +50,14 @@ bool action_is_pending(const game_state& game, const action* a) {
     return false;
 }
 
-}  // namespace
-
-int game_state::object_pool_slot(int type_id) {
-    // Actions 2 to 40 but 5 and 33 take slots 0 to 36; effects 5501 to 5555
-    // but 5518 and 5524 take slots 37 to 89.
-    if (type_id >= 2 && type_id <= 40) {
-        if (type_id == 5 || type_id == 33) return -1;
-        int slot = type_id - 2;
-        if (type_id > 5) --slot;
-        if (type_id > 33) --slot;
-        return slot;
-    }
-    if (is_pooled_effect_type(type_id)) {
-        int slot = 37 + type_id - first_pooled_effect_type;
-        if (type_id > unused_effect_type) --slot;
-        if (type_id > EFFECT_TYPE_REROLL_INITIATIVE_DIE) --slot;
-        return slot;
-    }
-    return -1;
+// Puts a pooled action or effect back on its type id's stack; any other
+// type id is ignored. Inlined into the loops that give back many objects.
+[[gnu::always_inline]] inline void give_back_object(game_state& game, action* object) {
+    const int slot = game_state::object_pool_slot(object->type_id);
+    if (slot >= 0) append_to_list(game.free_objects[slot], object);
 }
+
+}  // namespace
 
 void game_state::ensure_depth_lists(int count) {
     while (static_cast<int>(depth_objects.size()) < count) {
@@ -86,37 +74,13 @@ void game_state::init_depth_pools(int max_depth) {
     if (max_depth > 0) ensure_depth_lists(4 * max_depth);
 }
 
-// Work done outside any step (setup, before the game loop raises the depth
-// from -1) is filed under depth 0, with the game's first steps.
-std::vector<action*>& game_state::current_depth_objects() {
+void game_state::list_depth() {
     const int depth = std::max(search_depth, 0);
-    if (depth != listed_depth) {
-        ensure_depth_lists(depth + 1);
-        listed_depth = depth;
-        listed_objects = depth_objects[static_cast<std::size_t>(depth)];
-        listed_groups = depth_action_groups[static_cast<std::size_t>(depth)];
-    }
-    return *listed_objects;
+    if (static_cast<std::size_t>(depth) >= depth_objects.size()) ensure_depth_lists(depth + 1);
+    listed_search_depth = search_depth;
+    listed_objects = depth_objects[static_cast<std::size_t>(depth)];
+    listed_groups = depth_action_groups[static_cast<std::size_t>(depth)];
 }
-
-std::vector<action_group*>& game_state::current_depth_groups() {
-    const int depth = std::max(search_depth, 0);
-    if (depth != listed_depth) current_depth_objects();
-    return *listed_groups;
-}
-
-action* game_state::take_free_object(int type_id) {
-    int slot = object_pool_slot(type_id);
-    if (slot < 0 || free_objects[slot].empty()) return nullptr;
-    action* object = free_objects[slot].back();
-    free_objects[slot].pop_back();
-    // Handing out an object that is still filed or registered would let its
-    // next init change an effect that is in force.
-    assert(!is_in_force(object) && "a pooled object in force was taken for reuse");
-    return object;
-}
-
-void game_state::file_temporary(action* object) { append_to_list(current_depth_objects(), object); }
 
 action_group* game_state::take_action_group(std::size_t size) {
     const bool small = size <= small_group_room;
@@ -161,20 +125,14 @@ char* game_state::get_temp_buffer() {
     return buffer;
 }
 
-void game_state::recycle_object(action* object) {
-    int slot = object_pool_slot(object->type_id);
-    if (slot >= 0) append_to_list(free_objects[slot], object);
-}
+void game_state::recycle_object(action* object) { give_back_object(*this, object); }
 
 bool game_state::is_in_force(const action* object) const {
     if (object->holds > 0) return true;
     if (object->type_id < 5000 || object->type_id > 5999) return false;
-    for (std::map<int, std::vector<effect*>*>::const_iterator it = expiring_effects.begin();
-         it != expiring_effects.end(); ++it) {
-        const std::vector<effect*>* filed = it->second;
-        if (filed == nullptr) continue;
-        for (std::size_t i = 0; i < filed->size(); ++i) {
-            if (static_cast<const action*>((*filed)[i]) == object) return true;
+    for (const std::vector<effect*>* filed : expiry_lists) {
+        for (const effect* e : *filed) {
+            if (static_cast<const action*>(e) == object) return true;
         }
     }
     return false;
@@ -216,13 +174,15 @@ void game_state::release_temporaries() {
     std::vector<action*>& objects = current_depth_objects();
     // Objects still in force keep their place, in order; the others go back
     // to their pools.
+    action** const filed = objects.data();
+    const std::size_t count = objects.size();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        action* object = objects[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        action* object = filed[i];
         if (is_in_force(object)) {
-            objects[kept++] = object;
+            filed[kept++] = object;
         } else {
-            recycle_object(object);
+            give_back_object(*this, object);
         }
     }
     objects.resize(kept);
@@ -234,13 +194,6 @@ void game_state::release_temporaries() {
     }
 }
 
-game_state::temporaries_mark game_state::mark_temporaries() {
-    temporaries_mark mark;
-    mark.objects = current_depth_objects().size();
-    mark.groups = current_depth_groups().size();
-    return mark;
-}
-
 void game_state::release_unexecuted_offer(const temporaries_mark& before_build, const temporaries_mark& after_build,
                                           const action* executed) {
     // The offered actions are matched in the order they were filed, which
@@ -249,17 +202,21 @@ void game_state::release_unexecuted_offer(const temporaries_mark& before_build, 
     // game) is kept, as anything the build or the executed action may have
     // handed on is.
     std::vector<action*>& objects = current_depth_objects();
+    action** const filed = objects.data();
+    action* const* const offered = legal_actions.data();
+    const std::size_t offered_count = legal_actions.size();
     std::size_t kept = before_build.objects;
     std::size_t next_offered = 0;
     for (std::size_t i = before_build.objects; i < after_build.objects; ++i) {
-        action* object = objects[i];
-        const bool offered = next_offered < legal_actions.size() && legal_actions[next_offered] == object;
-        if (offered) ++next_offered;
-        if (offered && object != executed && !is_in_force(object)) {
-            recycle_object(object);
-        } else {
-            objects[kept++] = object;
+        action* object = filed[i];
+        if (next_offered < offered_count && offered[next_offered] == object) {
+            ++next_offered;
+            if (object != executed && !is_in_force(object)) {
+                give_back_object(*this, object);
+                continue;
+            }
         }
+        filed[kept++] = object;
     }
     objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(kept),
                   objects.begin() + static_cast<std::ptrdiff_t>(after_build.objects));
@@ -289,7 +246,7 @@ std::size_t game_state::release_unpicked_alternatives(std::size_t first, std::si
                                  object_pool_slot(object->parent->type_id) < 0 &&
                                  std::find(legal_actions.begin(), legal_actions.end(), object) != legal_actions.end();
         if (alternative && !is_in_force(object) && !action_is_pending(*this, object)) {
-            recycle_object(object);
+            give_back_object(*this, object);
         } else {
             objects[kept++] = object;
         }

@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "journal/hooks/permission_default_rules.h"
 #include "journal/hooks/permission_hook_runners.h"
 #include "players/player.h"
 #include "turns/phase_sequence.h"
@@ -27,6 +28,14 @@ bool has_shifted(const game_state* game, const piece* q) {
     return false;
 }
 
+// Whether the piece may shift and move at all, wherever to. A question
+// whose hook list is empty has its default answer, asked here directly.
+bool may_shift_at_all(game_state* game, player* p, piece* q) {
+    const bool may_shift = game->can_shift_checks.empty() ? is_unengaged(q)
+                                                          : run_can_shift_checks(game->can_shift_checks, game, p, q);
+    return may_shift && (game->can_move_checks.empty() || run_can_move_checks(game->can_move_checks, game, p, q));
+}
+
 }  // namespace
 
 phase_action::phase_action() {
@@ -36,15 +45,18 @@ phase_action::phase_action() {
 
 bool phase_action::can_any_piece_shift(game_state* game, player* p) {
     for (piece* q : p->pieces) {
-        if (on_board(q) && run_can_shift_checks(game->can_shift_checks, game, p, q) &&
-            run_can_move_checks(game->can_move_checks, game, p, q)) {
-            return true;
-        }
+        if (on_board(q) && may_shift_at_all(game, p, q)) return true;
     }
     return false;
 }
 
 bool phase_action::can_strike_anywhere(game_state* game, player* p) {
+    if (game->can_strike_in_cell_checks.empty()) {
+        for (zone* cell : game->cells) {
+            if (strike_rule_allows(cell, p)) return true;
+        }
+        return false;
+    }
     for (zone* cell : game->cells) {
         if (run_can_strike_in_cell_checks(game->can_strike_in_cell_checks, game, cell, p)) return true;
     }
@@ -104,15 +116,27 @@ action_group* phase_action::handle(game_state* game, phase_step step) {
 
     actions.clear();
     if (mode == MODE_SHIFTING) {
+        // With no hook on either cell question, a cell is open to a piece
+        // when the stacking rule lets it in.
+        // The hook lists are asked about once here; nothing the questions
+        // ask changes them.
+        const bool plain_cells = game->can_shift_to_cell_checks.empty() && game->can_enter_zone_checks.empty();
+        const bool plain_shift = game->can_shift_checks.empty();
+        const bool plain_move = game->can_move_checks.empty();
         for (piece* q : p->pieces) {
             if (!on_board(q)) continue;
-            if (!run_can_shift_checks(game->can_shift_checks, game, p, q)) continue;
+            if (plain_shift ? !is_unengaged(q) : !run_can_shift_checks(game->can_shift_checks, game, p, q)) continue;
             if (has_shifted(game, q)) continue;
-            if (!run_can_move_checks(game->can_move_checks, game, p, q)) continue;
+            if (!plain_move && !run_can_move_checks(game->can_move_checks, game, p, q)) continue;
             for (zone* z : q->zone->adjacent) {
-                if (!run_can_shift_to_cell_checks(game->can_shift_to_cell_checks, game, z, q)) continue;
-                if (!run_can_enter_zone_checks(game->can_enter_zone_checks, game, z, q, q->controller, false, false)) {
-                    continue;
+                if (plain_cells) {
+                    if (!plain_move_may_enter(z, q, q->controller)) continue;
+                } else {
+                    if (!run_can_shift_to_cell_checks(game->can_shift_to_cell_checks, game, z, q)) continue;
+                    if (!run_can_enter_zone_checks(game->can_enter_zone_checks, game, z, q, q->controller, false,
+                                                   false)) {
+                        continue;
+                    }
                 }
                 action_shift* shift = game->take_pooled<action_shift>();
                 shift->init(p, q->zone, z, q);
@@ -120,8 +144,12 @@ action_group* phase_action::handle(game_state* game, phase_step step) {
             }
         }
     } else {
+        const bool plain_strike = game->can_strike_in_cell_checks.empty();
         for (zone* cell : game->cells) {
-            if (!run_can_strike_in_cell_checks(game->can_strike_in_cell_checks, game, cell, p)) continue;
+            if (plain_strike ? !strike_rule_allows(cell, p)
+                             : !run_can_strike_in_cell_checks(game->can_strike_in_cell_checks, game, cell, p)) {
+                continue;
+            }
             if (game->zone_was_struck(cell)) continue;
             action_strike* strike = game->take_pooled<action_strike>();
             strike->init(p, p, cell);

@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
+#include "journal/hooks/permission_default_rules.h"
 #include "journal/hooks/value_hook_runners.h"
 #include "players/player.h"
 #include "turns/phase_sequence.h"
@@ -62,17 +63,7 @@ bool stacking_rule(const zone* z, const piece* p, const player* pl, bool ignore_
         allowed_outright = true;
         return true;
     }
-    int creatures = 0;
-    int locations = 0;
-    const std::vector<piece*>& pieces = z->pieces;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (pieces[i]->is_creature && pieces[i]->controller == pl) ++creatures;
-        if (pieces[i]->is_location) ++locations;
-    }
-    bool result = true;
-    if (p->is_creature) result = creatures < stacking_limit_creatures;
-    if (p->is_location) result = result && locations < stacking_limit_locations;
-    return result;
+    return stacking_limits_allow(z, p, pl);
 }
 
 // Whether the group fits in the zone beside the pieces the player has there
@@ -84,18 +75,6 @@ bool group_fits(const zone* z, const piece_list& group, const player* pl, int ex
     }
     return static_cast<int>(group.size()) <= stacking_limit_creatures - owned - extra_count;
 }
-
-// A creature that shares its zone with no creature of another controller.
-bool is_unengaged(const piece* p) {
-    if (!p->is_creature) return false;
-    if (p->zone == nullptr) return true;
-    const std::vector<piece*>& others = p->zone->pieces;
-    for (std::size_t i = 0; i < others.size(); ++i) {
-        if (others[i]->is_creature && others[i]->controller != p->controller) return false;
-    }
-    return true;
-}
-
 
 }  // namespace
 
@@ -171,21 +150,7 @@ bool run_can_shift_checks(hook_list<bool_player_piece_hook>& list, game_state* g
 
 bool run_can_strike_in_cell_checks(hook_list<bool_zone_player_hook>& list, game_state* game, zone* cell,
                                    player* pl) {
-    auto strike_rule = [cell, pl]() {
-        if (!is_board_cell(cell)) return false;
-        // Some creature of the player in the cell faces, in its own zone, a
-        // creature of another controller.
-        const std::vector<piece*>& pieces = cell->pieces;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const piece* own = pieces[i];
-            if (own->controller != pl || !own->is_creature) continue;
-            const std::vector<piece*>& around = own->zone != nullptr ? own->zone->pieces : pieces;
-            for (std::size_t j = 0; j < around.size(); ++j) {
-                if (around[j]->is_creature && around[j]->controller != own->controller) return true;
-            }
-        }
-        return false;
-    };
+    auto strike_rule = [cell, pl]() { return strike_rule_allows(cell, pl); };
     return replace_then_veto(list, strike_rule, game, cell, pl);
 }
 
