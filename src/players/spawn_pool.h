@@ -28,7 +28,9 @@ struct shown_aspect_counts {
 // the game state passed in, so a search can take it back.
 //
 // In the calls that name a piece, the zone is the cell where the piece would
-// enter play and the player is the side that owns the pool.
+// enter play and the player is the side that owns the pool. While the game
+// state's spawn-cost rule list is empty the cost is the same in every zone,
+// and a caller may name none (null).
 class spawn_pool {
 public:
     // Free points. Nothing keeps them from going below zero: the callers ask

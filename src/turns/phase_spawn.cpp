@@ -84,7 +84,8 @@ phase_spawn::phase_spawn() {
     actions.reserve(128);
     offered_names.reserve(32);
     sorted_reserves.reserve(32);
-    previous_order.reserve(32);
+    previous_order[0].reserve(32);
+    previous_order[1].reserve(32);
     default_spawn_zones.reserve(32);
     ability_scratch.reserve(8);
     x_scratch.reserve(16);
@@ -170,17 +171,19 @@ void phase_spawn::open_spawn_cells(player* p, std::vector<zone*>& open) {
     }
 }
 
-void phase_spawn::sort_reserves(const std::vector<piece*>& reserves) {
+void phase_spawn::sort_reserves(const std::vector<piece*>& reserves, int side) {
     // Names in strictly increasing order have one sorted order, the one the
-    // sort gives; so the previous order of the pieces still in the reserves,
-    // with the new ones inserted by name, is taken when it proves strictly
-    // increasing, and otherwise the reserves are sorted.
+    // sort gives; so the previous order of the side's pieces still in the
+    // reserves, with the new ones inserted by name, is taken when it proves
+    // strictly increasing, and otherwise the reserves are sorted. Each side
+    // keeps its own previous order, as the two sides' builds take turns.
     ++build_count;
     if (build_count == 0) {
         // The stamps came round: every piece counts as unseen again.
         std::fill(seen_at.begin(), seen_at.end(), 0u);
         build_count = 1;
     }
+    std::vector<piece*>& previous = previous_order[side];
     bool indexed = true;
     for (const piece* q : reserves) {
         if (q->index < 0) {
@@ -191,24 +194,33 @@ void phase_spawn::sort_reserves(const std::vector<piece*>& reserves) {
         if (slot >= seen_at.size()) seen_at.resize(slot + 1, 0u);
         seen_at[slot] = build_count;
     }
+    bool increasing = false;
     if (indexed) {
         sorted_reserves.clear();
-        for (piece* q : previous_order) {
+        for (piece* q : previous) {
             if (seen_at[static_cast<std::size_t>(q->index)] == build_count) sorted_reserves.push_back(q);
         }
+        // What is left of a strictly increasing order is strictly increasing.
+        const bool known = previous_increasing[side];
+        increasing = true;
         if (sorted_reserves.size() < reserves.size()) {
             // The pieces new to the reserves, each inserted after the names
-            // not above its own.
+            // not above its own. The names passed on the way are above it,
+            // so the order stays strictly increasing unless the name it
+            // lands after is its own.
             for (piece* q : reserves) {
-                if (std::find(previous_order.begin(), previous_order.end(), q) != previous_order.end()) continue;
+                if (std::find(previous.begin(), previous.end(), q) != previous.end()) continue;
                 std::size_t at = sorted_reserves.size();
                 while (at > 0 && piece_name_less(q, sorted_reserves[at - 1])) --at;
+                if (known && at > 0 && !piece_name_less(sorted_reserves[at - 1], q)) increasing = false;
                 sorted_reserves.insert(sorted_reserves.begin() + static_cast<std::ptrdiff_t>(at), q);
             }
         }
-        bool increasing = sorted_reserves.size() == reserves.size();
-        for (std::size_t i = 1; increasing && i < sorted_reserves.size(); ++i) {
-            increasing = piece_name_less(sorted_reserves[i - 1], sorted_reserves[i]);
+        if (sorted_reserves.size() != reserves.size()) increasing = false;
+        if (!known) {
+            for (std::size_t i = 1; increasing && i < sorted_reserves.size(); ++i) {
+                increasing = piece_name_less(sorted_reserves[i - 1], sorted_reserves[i]);
+            }
         }
         if (!increasing) indexed = false;
     }
@@ -216,11 +228,12 @@ void phase_spawn::sort_reserves(const std::vector<piece*>& reserves) {
         sorted_reserves.assign(reserves.begin(), reserves.end());
         std::sort(sorted_reserves.begin(), sorted_reserves.end(), piece_name_less);
     }
-    previous_order.assign(sorted_reserves.begin(), sorted_reserves.end());
+    previous.assign(sorted_reserves.begin(), sorted_reserves.end());
+    previous_increasing[side] = increasing;
 }
 
 void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<action*>& out) {
-    sort_reserves(p->reserves->pieces);
+    sort_reserves(p->reserves->pieces, p->is_silver ? 0 : 1);
     offered_names.clear();
     // A person outside a search sees every piece; otherwise identical pieces
     // would only multiply the alternatives.
@@ -231,6 +244,13 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
     shown_aspect_counts shown;
     // Likewise the default spawn zones, the same for every creature.
     bool defaults_found = false;
+    // Without a spawn-cost rule in play a piece costs its printed cost
+    // wherever it enters, and the pool pays for it alike in every zone: the
+    // question is asked once per piece, before its zones are looked for, and
+    // a piece the player cannot afford needs none. Pricing it zone by zone
+    // is kept for a real game whose tally hears each rule answer.
+    const bool price_per_piece =
+        game->spawn_cost_modifiers.empty() && (game->ability_uses == nullptr || game->anyone_searching());
 
     for (piece* q : sorted_reserves) {
         if (once_per_name) {
@@ -248,6 +268,7 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
         }
         if (!run_can_spawn_checks(game->can_spawn_checks, game, q)) continue;
         if (q->is_unique && game->find_other_unique_in_play(q) != nullptr) continue;
+        if (price_per_piece && !p->spawn_pool->can_afford(game, q, nullptr, p, shown)) continue;
 
         legal_zones.clear();
         game->spawnable_zones.clear();
@@ -273,7 +294,7 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
             }
         }
         for (zone* z : legal_zones) {
-            if (!p->spawn_pool->can_afford(game, q, z, p, shown)) continue;
+            if (!price_per_piece && !p->spawn_pool->can_afford(game, q, z, p, shown)) continue;
             action_spawn_piece* spawn = game->take_pooled<action_spawn_piece>();
             spawn->init(p, p, q, z, true);
             out.push_back(spawn);
