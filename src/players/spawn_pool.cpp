@@ -147,6 +147,25 @@ void spawn_pool::count_shown_aspects(game_state* game, player* pl, shown_aspect_
     shown.counted = true;
 }
 
+void spawn_pool::take_shown_aspects(game_state* game, player* pl, shown_aspect_counts& shown) {
+    // The count reads only journaled state, and while a record is open the
+    // stamp does not name that state.
+    const bool keep = game->changes.empty() && anyone_searching(game);
+    if (keep && kept_shown_.counted && kept_shown_player_ == pl && kept_shown_stamp_ == game->journal_stamp) {
+        shown = kept_shown_;
+        return;
+    }
+    // Asking the aspect rules changes nothing, but a hook may still record
+    // and take back a change of its own; the stamp is read before.
+    const std::uint64_t stamp = game->journal_stamp;
+    count_shown_aspects(game, pl, shown);
+    if (keep) {
+        kept_shown_ = shown;
+        kept_shown_player_ = pl;
+        kept_shown_stamp_ = stamp;
+    }
+}
+
 void spawn_pool::aspect_cost_after_discounts(game_state* game, piece* p, zone* z, player* pl, int& spawn_cost,
                                              int& aspect_cost) {
     shown_aspect_counts shown;
@@ -164,7 +183,7 @@ void spawn_pool::aspect_cost_after_discounts(game_state* game, piece* p, zone* z
     if (valor <= 0 && fear <= 0 && madness <= 0 && passion <= 0)
         return;
     if (!shown.counted)
-        count_shown_aspects(game, pl, shown);
+        take_shown_aspects(game, pl, shown);
     const int* count = shown.count;
     aspect_cost = std::max(0, valor - count[ASPECT_VALOR]) + std::max(0, fear - count[ASPECT_FEAR]) +
                   std::max(0, madness - count[ASPECT_MADNESS]) + std::max(0, passion - count[ASPECT_PASSION]);

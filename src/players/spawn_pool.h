@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,13 @@ public:
     // Counts the aspects the player's pieces show in a graveyard or on the
     // board into shown, under the aspect rules, and marks it counted.
     void count_shown_aspects(game_state* game, player* pl, shown_aspect_counts& shown);
+    // The same, or the count made last for the player when the journaled
+    // state is still the one it was made in: during a search, with no
+    // record open, the count is kept under the game's journal stamp, so
+    // that the payment for a spawn reuses the count its offer was built
+    // with. Outside a search every count is made afresh, as a listening
+    // tally hears each rule answer.
+    void take_shown_aspects(game_state* game, player* pl, shown_aspect_counts& shown);
     // Whether the free points and the batches usable for the piece cover
     // its whole spawn cost.
     bool can_afford(game_state* game, piece* p, zone* z, player* pl);
@@ -113,6 +121,11 @@ public:
 private:
     // The batches given back, owned by the pool.
     std::vector<encumbered_spawn_points*> spare_batches_;
+    // The count take_shown_aspects kept: for which player, under which
+    // journal stamp, and whether there is one.
+    shown_aspect_counts kept_shown_;
+    const player* kept_shown_player_ = nullptr;
+    std::uint64_t kept_shown_stamp_ = 0;
 
     // Announces an addition as event 603, unless a side is searching.
     void announce(game_state* game, const char* before, int amount, const char* after);
