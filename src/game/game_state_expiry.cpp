@@ -146,5 +146,5 @@ void game_state::register_expiry_listener() {
         changes.pop_back();
     }
     // The state has changed without a record.
-    journal_stamp = ++journal_stamps_given;
+    ++journal_reshapes;
 }

@@ -56,8 +56,6 @@ int game_state::commit_frame(action* act) {
     // is kept from one search path to the next; the open list keeps its own.
     committed_changes.insert(committed_changes.end(), changes.begin(), changes.end());
     changes.clear();
-    journal_stamp = ++journal_stamps_given;
-    frames.back().stamp = journal_stamp;
 
     // Only a human's action can become a mark, so the search flags are
     // looked at last.
@@ -69,9 +67,6 @@ int game_state::commit_frame(action* act) {
 }
 
 void game_state::undo_to_frame(int number) {
-    // Open records applied after the frames undone under them leave a state
-    // that no frame's stamp names.
-    const bool open_records = !changes.empty();
     while (!frames.empty()) {
         const journal_frame frame = frames.back();
         frames.pop_back();
@@ -84,7 +79,8 @@ void game_state::undo_to_frame(int number) {
         committed_changes.resize(frame.first);
         if (frame.number == number) break;
     }
-    journal_stamp = frames.empty() || open_records ? ++journal_stamps_given : frames.back().stamp;
+    // Open records applied after the frames now undone under them.
+    if (!changes.empty()) ++journal_reshapes;
     // The compacted path, or some of it, is undone.
     if (committed_changes.size() < compacted_records) compacted_path = 0;
 }
@@ -209,9 +205,8 @@ void game_state::compact_path_journal(int first) {
     }
     committed_changes.resize(kept);
     compacted_records = kept;
-    // The path is one frame now, which leaves the state its last frame left.
-    path->stamp = frames.back().stamp;
     frames.erase(path + 1, frames.end());
+    ++journal_reshapes;
 }
 
 void game_state::undo_open_changes() { undo_open_changes_to(0); }
@@ -237,9 +232,7 @@ void game_state::keep_open_changes_after(std::size_t count) {
     kept_list_elements.resize(kept_list_elements.size() - kept);
     if (changes.size() > count) {
         changes.resize(count);
-        // Undoing the records still open no longer brings back the state
-        // the stamp names.
-        journal_stamp = ++journal_stamps_given;
+        ++journal_reshapes;
     }
 }
 

@@ -148,22 +148,28 @@ void spawn_pool::count_shown_aspects(game_state* game, player* pl, shown_aspect_
 }
 
 void spawn_pool::take_shown_aspects(game_state* game, player* pl, shown_aspect_counts& shown) {
-    // The count reads only journaled state, and while a record is open the
-    // stamp does not name that state.
-    const bool keep = game->changes.empty() && anyone_searching(game);
-    if (keep && kept_shown_.counted && kept_shown_player_ == pl && kept_shown_stamp_ == game->journal_stamp) {
+    // The count reads only journaled state, which has a name only while no
+    // record is open and some frame is committed (see
+    // game_state::journal_reshapes).
+    const bool keep = game->changes.empty() && !game->frames.empty() && anyone_searching(game);
+    if (!keep) {
+        count_shown_aspects(game, pl, shown);
+        return;
+    }
+    const int frame = game->frames.back().number;
+    const std::uint64_t reshapes = game->journal_reshapes;
+    if (kept_shown_.counted && kept_shown_player_ == pl && kept_shown_frame_ == frame &&
+        kept_shown_reshapes_ == reshapes) {
         shown = kept_shown_;
         return;
     }
     // Asking the aspect rules changes nothing, but a hook may still record
-    // and take back a change of its own; the stamp is read before.
-    const std::uint64_t stamp = game->journal_stamp;
+    // and take back a change of its own: the name was read before.
     count_shown_aspects(game, pl, shown);
-    if (keep) {
-        kept_shown_ = shown;
-        kept_shown_player_ = pl;
-        kept_shown_stamp_ = stamp;
-    }
+    kept_shown_ = shown;
+    kept_shown_player_ = pl;
+    kept_shown_frame_ = frame;
+    kept_shown_reshapes_ = reshapes;
 }
 
 void spawn_pool::aspect_cost_after_discounts(game_state* game, piece* p, zone* z, player* pl, int& spawn_cost,

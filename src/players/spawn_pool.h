@@ -87,10 +87,11 @@ public:
     void count_shown_aspects(game_state* game, player* pl, shown_aspect_counts& shown);
     // The same, or the count made last for the player when the journaled
     // state is still the one it was made in: during a search, with no
-    // record open, the count is kept under the game's journal stamp, so
-    // that the payment for a spawn reuses the count its offer was built
-    // with. Outside a search every count is made afresh, as a listening
-    // tally hears each rule answer.
+    // record open, the count is kept under the name of the journaled state
+    // (the newest frame's number and the journal's reshape count), so that
+    // the payment for a spawn reuses the count its offer was built with.
+    // Outside a search every count is made afresh, as a listening tally
+    // hears each rule answer.
     void take_shown_aspects(game_state* game, player* pl, shown_aspect_counts& shown);
     // Whether the free points and the batches usable for the piece cover
     // its whole spawn cost.
@@ -121,11 +122,12 @@ public:
 private:
     // The batches given back, owned by the pool.
     std::vector<encumbered_spawn_points*> spare_batches_;
-    // The count take_shown_aspects kept: for which player, under which
-    // journal stamp, and whether there is one.
+    // The count take_shown_aspects kept (none while not counted): for which
+    // player, and under which name of the journaled state.
     shown_aspect_counts kept_shown_;
     const player* kept_shown_player_ = nullptr;
-    std::uint64_t kept_shown_stamp_ = 0;
+    int kept_shown_frame_ = 0;
+    std::uint64_t kept_shown_reshapes_ = 0;
 
     // Announces an addition as event 603, unless a side is searching.
     void announce(game_state* game, const char* before, int amount, const char* after);
