@@ -29,9 +29,7 @@ struct shown_aspect_counts {
 // the game state passed in, so a search can take it back.
 //
 // In the calls that name a piece, the zone is the cell where the piece would
-// enter play and the player is the side that owns the pool. While the game
-// state's spawn-cost rule list is empty the cost is the same in every zone,
-// and a caller may name none (null).
+// enter play and the player is the side that owns the pool.
 class spawn_pool {
 public:
     // Free points. Nothing keeps them from going below zero: the callers ask
@@ -100,6 +98,12 @@ public:
     // shown, so that a caller asking for many pieces and zones in a row
     // counts them once.
     bool can_afford(game_state* game, piece* p, zone* z, player* pl, shown_aspect_counts& shown);
+    // The same answer for a game state whose spawn-cost rule list is empty,
+    // in every zone: the printed spawn cost (at least 0) stands. The shown
+    // aspects are counted only when they decide: not for a piece whose
+    // spawn cost alone passes the points usable for it, nor for one whose
+    // spawn and aspect costs together, undiscounted, stay within them.
+    bool can_afford_printed_cost(game_state* game, piece* p, player* pl, shown_aspect_counts& shown);
     // Whether the free points and the batches usable for the ability cover
     // the amount.
     bool usable_points(game_state* game, ability* a, int amount);

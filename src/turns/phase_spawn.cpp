@@ -86,6 +86,7 @@ phase_spawn::phase_spawn() {
     sorted_reserves.reserve(32);
     previous_order[0].reserve(32);
     previous_order[1].reserve(32);
+    new_reserves.reserve(32);
     default_spawn_zones.reserve(32);
     ability_scratch.reserve(8);
     x_scratch.reserve(16);
@@ -182,16 +183,23 @@ void phase_spawn::sort_reserves(const std::vector<piece*>& reserves, int side) {
         // The stamps came round: every piece counts as unseen again.
         std::fill(seen_at.begin(), seen_at.end(), 0u);
         build_count = 1;
+        previous_build[0] = previous_build[1] = 0;
     }
     std::vector<piece*>& previous = previous_order[side];
+    // A piece stamped with the side's previous build was in its reserves
+    // then, so in the previous order; the others are new to it.
+    const unsigned seen_before = previous_build[side];
+    previous_build[side] = build_count;
+    new_reserves.clear();
     bool indexed = true;
-    for (const piece* q : reserves) {
+    for (piece* q : reserves) {
         if (q->index < 0) {
             indexed = false;
             break;
         }
         const std::size_t slot = static_cast<std::size_t>(q->index);
         if (slot >= seen_at.size()) seen_at.resize(slot + 1, 0u);
+        if (seen_before == 0 || seen_at[slot] != seen_before) new_reserves.push_back(q);
         seen_at[slot] = build_count;
     }
     bool increasing = false;
@@ -208,8 +216,7 @@ void phase_spawn::sort_reserves(const std::vector<piece*>& reserves, int side) {
             // not above its own. The names passed on the way are above it,
             // so the order stays strictly increasing unless the name it
             // lands after is its own.
-            for (piece* q : reserves) {
-                if (std::find(previous.begin(), previous.end(), q) != previous.end()) continue;
+            for (piece* q : new_reserves) {
                 std::size_t at = sorted_reserves.size();
                 while (at > 0 && piece_name_less(q, sorted_reserves[at - 1])) --at;
                 if (known && at > 0 && !piece_name_less(sorted_reserves[at - 1], q)) increasing = false;
@@ -246,9 +253,10 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
     bool defaults_found = false;
     // Without a spawn-cost rule in play a piece costs its printed cost
     // wherever it enters, and the pool pays for it alike in every zone: the
-    // question is asked once per piece, before its zones are looked for, and
-    // a piece the player cannot afford needs none. Pricing it zone by zone
-    // is kept for a real game whose tally hears each rule answer.
+    // question is asked once per piece, before the other tests and its
+    // zones, and a piece the player cannot afford needs none of them.
+    // Pricing it zone by zone, after the other tests, is kept for a real
+    // game whose tally hears each rule answer.
     const bool price_per_piece =
         game->spawn_cost_modifiers.empty() && (game->ability_uses == nullptr || game->anyone_searching());
 
@@ -266,9 +274,11 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
             if (seen) continue;
             offered_names.push_back(&q->name);
         }
+        // The cheapest question first: the tests ask nothing that changes
+        // the game, so their order changes no answer.
+        if (price_per_piece && !p->spawn_pool->can_afford_printed_cost(game, q, p, shown)) continue;
         if (!run_can_spawn_checks(game->can_spawn_checks, game, q)) continue;
         if (q->is_unique && game->find_other_unique_in_play(q) != nullptr) continue;
-        if (price_per_piece && !p->spawn_pool->can_afford(game, q, nullptr, p, shown)) continue;
 
         legal_zones.clear();
         game->spawnable_zones.clear();

@@ -93,12 +93,15 @@ private:
     // spawned into, and a piece's spawn abilities.
     std::vector<piece*> sorted_reserves;
     // Per side (silver, gold): the reserves in name order at the side's
-    // previous build, and whether their names were found strictly
-    // increasing; and the build each piece (by index) was last seen in the
-    // reserves at. The side's next build keeps that order for the pieces
-    // still there.
+    // previous build, whether their names were found strictly increasing,
+    // and that build's number (0 for none); and the build each piece (by
+    // index) was last seen in the reserves at. The side's next build keeps
+    // that order for the pieces still there, and inserts the pieces new to
+    // the reserves, which it lists in new_reserves.
     std::vector<piece*> previous_order[2];
     bool previous_increasing[2] = {false, false};
+    unsigned previous_build[2] = {0, 0};
+    std::vector<piece*> new_reserves;
     std::vector<unsigned> seen_at;
     unsigned build_count = 0;
     std::vector<zone*> location_cells;

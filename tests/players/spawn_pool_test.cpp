@@ -421,4 +421,41 @@ TEST_F(SpawnPoolTest, ShownAspectCountIsReusedOnlyWhileTheJournaledStateHolds) {
     game.aspect_modifiers.layers[HOOK_LAYER_MODIFY].clear();
 }
 
+// Without spawn-cost rules the printed-cost answer is the zone-by-zone one,
+// and it counts the shown aspects only where they decide.
+TEST_F(SpawnPoolTest, PrintedCostAnswerAgreesAndCountsOnlyWhenAspectsDecide) {
+    piece* spawned = add_piece(&silver, "ZONE_SILVER_RESERVES");
+    piece* shower = add_piece(&silver, "ZONE_A1");
+    shower->aspects = {ASPECT_FEAR};
+    zone* cell = game.get_zone_by_name("ZONE_C3");
+    struct afford_case {
+        const char* what;
+        int spawn_cost;
+        int fear;
+        int valor;
+        int points;
+        bool affordable;
+        bool counted;
+    };
+    const std::vector<afford_case> cases = {
+        {"spawn cost alone too dear", 5, 1, 0, 4, false, false},
+        {"no aspect cost", 3, 0, -2, 3, true, false},
+        {"negative spawn cost counts as 0", -4, 0, 0, 0, true, false},
+        {"aspect costs covered undiscounted", 2, 1, 1, 4, true, false},
+        {"the shown fear makes it affordable", 2, 1, 1, 3, true, true},
+        {"the shown fear is not enough", 2, 2, 1, 3, false, true},
+    };
+    for (const afford_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        spawned->spawn_cost = c.spawn_cost;
+        spawned->aspect_cost_fear = c.fear;
+        spawned->aspect_cost_valor = c.valor;
+        pool->points = c.points;
+        shown_aspect_counts shown;
+        EXPECT_EQ(c.affordable, pool->can_afford_printed_cost(&game, spawned, &silver, shown));
+        EXPECT_EQ(c.counted, shown.counted);
+        EXPECT_EQ(c.affordable, pool->can_afford(&game, spawned, cell, &silver));
+    }
+}
+
 } // namespace
