@@ -180,6 +180,17 @@ public:
     // The number of the last committed frame; never lowered, so no number is
     // given twice.
     int frame_counter;
+    // While no record is open and some frame is committed, the newest
+    // frame's number together with this count names the journaled state:
+    // two such moments with the same name see the same journaled state, so
+    // an answer worked out from that state alone may be kept under the name
+    // and given again. A frame number is never given twice, and undoing the
+    // frames above a frame brings back the state it left. What breaks that
+    // adds one here: a compaction (its path becomes one frame under the
+    // number of its first), records let go of without their undo, which
+    // leave their changes in place, and frames undone under open records.
+    // Each game state, worker copies too, keeps its own.
+    std::uint64_t journal_reshapes = 0;
     // The frame numbers of this game state's human actions, newest last.
     // Each game state keeps its own marks, so a worker copy's undo never
     // uses the numbers of another game state.

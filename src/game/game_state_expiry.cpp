@@ -145,4 +145,6 @@ void game_state::register_expiry_listener() {
         delete changes.back();
         changes.pop_back();
     }
+    // The state has changed without a record.
+    ++journal_reshapes;
 }

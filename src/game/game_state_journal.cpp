@@ -79,6 +79,8 @@ void game_state::undo_to_frame(int number) {
         committed_changes.resize(frame.first);
         if (frame.number == number) break;
     }
+    // Open records applied after the frames now undone under them.
+    if (!changes.empty()) ++journal_reshapes;
     // The compacted path, or some of it, is undone.
     if (committed_changes.size() < compacted_records) compacted_path = 0;
 }
@@ -204,6 +206,7 @@ void game_state::compact_path_journal(int first) {
     committed_changes.resize(kept);
     compacted_records = kept;
     frames.erase(path + 1, frames.end());
+    ++journal_reshapes;
 }
 
 void game_state::undo_open_changes() { undo_open_changes_to(0); }
@@ -227,7 +230,10 @@ void game_state::keep_open_changes_after(std::size_t count) {
         recycle_change(changes[i]);
     }
     kept_list_elements.resize(kept_list_elements.size() - kept);
-    if (changes.size() > count) changes.resize(count);
+    if (changes.size() > count) {
+        changes.resize(count);
+        ++journal_reshapes;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -147,6 +147,31 @@ void spawn_pool::count_shown_aspects(game_state* game, player* pl, shown_aspect_
     shown.counted = true;
 }
 
+void spawn_pool::take_shown_aspects(game_state* game, player* pl, shown_aspect_counts& shown) {
+    // The count reads only journaled state, which has a name only while no
+    // record is open and some frame is committed (see
+    // game_state::journal_reshapes).
+    const bool keep = game->changes.empty() && !game->frames.empty() && anyone_searching(game);
+    if (!keep) {
+        count_shown_aspects(game, pl, shown);
+        return;
+    }
+    const int frame = game->frames.back().number;
+    const std::uint64_t reshapes = game->journal_reshapes;
+    if (kept_shown_.counted && kept_shown_player_ == pl && kept_shown_frame_ == frame &&
+        kept_shown_reshapes_ == reshapes) {
+        shown = kept_shown_;
+        return;
+    }
+    // Asking the aspect rules changes nothing, but a hook may still record
+    // and take back a change of its own: the name was read before.
+    count_shown_aspects(game, pl, shown);
+    kept_shown_ = shown;
+    kept_shown_player_ = pl;
+    kept_shown_frame_ = frame;
+    kept_shown_reshapes_ = reshapes;
+}
+
 void spawn_pool::aspect_cost_after_discounts(game_state* game, piece* p, zone* z, player* pl, int& spawn_cost,
                                              int& aspect_cost) {
     shown_aspect_counts shown;
@@ -164,7 +189,7 @@ void spawn_pool::aspect_cost_after_discounts(game_state* game, piece* p, zone* z
     if (valor <= 0 && fear <= 0 && madness <= 0 && passion <= 0)
         return;
     if (!shown.counted)
-        count_shown_aspects(game, pl, shown);
+        take_shown_aspects(game, pl, shown);
     const int* count = shown.count;
     aspect_cost = std::max(0, valor - count[ASPECT_VALOR]) + std::max(0, fear - count[ASPECT_FEAR]) +
                   std::max(0, madness - count[ASPECT_MADNESS]) + std::max(0, passion - count[ASPECT_PASSION]);
@@ -184,6 +209,33 @@ bool spawn_pool::can_afford(game_state* game, piece* p, zone* z, player* pl, sho
             available += batch->amount;
     }
     return static_cast<long long>(spawn_cost) + aspect_cost <= available;
+}
+
+bool spawn_pool::can_afford_printed_cost(game_state* game, piece* p, player* pl, shown_aspect_counts& shown) {
+    long long available = points;
+    for (const encumbered_spawn_points* batch : encumbered) {
+        if (batch->usable_for_piece(game, p))
+            available += batch->amount;
+    }
+    // What is left of the aspect costs is never below 0 nor above them.
+    const long long spawn_cost = std::max(p->spawn_cost, 0);
+    if (spawn_cost > available)
+        return false;
+    const int valor = p->aspect_cost_valor, fear = p->aspect_cost_fear, madness = p->aspect_cost_madness,
+              passion = p->aspect_cost_passion;
+    // Shown aspects only take from the aspect costs: when the points cover
+    // them whole, or there are none, nothing needs counting.
+    const long long most_aspect_cost = static_cast<long long>(std::max(valor, 0)) + std::max(fear, 0) +
+                                       std::max(madness, 0) + std::max(passion, 0);
+    if (spawn_cost + most_aspect_cost <= available)
+        return true;
+    if (!shown.counted)
+        take_shown_aspects(game, pl, shown);
+    const int* count = shown.count;
+    const int aspect_cost = std::max(0, valor - count[ASPECT_VALOR]) + std::max(0, fear - count[ASPECT_FEAR]) +
+                            std::max(0, madness - count[ASPECT_MADNESS]) +
+                            std::max(0, passion - count[ASPECT_PASSION]);
+    return spawn_cost + aspect_cost <= available;
 }
 
 bool spawn_pool::usable_points(game_state* game, ability* a, int amount) {

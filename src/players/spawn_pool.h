@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,14 @@ public:
     // Counts the aspects the player's pieces show in a graveyard or on the
     // board into shown, under the aspect rules, and marks it counted.
     void count_shown_aspects(game_state* game, player* pl, shown_aspect_counts& shown);
+    // The same, or the count made last for the player when the journaled
+    // state is still the one it was made in: during a search, with no
+    // record open, the count is kept under the name of the journaled state
+    // (the newest frame's number and the journal's reshape count), so that
+    // the payment for a spawn reuses the count its offer was built with.
+    // Outside a search every count is made afresh, as a listening tally
+    // hears each rule answer.
+    void take_shown_aspects(game_state* game, player* pl, shown_aspect_counts& shown);
     // Whether the free points and the batches usable for the piece cover
     // its whole spawn cost.
     bool can_afford(game_state* game, piece* p, zone* z, player* pl);
@@ -89,6 +98,12 @@ public:
     // shown, so that a caller asking for many pieces and zones in a row
     // counts them once.
     bool can_afford(game_state* game, piece* p, zone* z, player* pl, shown_aspect_counts& shown);
+    // The same answer for a game state whose spawn-cost rule list is empty,
+    // in every zone: the printed spawn cost (at least 0) stands. The shown
+    // aspects are counted only when they decide: not for a piece whose
+    // spawn cost alone passes the points usable for it, nor for one whose
+    // spawn and aspect costs together, undiscounted, stay within them.
+    bool can_afford_printed_cost(game_state* game, piece* p, player* pl, shown_aspect_counts& shown);
     // Whether the free points and the batches usable for the ability cover
     // the amount.
     bool usable_points(game_state* game, ability* a, int amount);
@@ -111,6 +126,12 @@ public:
 private:
     // The batches given back, owned by the pool.
     std::vector<encumbered_spawn_points*> spare_batches_;
+    // The count take_shown_aspects kept (none while not counted): for which
+    // player, and under which name of the journaled state.
+    shown_aspect_counts kept_shown_;
+    const player* kept_shown_player_ = nullptr;
+    int kept_shown_frame_ = 0;
+    std::uint64_t kept_shown_reshapes_ = 0;
 
     // Announces an addition as event 603, unless a side is searching.
     void announce(game_state* game, const char* before, int amount, const char* after);

@@ -100,7 +100,9 @@ phase_spawn::phase_spawn() {
     actions.reserve(128);
     offered_names.reserve(32);
     sorted_reserves.reserve(32);
-    previous_order.reserve(32);
+    previous_order[0].reserve(32);
+    previous_order[1].reserve(32);
+    new_reserves.reserve(32);
     default_spawn_zones.reserve(32);
     ability_scratch.reserve(8);
     x_scratch.reserve(16);
@@ -186,45 +188,62 @@ void phase_spawn::open_spawn_cells(player* p, std::vector<zone*>& open) {
     }
 }
 
-void phase_spawn::sort_reserves(const std::vector<piece*>& reserves) {
+void phase_spawn::sort_reserves(const std::vector<piece*>& reserves, int side) {
     // Names in strictly increasing order have one sorted order, the one the
-    // sort gives; so the previous order of the pieces still in the reserves,
-    // with the new ones inserted by name, is taken when it proves strictly
-    // increasing, and otherwise the reserves are sorted.
+    // sort gives; so the previous order of the side's pieces still in the
+    // reserves, with the new ones inserted by name, is taken when it proves
+    // strictly increasing, and otherwise the reserves are sorted. Each side
+    // keeps its own previous order, as the two sides' builds take turns.
     ++build_count;
     if (build_count == 0) {
         // The stamps came round: every piece counts as unseen again.
         std::fill(seen_at.begin(), seen_at.end(), 0u);
         build_count = 1;
+        previous_build[0] = previous_build[1] = 0;
     }
+    std::vector<piece*>& previous = previous_order[side];
+    // A piece stamped with the side's previous build was in its reserves
+    // then, so in the previous order; the others are new to it.
+    const unsigned seen_before = previous_build[side];
+    previous_build[side] = build_count;
+    new_reserves.clear();
     bool indexed = true;
-    for (const piece* q : reserves) {
+    for (piece* q : reserves) {
         if (q->index < 0) {
             indexed = false;
             break;
         }
         const std::size_t slot = static_cast<std::size_t>(q->index);
         if (slot >= seen_at.size()) seen_at.resize(slot + 1, 0u);
+        if (seen_before == 0 || seen_at[slot] != seen_before) new_reserves.push_back(q);
         seen_at[slot] = build_count;
     }
+    bool increasing = false;
     if (indexed) {
         sorted_reserves.clear();
-        for (piece* q : previous_order) {
+        for (piece* q : previous) {
             if (seen_at[static_cast<std::size_t>(q->index)] == build_count) sorted_reserves.push_back(q);
         }
+        // What is left of a strictly increasing order is strictly increasing.
+        const bool known = previous_increasing[side];
+        increasing = true;
         if (sorted_reserves.size() < reserves.size()) {
             // The pieces new to the reserves, each inserted after the names
-            // not above its own.
-            for (piece* q : reserves) {
-                if (std::find(previous_order.begin(), previous_order.end(), q) != previous_order.end()) continue;
+            // not above its own. The names passed on the way are above it,
+            // so the order stays strictly increasing unless the name it
+            // lands after is its own.
+            for (piece* q : new_reserves) {
                 std::size_t at = sorted_reserves.size();
                 while (at > 0 && piece_name_less(q, sorted_reserves[at - 1])) --at;
+                if (known && at > 0 && !piece_name_less(sorted_reserves[at - 1], q)) increasing = false;
                 sorted_reserves.insert(sorted_reserves.begin() + static_cast<std::ptrdiff_t>(at), q);
             }
         }
-        bool increasing = sorted_reserves.size() == reserves.size();
-        for (std::size_t i = 1; increasing && i < sorted_reserves.size(); ++i) {
-            increasing = piece_name_less(sorted_reserves[i - 1], sorted_reserves[i]);
+        if (sorted_reserves.size() != reserves.size()) increasing = false;
+        if (!known) {
+            for (std::size_t i = 1; increasing && i < sorted_reserves.size(); ++i) {
+                increasing = piece_name_less(sorted_reserves[i - 1], sorted_reserves[i]);
+            }
         }
         if (!increasing) indexed = false;
     }
@@ -232,11 +251,12 @@ void phase_spawn::sort_reserves(const std::vector<piece*>& reserves) {
         sorted_reserves.assign(reserves.begin(), reserves.end());
         std::sort(sorted_reserves.begin(), sorted_reserves.end(), piece_name_less);
     }
-    previous_order.assign(sorted_reserves.begin(), sorted_reserves.end());
+    previous.assign(sorted_reserves.begin(), sorted_reserves.end());
+    previous_increasing[side] = increasing;
 }
 
 void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<action*>& out) {
-    sort_reserves(p->reserves->pieces);
+    sort_reserves(p->reserves->pieces, p->is_silver ? 0 : 1);
     offered_names.clear();
     // A person outside a search sees every piece; otherwise identical pieces
     // would only multiply the alternatives.
@@ -247,6 +267,14 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
     shown_aspect_counts shown;
     // Likewise the default spawn zones, the same for every creature.
     bool defaults_found = false;
+    // Without a spawn-cost rule in play a piece costs its printed cost
+    // wherever it enters, and the pool pays for it alike in every zone: the
+    // question is asked once per piece, before the other tests and its
+    // zones, and a piece the player cannot afford needs none of them.
+    // Pricing it zone by zone, after the other tests, is kept for a real
+    // game whose tally hears each rule answer.
+    const bool price_per_piece =
+        game->spawn_cost_modifiers.empty() && (game->ability_uses == nullptr || game->anyone_searching());
 
     for (piece* q : sorted_reserves) {
         if (once_per_name) {
@@ -262,6 +290,9 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
             if (seen) continue;
             offered_names.push_back(&q->name);
         }
+        // The cheapest question first: the tests ask nothing that changes
+        // the game, so their order changes no answer.
+        if (price_per_piece && !p->spawn_pool->can_afford_printed_cost(game, q, p, shown)) continue;
         if (!run_can_spawn_checks(game->can_spawn_checks, game, q)) continue;
         if (q->is_unique && game->find_other_unique_in_play(q) != nullptr) continue;
 
@@ -289,7 +320,7 @@ void phase_spawn::build_spawn_actions(game_state* game, player* p, std::vector<a
             }
         }
         for (zone* z : legal_zones) {
-            if (!p->spawn_pool->can_afford(game, q, z, p, shown)) continue;
+            if (!price_per_piece && !p->spawn_pool->can_afford(game, q, z, p, shown)) continue;
             action_spawn_piece* spawn = game->take_pooled<action_spawn_piece>();
             spawn->init(p, p, q, z, true);
             out.push_back(spawn);

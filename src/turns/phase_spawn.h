@@ -84,9 +84,9 @@ public:
                               bool allow_zero, std::vector<action*>& out);
 
 private:
-    // Puts the reserves in name order into sorted_reserves, as sorting them
-    // by name would.
-    void sort_reserves(const std::vector<piece*>& reserves);
+    // Puts the reserves of the side (0 silver, 1 gold) in name order into
+    // sorted_reserves, as sorting them by name would.
+    void sort_reserves(const std::vector<piece*>& reserves, int side);
     // Appends the activations of a spawn ability found usable and unused:
     // one per offered X for a variable cost, else one at its cost if the
     // player can pay it.
@@ -99,10 +99,16 @@ private:
     // its own: the reserves in name order, the cells a location may be
     // spawned into, and a piece's spawn abilities.
     std::vector<piece*> sorted_reserves;
-    // The reserves in name order at the previous build, and the build each
-    // piece (by index) was last seen in the reserves at; the next build
-    // keeps that order for the pieces still there.
-    std::vector<piece*> previous_order;
+    // Per side (silver, gold): the reserves in name order at the side's
+    // previous build, whether their names were found strictly increasing,
+    // and that build's number (0 for none); and the build each piece (by
+    // index) was last seen in the reserves at. The side's next build keeps
+    // that order for the pieces still there, and inserts the pieces new to
+    // the reserves, which it lists in new_reserves.
+    std::vector<piece*> previous_order[2];
+    bool previous_increasing[2] = {false, false};
+    unsigned previous_build[2] = {0, 0};
+    std::vector<piece*> new_reserves;
     std::vector<unsigned> seen_at;
     unsigned build_count = 0;
     std::vector<zone*> location_cells;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "actions/action.h"
@@ -268,6 +270,56 @@ TEST_F(JournalTest, ACompactedPathLetsGoOfTheEntriesItPushedAndPoppedAgain) {
     EXPECT_EQ(1, spare(left));
     EXPECT_EQ(1, spare(first));
     EXPECT_EQ(0, spare(older));
+}
+
+// While no record is open, the newest frame's number and the reshape count
+// name the journaled state. Commits and undos keep the count, as frame
+// numbers are never given twice; what leaves a state other than by undoing
+// its records adds one.
+TEST_F(JournalTest, ReshapeCountGrowsOnlyWhenFrameNumbersStopNamingStates) {
+    const int first = frame_setting(1);
+    frame_setting(2);
+    const std::uint64_t start = game.journal_reshapes;
+    game.undo_to_frame(first + 1);
+    game.journal_set_int(&value, 5);
+    game.undo_open_changes();
+    game.journal_set_int(&value, 6);
+    game.keep_open_changes_after(1);  // nothing let go of
+    game.undo_open_changes();
+    EXPECT_EQ(start, game.journal_reshapes);
+    EXPECT_EQ(1, value);
+
+    int other = 0;
+    struct reshape {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<reshape> reshapes = {
+        {"records let go of without their undo",
+         [&] {
+             game.journal_set_int(&value, 4);
+             game.keep_open_changes_after(0);
+         }},
+        {"frames undone under open records",
+         [&] {
+             const int below = frame_setting(6);
+             game.journal_set_int(&other, 9);
+             game.undo_to_frame(below);
+             game.undo_open_changes();
+         }},
+        {"a compacted path",
+         [&] {
+             const int path = frame_setting(7);
+             frame_setting(8);
+             game.compact_path_journal(path);
+         }},
+    };
+    for (const reshape& r : reshapes) {
+        SCOPED_TRACE(r.what);
+        const std::uint64_t before = game.journal_reshapes;
+        r.act();
+        EXPECT_EQ(before + 1, game.journal_reshapes);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -352,6 +353,109 @@ TEST_F(SpawnPoolTest, AffordingAndPayingAPieceUseOnlyBatchesThatAcceptIt) {
     game.pay_spawn_cost(spawned, cell, &silver);
     EXPECT_EQ("R5", batches());
     EXPECT_EQ(0, pool->points);
+}
+
+// During a search the shown aspects counted for a state are given again while
+// the journal names that state, and counted afresh once it does not.
+TEST_F(SpawnPoolTest, ShownAspectCountIsReusedOnlyWhileTheJournaledStateHolds) {
+    piece* spawned = add_piece(&silver, "ZONE_SILVER_RESERVES");
+    spawned->aspect_cost_valor = 3;
+    piece* shower = add_piece(&silver, "ZONE_A1");
+    shower->aspects = {ASPECT_VALOR};
+    piece* waiting = add_piece(&silver, "ZONE_SILVER_RESERVES");
+    waiting->aspects = {ASPECT_VALOR};
+    zone* cell = game.get_zone_by_name("ZONE_C3");
+    zone* board = game.get_zone_by_name("ZONE_A2");
+    int asked = 0;
+    int_list_piece_hook counting = [&asked](std::vector<int>&, game_state*, piece*) {
+        ++asked;
+        return false;
+    };
+    game.aspect_modifiers.layers[HOOK_LAYER_MODIFY].push_back(&counting);
+    // A frame names the starting state.
+    game.commit_frame(nullptr);
+    silver.is_searching = true;
+    auto aspect_cost = [&]() {
+        int spawn_cost = 0, cost = 0;
+        pool->aspect_cost_after_discounts(&game, spawned, cell, &silver, spawn_cost, cost);
+        return cost;
+    };
+
+    // Each step: the cost the count gives, and whether the rules were asked.
+    struct step {
+        const char* what;
+        std::function<void()> change;
+        int aspect_cost;
+        bool counted;
+    };
+    int mark = 0;
+    const std::vector<step> steps = {
+        {"first count", [] {}, 2, true},
+        {"same state", [] {}, 2, false},
+        {"a second valor on the board, journaled",
+         [&] {
+             game.journal_set_zone(&waiting->zone, board);
+             mark = game.commit_frame(nullptr);
+         },
+         1, true},
+        {"the move undone: the count kept is the moved state's", [&] { game.undo_to_frame(mark); }, 2, true},
+        {"moved and undone again: the stamp and its count come back",
+         [&] {
+             game.journal_set_zone(&waiting->zone, board);
+             game.undo_to_frame(game.commit_frame(nullptr));
+         },
+         2, false},
+        {"moved by an open record: counted afresh", [&] { game.journal_set_zone(&waiting->zone, board); }, 1,
+         true},
+        {"the open record undone", [&] { game.undo_open_changes(); }, 2, false},
+    };
+    for (const step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        const int asked_before = asked;
+        EXPECT_EQ(s.aspect_cost, aspect_cost());
+        EXPECT_EQ(s.counted, asked > asked_before);
+    }
+
+    silver.is_searching = false;
+    game.aspect_modifiers.layers[HOOK_LAYER_MODIFY].clear();
+}
+
+// Without spawn-cost rules the printed-cost answer is the zone-by-zone one,
+// and it counts the shown aspects only where they decide.
+TEST_F(SpawnPoolTest, PrintedCostAnswerAgreesAndCountsOnlyWhenAspectsDecide) {
+    piece* spawned = add_piece(&silver, "ZONE_SILVER_RESERVES");
+    piece* shower = add_piece(&silver, "ZONE_A1");
+    shower->aspects = {ASPECT_FEAR};
+    zone* cell = game.get_zone_by_name("ZONE_C3");
+    struct afford_case {
+        const char* what;
+        int spawn_cost;
+        int fear;
+        int valor;
+        int points;
+        bool affordable;
+        bool counted;
+    };
+    const std::vector<afford_case> cases = {
+        {"spawn cost alone too dear", 5, 1, 0, 4, false, false},
+        {"no aspect cost", 3, 0, -2, 3, true, false},
+        {"negative spawn cost counts as 0", -4, 0, 0, 0, true, false},
+        {"aspect costs covered undiscounted", 2, 1, 1, 4, true, false},
+        {"the shown fear makes it affordable", 2, 1, 1, 3, true, true},
+        {"the shown fear is not enough", 2, 2, 1, 3, false, true},
+    };
+    for (const afford_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        spawned->spawn_cost = c.spawn_cost;
+        spawned->aspect_cost_fear = c.fear;
+        spawned->aspect_cost_valor = c.valor;
+        pool->points = c.points;
+        shown_aspect_counts shown;
+        EXPECT_EQ(c.affordable, pool->can_afford_printed_cost(&game, spawned, &silver, shown));
+        EXPECT_EQ(c.counted, shown.counted);
+        EXPECT_EQ(c.affordable, pool->can_afford(&game, spawned, cell, &silver));
+    }
 }
 
 } // namespace
