@@ -399,7 +399,9 @@ inline void record_pooled(game_state* game, int kind, Args... args) {
     pool.pop_back();
     record->init(args...);
     append_to_list(open, record);
-    record->apply(game);
+    // The record's class is known here: its apply is called directly (a
+    // value record's apply is two loads and two stores).
+    record->Record::apply(game);
 }
 
 template <typename Record, typename T>
