@@ -446,9 +446,7 @@ action_group_list* game_state::journal_pop_stack(std::vector<action_group_list*>
 }
 
 void game_state::journal_push_stack(std::vector<action_group_list*>* stack, action_group_list* list) {
-    state_change_push_stack* record = take_record<state_change_push_stack>(STATE_CHANGE_PUSH_STACK);
-    record->init(stack, list);
-    record_change(record);
+    record_pooled<state_change_push_stack>(this, STATE_CHANGE_PUSH_STACK, stack, list);
 }
 
 void game_state::journal_set_zone(zone** target, zone* value) {
@@ -541,9 +539,7 @@ void game_state::journal_set_piece(piece** target, piece* value) {
 }
 
 void game_state::journal_set_map_ptr_int(ptr_int_map* map, piece* key, int value, bool erase_on_undo) {
-    state_change_map_ptr_int* record = take_record<state_change_map_ptr_int>(STATE_CHANGE_MAP_PTR_INT);
-    record->init(map, key, value, erase_on_undo);
-    record_change(record);
+    record_pooled<state_change_map_ptr_int>(this, STATE_CHANGE_MAP_PTR_INT, map, key, value, erase_on_undo);
 }
 
 void game_state::journal_clear_map_ptr_int(ptr_int_map* map) {
