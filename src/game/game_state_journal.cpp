@@ -66,15 +66,68 @@ int game_state::commit_frame(action* act) {
     return frame.number;
 }
 
+namespace {
+
+// Undoes a record whose kind names its class, calling that class's undo
+// directly (the value records' undo is one store), and puts the record back
+// on its kind's spare stack, whose place is known here.
+template <typename Record, int Kind>
+[[gnu::always_inline]] inline void undo_known_kind(game_state* game, state_change* record) {
+    static_cast<Record*>(record)->Record::undo(game);
+    append_to_list(game->free_state_changes[game_state::state_change_pool_slot(Kind)], record);
+}
+
+}  // namespace
+
 void game_state::undo_to_frame(int number) {
     while (!frames.empty()) {
         const journal_frame frame = frames.back();
         frames.pop_back();
-        // Newest record first; the list is shortened once at the end.
-        for (std::size_t i = committed_changes.size(); i > frame.first; --i) {
-            state_change* record = committed_changes[i - 1];
-            record->undo(this);
-            recycle_change(record);
+        // Newest record first; the list is shortened once at the end. The
+        // commonest kinds are undone and put back without the virtual call
+        // and the lookup of their spare stack; each kind is made by one
+        // class only (the hook-list records, of many classes, go the
+        // general way).
+        state_change* const* const first = committed_changes.data() + frame.first;
+        for (state_change* const* at = committed_changes.data() + committed_changes.size(); at != first;) {
+            state_change* record = *--at;
+            switch (record->type) {
+            case STATE_CHANGE_BOOL: undo_known_kind<state_change_bool, STATE_CHANGE_BOOL>(this, record); break;
+            case STATE_CHANGE_INT: undo_known_kind<state_change_int, STATE_CHANGE_INT>(this, record); break;
+            case STATE_CHANGE_PLAYER: undo_known_kind<state_change_player, STATE_CHANGE_PLAYER>(this, record); break;
+            case STATE_CHANGE_ZONE: undo_known_kind<state_change_zone, STATE_CHANGE_ZONE>(this, record); break;
+            case STATE_CHANGE_PIECE: undo_known_kind<state_change_piece, STATE_CHANGE_PIECE>(this, record); break;
+            case STATE_CHANGE_PTR: undo_known_kind<state_change_ptr, STATE_CHANGE_PTR>(this, record); break;
+            case STATE_CHANGE_PUSH_STACK:
+                undo_known_kind<state_change_push_stack, STATE_CHANGE_PUSH_STACK>(this, record);
+                break;
+            case STATE_CHANGE_POP_STACK:
+                undo_known_kind<state_change_pop_stack, STATE_CHANGE_POP_STACK>(this, record);
+                break;
+            case STATE_CHANGE_STANDING:
+                undo_known_kind<state_change_standing, STATE_CHANGE_STANDING>(this, record);
+                break;
+            case STATE_CHANGE_PIECE_LIST:
+                undo_known_kind<state_change_vector_piece, STATE_CHANGE_PIECE_LIST>(this, record);
+                break;
+            case STATE_CHANGE_ACTION_LIST:
+                undo_known_kind<state_change_vector_effect, STATE_CHANGE_ACTION_LIST>(this, record);
+                break;
+            case STATE_CHANGE_ACTION_GROUP_LIST:
+                undo_known_kind<state_change_vector_action_group, STATE_CHANGE_ACTION_GROUP_LIST>(this, record);
+                break;
+            case STATE_CHANGE_EVENT_LISTENER_LIST:
+                undo_known_kind<state_change_vector_event_listener, STATE_CHANGE_EVENT_LISTENER_LIST>(this, record);
+                break;
+            case STATE_CHANGE_ACTIVATED_ABILITY_LIST:
+                undo_known_kind<state_change_vector_activated_ability, STATE_CHANGE_ACTIVATED_ABILITY_LIST>(this,
+                                                                                                          record);
+                break;
+            default:
+                record->undo(this);
+                recycle_change(record);
+                break;
+            }
         }
         committed_changes.resize(frame.first);
         if (frame.number == number) break;
@@ -352,7 +405,9 @@ inline void record_pooled(game_state* game, int kind, Args... args) {
     pool.pop_back();
     record->init(args...);
     append_to_list(open, record);
-    record->apply(game);
+    // The record's class is known here: its apply is called directly (a
+    // value record's apply is two loads and two stores).
+    record->Record::apply(game);
 }
 
 template <typename Record, typename T>
@@ -397,9 +452,7 @@ action_group_list* game_state::journal_pop_stack(std::vector<action_group_list*>
 }
 
 void game_state::journal_push_stack(std::vector<action_group_list*>* stack, action_group_list* list) {
-    state_change_push_stack* record = take_record<state_change_push_stack>(STATE_CHANGE_PUSH_STACK);
-    record->init(stack, list);
-    record_change(record);
+    record_pooled<state_change_push_stack>(this, STATE_CHANGE_PUSH_STACK, stack, list);
 }
 
 void game_state::journal_set_zone(zone** target, zone* value) {
@@ -492,9 +545,7 @@ void game_state::journal_set_piece(piece** target, piece* value) {
 }
 
 void game_state::journal_set_map_ptr_int(ptr_int_map* map, piece* key, int value, bool erase_on_undo) {
-    state_change_map_ptr_int* record = take_record<state_change_map_ptr_int>(STATE_CHANGE_MAP_PTR_INT);
-    record->init(map, key, value, erase_on_undo);
-    record_change(record);
+    record_pooled<state_change_map_ptr_int>(this, STATE_CHANGE_MAP_PTR_INT, map, key, value, erase_on_undo);
 }
 
 void game_state::journal_clear_map_ptr_int(ptr_int_map* map) {
