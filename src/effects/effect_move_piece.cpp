@@ -1,5 +1,6 @@
 #include "effects/effect_move_piece.h"
 
+#include <cstring>
 #include <string>
 
 #include "game/game_state.h"
@@ -15,12 +16,24 @@ void effect_move_piece::init(::player* controller, action* source_, ::piece* pie
     piece = piece_;
     destination = destination_;
     incarnation = piece->incarnation;
-    // Built in place, so that a reused object keeps its text's storage.
-    description.assign("Move ");
-    description.append(piece->display_name);
-    description.append(" to [");
-    description.append(destination->name);
-    description.append("]");
+    // Built in place, so that a reused object keeps its text's storage: sized
+    // once, then the five parts copied in, which costs one string call
+    // instead of one per part (gambits build a move per adjacent cell).
+    const std::string& name = piece->display_name;
+    const std::string& cell = destination->name;
+    const std::size_t head = sizeof("Move ") - 1;
+    const std::size_t middle = sizeof(" to [") - 1;
+    description.resize(head + name.size() + middle + cell.size() + 1);
+    char* out = &description[0];
+    std::memcpy(out, "Move ", head);
+    out += head;
+    std::memcpy(out, name.data(), name.size());
+    out += name.size();
+    std::memcpy(out, " to [", middle);
+    out += middle;
+    std::memcpy(out, cell.data(), cell.size());
+    out += cell.size();
+    *out = ']';
 }
 
 bool effect_move_piece::execute(game_state* game, action_group_list&) {

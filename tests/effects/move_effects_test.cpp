@@ -63,6 +63,13 @@ TEST(MoveEffects, TextsAndEquality) {
         {m.moves({}, "ZONE_D4"), "S: Move  to [D4]"},
     };
     for (const text_case& c : texts) EXPECT_EQ(c.text, c.e->to_string());
+    // A reused move rebuilds its text in place: nothing of a longer earlier
+    // text is left behind, and a longer one fits.
+    effect_move_piece* reused = m.move(m.orc, "ZONE_SILVER_GRAVEYARD");
+    reused->init(&m.t.silver, &m.s, m.ash, m.at("ZONE_C3"));
+    EXPECT_EQ("S: Move Ash (A) to [C3]", reused->to_string());
+    reused->init(&m.t.silver, &m.s, m.orc, m.at("ZONE_SILVER_GRAVEYARD"));
+    EXPECT_EQ("S: Move Orc (a) to [Silver Graveyard]", reused->to_string());
 
     effect_move_piece* orc_c3 = m.move(m.orc, "ZONE_C3");
     effect_move_pieces* ash_bone = m.moves({m.ash, m.bone}, "ZONE_D4");
