@@ -4,6 +4,7 @@
 #include "actions/action_activate_ability.h"
 #include "actions/action_attack.h"
 #include "actions/action_pass_on_may.h"
+#include "conditions/piece_in_play.h"
 #include "foundation/enumerations.h"
 #include "game/activation_payer.h"
 #include "game/game_state.h"
@@ -36,8 +37,12 @@ void activate_blade_ability::visit_blade_abilities(game_state* game, ability* as
     std::vector<activated_ability*>& blades = outer ? blade_abilities : nested;
     walking = true;
     bool going_on = true;
+    // A filter holding the in-play test refuses the pieces off the board
+    // whatever else it asks, so those are passed over unasked.
+    const bool board_only = filter_skips_off_board(piece_conditions, game);
     for (piece* p : game->all_pieces) {
         if (!going_on) break;
+        if (board_only && !piece_in_play::holds(p)) continue;
         if (!piece_conditions_met(piece_conditions, game, asking, p)) continue;
         game->get_blade_abilities(p, blades);
         for (activated_ability* blade : blades) {
