@@ -64,7 +64,10 @@ bool gambit_haste::resolve(game_state* game) {
         return true;
     case haste_step_new_piece:
         for (piece* p : owner->controller->pieces) {
-            if (cells_moved.count(p) != 0 || !can_take_step(game, p)) continue;
+            // The cheap tests first: the moved-piece lookup and the can-move
+            // hooks are asked only of other allied creatures on the board.
+            if (!game->is_other_friendly_creature(owner->controller, owner, p) || !gambit_piece_on_board(p)) continue;
+            if (cells_moved.count(p) != 0 || !gambit_piece_can_step(game, p)) continue;
             offer_gambit_steps(game, this, p);
         }
         if (pending_actions.empty()) return false;

@@ -11,8 +11,12 @@ namespace {
 const int gambit_steps_last_off_board_zone = 5;
 }
 
+bool gambit_piece_on_board(const piece* p) {
+    return p != nullptr && p->zone != nullptr && p->zone->id > gambit_steps_last_off_board_zone;
+}
+
 bool gambit_piece_can_step(game_state* game, piece* p) {
-    if (p == nullptr || p->zone == nullptr || p->zone->id <= gambit_steps_last_off_board_zone) return false;
+    if (!gambit_piece_on_board(p)) return false;
     return run_can_move_checks(game->can_move_checks, game, p->controller, p);
 }
 

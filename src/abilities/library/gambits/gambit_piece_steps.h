@@ -8,6 +8,10 @@ class piece;
 
 // The one-cell steps of the gambits that move pieces step by step.
 
+// Whether the piece stands in a cell (not in a reserve, out of play or in a
+// graveyard).
+bool gambit_piece_on_board(const piece* p);
+
 // Whether the piece stands in a cell and the can-move list lets its
 // controller move it.
 bool gambit_piece_can_step(game_state* game, piece* p);
