@@ -1,5 +1,8 @@
 #include "conditions/condition.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "abilities/framework/triggered_ability.h"
 #include "calculations/discrete_value.h"
 #include "conditions/piece_in_play.h"
@@ -130,10 +133,73 @@ bool piece_conditions_met(const condition_list& conditions, game_state* game, ab
     return meets(conditions, game, source, candidate);
 }
 
+namespace {
+
+// Cheap refusals read once from a piece filter: a candidate that fails one
+// of them fails one of the filter's tests, so the filter need not be asked.
+struct quick_refusals {
+    // The controller an ally or an enemy is measured against; null for no
+    // such test.
+    const player* ally_of = nullptr;
+    const piece* ally_self = nullptr;
+    const player* enemy_of = nullptr;
+    // The spawn cost bounds of fixed-amount cost tests.
+    int max_cost = INT_MAX;
+    int min_cost = INT_MIN;
+
+    quick_refusals(const condition_list& conditions, const ability* source) {
+        const player* own = source != nullptr && source->owner != nullptr ? source->owner->controller : nullptr;
+        for (const condition* c : conditions) {
+            switch (c->type_id) {
+            case CONDITION_TYPE_PIECE_IS_ALLY:
+                if (own != nullptr) {
+                    ally_of = own;
+                    ally_self = source->owner;
+                }
+                break;
+            case CONDITION_TYPE_PIECE_IS_ENEMY:
+                if (own != nullptr) enemy_of = own;
+                break;
+            case CONDITION_TYPE_PIECE_SPAWN_COST_GE_THAN:
+                min_cost = std::max(min_cost, static_cast<const piece_spawn_cost_ge_than*>(c)->val);
+                break;
+            case CONDITION_TYPE_PIECE_SPAWN_COST_LE_THAN: {
+                const calculation* amount = static_cast<const piece_spawn_cost_le_than*>(c)->cost_calculation;
+                if (amount != nullptr && amount->type_id == CALCULATION_TYPE_DISCRETE_VALUE)
+                    max_cost = std::min(max_cost, static_cast<const discrete_value*>(amount)->val);
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    }
+
+    bool refuse(const piece* candidate) const {
+        if (candidate->spawn_cost > max_cost || candidate->spawn_cost < min_cost) return true;
+        if (ally_of != nullptr &&
+            (!candidate->is_creature || candidate == ally_self || candidate->controller != ally_of))
+            return true;
+        if (enemy_of != nullptr && (!candidate->is_creature || candidate->controller == enemy_of)) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
 bool some_piece_meets(const condition_list& conditions, game_state* game, ability* source) {
     const bool board_only = filter_skips_off_board(conditions, game);
+    if (board_only) {
+        // No listening tally hears which tests are asked, and only the answer
+        // counts: candidates a quick refusal rules out are passed over.
+        const quick_refusals quick(conditions, source);
+        for (piece* candidate : game->all_pieces) {
+            if (!piece_in_play::holds(candidate) || quick.refuse(candidate)) continue;
+            if (meets(conditions, game, source, candidate)) return true;
+        }
+        return false;
+    }
     for (piece* candidate : game->all_pieces) {
-        if (board_only && !piece_in_play::holds(candidate)) continue;
         if (meets(conditions, game, source, candidate)) return true;
     }
     return false;

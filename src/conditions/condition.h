@@ -102,7 +102,9 @@ bool trigger_conditions_met(const condition_list& conditions, game_state* game, 
 // stopping at the first that does not. An empty filter accepts every piece.
 bool piece_conditions_met(const condition_list& conditions, game_state* game, ability* source, piece* candidate);
 // Whether some piece of the game (game->all_pieces, in order, stopping at
-// the first) passes the piece filter.
+// the first) passes the piece filter. Where filter_skips_off_board allows,
+// pieces off the board and pieces the filter's ally, enemy or fixed spawn
+// cost tests refuse are passed over unasked.
 bool some_piece_meets(const condition_list& conditions, game_state* game, ability* source);
 // Whether a loop over the game's pieces may pass over the pieces off the
 // board without asking the piece filter: the filter holds the in-play test,

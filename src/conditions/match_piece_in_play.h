@@ -4,7 +4,9 @@
 
 // Some piece standing in one of the 25 cells passes the filter. Pieces off
 // the board are not tested at all. The ability is only handed on to the
-// filter.
+// filter. Unless a listening ability-use tally hears the filter, the cells'
+// piece lists are walked, only those near the ability's piece for a filter
+// holding the local-or-adjacent test.
 class match_piece_in_play : public condition {
 public:
     // The piece filter, all-of. The list holds the pointers, never the

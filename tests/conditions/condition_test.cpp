@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "conditions/condition.h"
+#include "calculations/discrete_value.h"
 #include "conditions/piece_current_zone_match_conds.h"
+#include "conditions/piece_in_play.h"
+#include "conditions/piece_is_ally.h"
+#include "conditions/piece_is_enemy.h"
+#include "conditions/piece_spawn_cost_ge_than.h"
+#include "conditions/piece_spawn_cost_le_than.h"
 #include "game/piece.h"
 #include "support/condition_board.h"
 
@@ -143,6 +150,32 @@ TEST(Condition, AnEmptyPieceFilterAcceptsEveryPieceOfBothWarbands) {
     EXPECT_EQ(b.all_names(), accepted);
     EXPECT_EQ("Seer", accepted.front());
     EXPECT_EQ("Banished", accepted.back());
+}
+
+// A filter holding the in-play test passes over candidates that its side
+// and fixed cost tests refuse; the answer must be that of asking every piece.
+TEST(Condition, SomePieceMeetsAnswersAsIfEveryPieceWereAsked) {
+    condition_board b;
+    const std::pair<piece*, int> costs[] = {{b.squire, 3}, {b.scout, 0}, {b.raider, 2}, {b.sentry, 2},
+                                            {b.brute, 4},  {b.stalker, 1}, {b.recruit, 0}, {b.lurker, 5}};
+    for (const auto& c : costs) c.first->spawn_cost = c.second;
+    piece_in_play in_play;
+    piece_is_ally ally;
+    piece_is_enemy enemy;
+    discrete_value zero(0), one(1), two(2);
+    piece_spawn_cost_le_than le0(&zero), le1(&one), le2(&two);
+    piece_spawn_cost_ge_than ge2(2), ge3(3), ge5(5);
+    const condition_list filters[] = {
+        {&ally, &in_play, &le1}, {&in_play, &ally, &le0}, {&in_play, &enemy, &ge3}, {&enemy, &in_play, &ge5},
+        {&in_play, &enemy, &le0}, {&in_play, &ally, &ge2, &le2}, {&in_play, &ge2, &le1}, {&in_play, &ally, &enemy},
+    };
+    for (ability* source : {static_cast<ability*>(&b.seer_ability), static_cast<ability*>(nullptr)}) {
+        for (const condition_list& filter : filters) {
+            bool any = false;
+            for (piece* p : b.game.all_pieces) any = any || piece_conditions_met(filter, &b.game, source, p);
+            EXPECT_EQ(any, some_piece_meets(filter, &b.game, source)) << types_of(filter).size();
+        }
+    }
 }
 
 // Holders never delete the conditions in their lists.

@@ -19,6 +19,10 @@
 #include "conditions/match_piece_in_play.h"
 #include "conditions/match_pieces.h"
 #include "conditions/piece_in_reserves.h"
+#include "conditions/piece_is_ally.h"
+#include "conditions/piece_is_enemy.h"
+#include "conditions/piece_is_local.h"
+#include "conditions/piece_is_local_or_adjacent.h"
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -215,6 +219,48 @@ TEST(MatchCountConditions, MatchPieceInPlayTestsOnlyThePiecesOnTheBoard) {
     EXPECT_TRUE(found.test_situation(&b.game, nullptr));
     EXPECT_EQ(b.brute, brute_or_recruit.asked.back());
     EXPECT_TRUE(match_piece_in_play(condition_list()).test_situation(&b.game, nullptr));
+}
+
+// Filters that hold a nearness test are answered from the zones near the
+// ability's piece; the answers must be those of asking every piece.
+TEST(MatchCountConditions, NearnessFiltersAnswerAsIfEveryPieceWereAsked) {
+    piece_is_enemy enemy;
+    piece_is_ally ally;
+    piece_is_local local;
+    piece_is_local_or_adjacent near;
+    const char* const seer_zones[] = {"C3", "C4", "D5", "A1", "E4", "ZONE_SILVER_RESERVES", "ZONE_GOLD_GRAVEYARD"};
+    const condition_list near_filters[] = {{&enemy, &near}, {&ally, &near}, {&near}};
+    const condition_list local_filters[] = {{&local}, {&ally, &local}, {&enemy, &local}};
+    for (const char* seer_zone : seer_zones) {
+        for (const bool searching : {false, true}) {
+            SCOPED_TRACE(std::string(seer_zone) + (searching ? ", searching" : ""));
+            condition_board b;
+            b.move(b.seer, seer_zone);
+            b.move(b.lurker, "B2");
+            b.silver.is_searching = searching;
+            ability* source = &b.seer_ability;
+            for (const condition_list& filter : near_filters) {
+                bool any = false;
+                for (piece* p : b.game.all_pieces) {
+                    if (p->zone->id <= ZONE_GOLD_GRAVEYARD) continue;
+                    any = any || piece_conditions_met(filter, &b.game, source, p);
+                }
+                EXPECT_EQ(any, match_piece_in_play(filter).test_situation(&b.game, source));
+            }
+            for (const condition_list& filter : local_filters) {
+                int own = 0, other = 0;
+                for (piece* p : b.game.all_pieces) {
+                    if (!piece_conditions_met(filter, &b.game, source, p)) continue;
+                    (p->controller == &b.silver ? own : other) += 1;
+                }
+                for (int n = 0; n <= 3; ++n) {
+                    control_match_pieces at_least(n, false, filter), exactly(n, true, filter);
+                    EXPECT_EQ(other == 0 && own >= n, at_least.test_situation(&b.game, source));
+                    EXPECT_EQ(other == 0 && own == n, exactly.test_situation(&b.game, source));
+                }
+            }
+        }
+    }
 }
 
 // Destructions go through the journal; the game state's own listener keeps
