@@ -115,8 +115,11 @@ bool read_xml_string(const TiXmlElement* element, const char* name, std::string&
 bool read_xml_act_type(const TiXmlElement* element, int& out, bool required)
 {
     std::string name;
-    if (!read_xml_string(element, "act_type", name, required))
+    if (!read_xml_string(element, "act_type", name, false)) {
+        if (required)
+            fail_missing("%s", "Could not find activation type", element);
         return false;
+    }
     int value = activation_type_from_name(name);
     out = value < 0 ? 0 : value;
     return true;
@@ -136,8 +139,11 @@ bool read_xml_lineage(const TiXmlElement* element, int& out, bool required)
 bool read_xml_act_cost(const TiXmlElement* element, int& out, bool required)
 {
     std::string name;
-    if (!read_xml_string(element, "act_cost", name, required))
+    if (!read_xml_string(element, "act_cost", name, false)) {
+        if (required)
+            fail_missing("%s", "Could not find activation cost", element);
         return false;
+    }
     for (std::size_t i = 0; i < activation_cost_names.size(); ++i) {
         if (activation_cost_names[i] == name) {
             out = static_cast<int>(i);

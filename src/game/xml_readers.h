@@ -26,8 +26,10 @@ bool read_xml_bool(const TiXmlElement* element, const char* name, bool& out, boo
 bool read_xml_string(const TiXmlElement* element, const char* name, std::string& out, bool required);
 
 // Vocabulary readers: each reads one fixed child ("act_type", "lineage",
-// "act_cost") as a string, passing the required flag on, and converts a
-// present child, an empty one included, to its enumeration value.
+// "act_cost") as a string and converts a present child, an empty one
+// included, to its enumeration value. A missing child that is required ends
+// the program: "Could not find activation type", "Could not find string
+// lineage" or "Could not find activation cost".
 
 // An ACTIVATED_ABILITY_ACTIVATION_TYPE_* name; a name not in the table gives 0.
 bool read_xml_act_type(const TiXmlElement* element, int& out, bool required);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
+#include <unistd.h>
 
 #include "foundation/name_tables.h"
 #include "game/xml_readers.h"
@@ -122,6 +123,19 @@ TEST(XmlReadersDeathTest, MissingRequiredValueEndsTheProgramWithCode25)
     bool flag = false;
     EXPECT_EXIT(read_xml_bool(root, "power", flag, true), ::testing::ExitedWithCode(25), "");
     EXPECT_EXIT(read_xml_lineage(root, value, true), ::testing::ExitedWithCode(25), "");
+    // The activation type and cost are named as what they are.
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            read_xml_act_type(root, value, true);
+        },
+        ::testing::ExitedWithCode(25), "Could not find activation type in element <piece>");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            read_xml_act_cost(root, value, true);
+        },
+        ::testing::ExitedWithCode(25), "Could not find activation cost in element <piece>");
 }
 
 } // namespace

@@ -49,6 +49,30 @@ int ability_element_name_value(const std::string& text, name_kind kind) {
     return 0;
 }
 
+// The table of a kind whose value is the name's place in it; null for the
+// kinds whose values are not places.
+const std::vector<std::string>* table_of_places(name_kind kind) {
+    switch (kind) {
+    case name_kind::piece_action:
+        return &piece_action_kind_names;
+    case name_kind::piece_attribute:
+        return &piece_attribute_names;
+    case name_kind::attack_type:
+        return &attack_type_names;
+    case name_kind::aspect:
+        return &aspect_names;
+    case name_kind::ability_style:
+        return &ability_style_names;
+    case name_kind::activation_type:
+        return &activation_type_names;
+    case name_kind::event:
+    case name_kind::ability_type:
+    case name_kind::damage_type:
+        break;
+    }
+    return nullptr;
+}
+
 // The kind of ability a nested element of this name must build, or -1 for
 // any kind.
 int style_of_nested_element(const std::string& name) {
@@ -184,9 +208,33 @@ void ability_element_reader::named(const char* name, name_kind kind, int fallbac
     store(name, read_xml_string(element_, name, text_value, false) ? ability_element_name_value(text_value, kind) : fallback);
 }
 
+int ability_element_reader::name_or_first(const TiXmlElement* holder, const std::string& text,
+                                          name_kind kind) const {
+    const std::vector<std::string>* table = table_of_places(kind);
+    if (table == nullptr || table->empty()) {
+        std::fprintf(stderr, "The case of ability type %d reads a name of a kind without a table of places\n",
+                     record_->type_id);
+        std::abort();
+    }
+    for (std::size_t place = 0; place < table->size(); ++place) {
+        if ((*table)[place] == text) return static_cast<int>(place);
+    }
+    if (!text.empty()) {
+        report_unknown_name(holder, text, table->front());
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+void ability_element_reader::named_or_first(const char* name, name_kind kind) {
+    std::string text_value;
+    if (!read_xml_string(element_, name, text_value, false)) missing("Could not find string %s", name);
+    store(name, name_or_first(element_->FirstChildElement(name), text_value, kind));
+}
+
 void ability_element_reader::activation_type() {
     int value = 0;
-    if (!read_xml_act_type(element_, value, false)) missing("Could not find string %s", "act_type");
+    if (!read_xml_act_type(element_, value, false)) missing("%s", "Could not find activation type");
     store("act_type", value);
 }
 
@@ -198,7 +246,7 @@ void ability_element_reader::activation_type(int fallback) {
 
 void ability_element_reader::activation_cost() {
     int value = -1;
-    if (!read_xml_act_cost(element_, value, false)) missing("Could not find string %s", "act_cost");
+    if (!read_xml_act_cost(element_, value, false)) missing("%s", "Could not find activation cost");
     store("act_cost", value);
 }
 
@@ -228,6 +276,23 @@ void ability_element_reader::name_list(const char* list, const char* item, name_
     std::vector<int> values;
     for (const std::string& text_value : read_xml_string_list(element_, list, item))
         values.push_back(ability_element_name_value(text_value, kind));
+    store(list, values);
+}
+
+void ability_element_reader::name_list_or_first(const char* list, const char* item, name_kind kind) {
+    std::vector<int> values;
+    const TiXmlElement* parent = element_ != nullptr ? element_->FirstChildElement(list) : nullptr;
+    for (const TiXmlElement* child = parent != nullptr ? parent->FirstChildElement(item) : nullptr; child != nullptr;
+         child = child->NextSiblingElement(item)) {
+        const char* text_value = child->GetText();
+        if (text_value == nullptr) {
+            // As every text list reads an item without text.
+            notice_printf("Could not find string under %s\n", list);
+            continue;
+        }
+        values.push_back(name_or_first(child, text_value, kind));
+    }
+    std::fflush(stdout);
     store(list, values);
 }
 

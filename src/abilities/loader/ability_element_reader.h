@@ -11,7 +11,8 @@ class piece;
 
 // How a name in an ability element is turned into a number. Every lookup
 // compares the whole text exactly, letter case included; a name it does not
-// know gives the value in brackets, without a message, and no name is ever
+// know gives the value in brackets, without a message (unless the case
+// reads it with named_or_first or name_list_or_first), and no name is ever
 // added to a table.
 enum class name_kind {
     event,            // EVENT_ID_* to the event id [0]
@@ -82,13 +83,23 @@ public:
     // A name looked up by its kind (missing: "Could not find string NAME").
     void named(const char* name, name_kind kind);
     void named(const char* name, name_kind kind, int fallback);
+    // As named, for a class that reads a name its table does not hold as
+    // the table's first value, 0: such a name is named in a notice at the
+    // child that holds it, "FILE: PATH: unknown name WORD, read as FIRST".
+    // An empty text reads as 0 without a notice. Only for the kinds whose
+    // value is the name's place in its table (piece_action, piece_attribute,
+    // attack_type, aspect, ability_style, activation_type); asking it of
+    // another kind is a fault of the case (reported, abort).
+    void named_or_first(const char* name, name_kind kind);
     // The child act_type, an ACTIVATED_ABILITY_ACTIVATION_TYPE_* name; one
     // that names no activation type reads as 0. Stored as "act_type".
+    // Missing and required: "Could not find activation type".
     void activation_type();
     void activation_type(int fallback);
     // The child act_cost, an ACTIVATED_ABILITY_ACTIVATION_COST_* name; one
     // that names no cost leaves -1 (also the fallback of the optional form).
-    // Stored as "act_cost".
+    // Stored as "act_cost". Missing and required: "Could not find
+    // activation cost".
     void activation_cost();
     void activation_cost(int fallback);
     // The child lineage, a LINEAGE_* name (0 for an unknown one). Stored as
@@ -104,6 +115,9 @@ public:
     void text_list(const char* list, const char* item);
     // The same items, each looked up by the kind into a list of integers.
     void name_list(const char* list, const char* item, name_kind kind);
+    // The same items, each read as named_or_first reads a name: one that the
+    // table does not hold reads as 0 and is named in a notice at its item.
+    void name_list_or_first(const char* list, const char* item, name_kind kind);
     // The first character of each item.
     void character_list(const char* list, const char* item);
     // The reactive type list: the `id` children of `reactive_ids`, each an
@@ -176,6 +190,9 @@ public:
 private:
     // Ends the program over a missing required element.
     [[noreturn]] void missing(const char* format, const char* name) const;
+    // The place of the text in the kind's table of places; 0, named in a
+    // notice at the holder, for a text that is not empty and not there.
+    int name_or_first(const TiXmlElement* holder, const std::string& text, name_kind kind) const;
     void store(const char* name, const ability_value& value);
     const ability_argument* read_value(const char* name) const;
 

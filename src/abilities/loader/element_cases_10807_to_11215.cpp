@@ -29,10 +29,11 @@ void read_legendary(ability_element_reader& r) {
     r.construct_with({"name"});
 }
 
-// Static.
+// Static. A style or activation type the tables do not hold reads as the
+// first of its table (STATIC, BLADE_COMBAT), with a notice naming it.
 void read_lose_abilities(ability_element_reader& r) {
-    r.name_list("ability_styles", "style", name_kind::ability_style);
-    r.name_list("activation_types", "type", name_kind::activation_type);
+    r.name_list_or_first("ability_styles", "style", name_kind::ability_style);
+    r.name_list_or_first("activation_types", "type", name_kind::activation_type);
     r.conditions("piece_conditions");
     r.text("desc");
     r.text("desc_long");

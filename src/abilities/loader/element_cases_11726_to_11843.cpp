@@ -197,7 +197,8 @@ void read_spawnable_cells_modify(ability_element_reader& r) {
         {"spawning_piece_conditions", "cell_conditions", "disallow", "always_on", "desc", "desc_long"});
 }
 
-// Activated.
+// Activated. An attribute_type the table does not hold reads as power,
+// with a notice naming it: the attacks always have an attribute to count.
 void read_special_attack_single_piece_attribute(ability_element_reader& r) {
     r.activation_type();
     r.activation_cost();
@@ -206,7 +207,7 @@ void read_special_attack_single_piece_attribute(ability_element_reader& r) {
     r.conditions("attribute_piece_conditions");
     r.text("desc_long");
     r.named("ability_category_type", name_kind::ability_type);
-    r.named("attribute_type", name_kind::piece_attribute);
+    r.named_or_first("attribute_type", name_kind::piece_attribute);
     r.construct_with({"piece_conditions", "attribute_piece_conditions", "attribute_type", "ability_category_type",
                       "desc", "desc_long", "act_type", "act_cost"});
 }

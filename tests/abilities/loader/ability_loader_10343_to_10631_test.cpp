@@ -400,7 +400,7 @@ TEST(ElementCases10343To10631DeathTest, MissingRequiredElementsEndTheProgramInRe
         {"the follow-up's own act_cost before the outer desc", "triggered",
          "<type>ABILITY_TYPE_FEWER_ATTACK_DICE_AND_ACTIVATED_ABILITY</type><activated_ability>"
          "<type>ABILITY_TYPE_GAMBIT_HAUNT</type>" + act_type + "<amount>1</amount></activated_ability>",
-         "Could not find string act_cost\n.*fatal.qpd: triggered_abilities/triggered_ability/activated_ability: "
+         "Could not find activation cost\n.*fatal.qpd: triggered_abilities/triggered_ability/activated_ability: "
          "required element missing\n"},
         {"desc without a follow-up", "triggered",
          "<type>ABILITY_TYPE_FEWER_ATTACK_DICE_AND_ACTIVATED_ABILITY</type><desc_long>L</desc_long>",
@@ -409,7 +409,7 @@ TEST(ElementCases10343To10631DeathTest, MissingRequiredElementsEndTheProgramInRe
          "<type>ABILITY_TYPE_GAMBIT_WHISPER</type>" + any_activation + some_texts,
          "Could not find int value with name amount\n"},
         {"act_cost before amount", "activated", "<type>ABILITY_TYPE_GAMBIT_WHISPER</type>" + act_type,
-         "Could not find string act_cost\n"},
+         "Could not find activation cost\n"},
         {"lineage before desc", "static", "<type>ABILITY_TYPE_GRANT_LINEAGE</type>",
          "Could not find string lineage\n"},
         {"skips_phase even with post_replacement", "static",

@@ -18,6 +18,8 @@
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/static_ability.h"
 #include "abilities/framework/triggered_ability.h"
+#include "abilities/library/grants/lose_abilities.h"
+#include "abilities/library/special_attacks/special_attack_single_piece_attribute.h"
 #include "abilities/loader/ability_element_reader.h"
 #include "abilities/loader/ability_loader.h"
 #include "foundation/condition_types.h"
@@ -35,6 +37,7 @@
 #include "support/recording_abilities.h"
 #include "support/shipped_files.h"
 #include "support/temp_dir.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -373,6 +376,46 @@ TEST(AbilityLoader, KindsReadAsTheirRulesSay)
     EXPECT_EQ(7u, loaded.p->load_store->ability_count());
 }
 
+// Where a class reads a name its table does not hold as the first of the
+// table, the loader reads it so and names the word, the file and the element
+// in a notice: the styles and activation types of a loss of abilities, and
+// the attribute of a special attack by piece attribute, whose attacks then
+// count power.
+TEST(AbilityLoader, UnknownNamesReadAsTheFirstOfTheirTableAreNamed)
+{
+    const std::string path = loader_fixtures + "/misspeller.qpd";
+    piece_file_read loaded = read_piece_file_capturing(path);
+    ASSERT_NE(loaded.p, nullptr);
+    const std::string f = path + ": ";
+    EXPECT_EQ(f + "static_abilities/static_ability/ability_styles/style[2]: unknown name ABILITY_STYLE_TRIGERED, "
+                  "read as ABILITY_STYLE_STATIC\n" +
+                  "Could not find string under ability_styles\n" + f +
+                  "static_abilities/static_ability/activation_types/type[2]: unknown name "
+                  "ACTIVATED_ABILITY_ACTIVATION_TYPE_SHEILD, read as ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_COMBAT\n" +
+                  f + "activated_abilities/activated_ability/attribute_type: unknown name PIECE_ATTRIBUTE_POWR, "
+                      "read as PIECE_ATTRIBUTE_POWER\n",
+              loaded.printed);
+    EXPECT_EQ("", loaded.logged);
+
+    ASSERT_EQ(1u, loaded.p->static_abilities.size());
+    const auto* loss = dynamic_cast<const lose_abilities*>(loaded.p->static_abilities[0]);
+    ASSERT_NE(nullptr, loss);
+    EXPECT_EQ((std::vector<int>{ABILITY_STYLE_TRIGGERED, ABILITY_STYLE_STATIC}), loss->ability_styles);
+    EXPECT_EQ(
+        (std::vector<int>{ACTIVATED_ABILITY_ACTIVATION_TYPE_SHIELD, ACTIVATED_ABILITY_ACTIVATION_TYPE_BLADE_COMBAT}),
+        loss->activation_types);
+
+    ASSERT_EQ(1u, loaded.p->activated_abilities.size());
+    const auto* attack = dynamic_cast<const special_attack_single_piece_attribute*>(loaded.p->activated_abilities[0]);
+    ASSERT_NE(nullptr, attack);
+    EXPECT_EQ(PIECE_ATTRIBUTE_POWER, attack->attribute_type);
+    EXPECT_EQ("power", attack->attribute_name);
+    test_game t;
+    piece* ally = t.add_piece(&t.silver, "Ally", "ZONE_C3");
+    ally->power = 3;
+    EXPECT_EQ(3, attack->attribute_value(&t.game, ally));
+}
+
 // A piece file whose XML nests deeper than a piece file may is refused
 // before it is parsed.
 TEST(AbilityLoader, PieceFilesNestedTooDeeplyAreRefused)
@@ -482,11 +525,11 @@ TEST(AbilityLoaderDeathTest, MissingRequiredElementsEndTheProgram)
          "<type>ABILITY_TYPE_ACTION_AND_NO_DAMAGE_ASSIGN</type>" + act,
          "Could not find string action_type\n.*activated_abilities/activated_ability: required element missing\n"},
         {"act_type first", "activated", "<type>ABILITY_TYPE_ACTION_AND_ADD_TO_COMBAT_DAMAGE_ACTIVATED</type>",
-         "Could not find string act_type\n"},
+         "Could not find activation type\n"},
         {"act_cost", "activated",
          "<type>ABILITY_TYPE_ADDITIONAL_CONQUEST_IF_CLAIMED_ACTIVATED</type>"
          "<act_type>ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN</act_type>" + texts,
-         "Could not find string act_cost\n"},
+         "Could not find activation cost\n"},
         {"an empty integer", "static", "<type>ABILITY_TYPE_ASSIGNED_DAMAGE_MODIFY</type><amount/>" + texts,
          "Could not find int value with name amount\n"},
         {"multiplier required here", "activated",

@@ -463,7 +463,7 @@ TEST(ElementTables10037To10342DeathTest, TheFirstMissingRequiredElementEndsThePr
         {"10039: desc before act_type", "activated", "<type>ABILITY_TYPE_ATTRIBUTE_MODIFY_ACTIVATED</type>",
          "Could not find string desc\n"},
         {"10040: act_type before desc", "activated", "<type>ABILITY_TYPE_ACTION_AND_ASSIGN_DAMAGE_ACTIVATED</type>",
-         "Could not find string act_type\n"},
+         "Could not find activation type\n"},
         {"10218: amount before desc", "static", "<type>ABILITY_TYPE_CHECK_LEGAL_ATTACKER</type>",
          "Could not find int value with name amount\n"},
         {"10108: lineage before desc", "triggered", "<type>ABILITY_TYPE_BLOODTHIRSTY_LINEAGE</type>",
@@ -478,7 +478,7 @@ TEST(ElementTables10037To10342DeathTest, TheFirstMissingRequiredElementEndsThePr
          "<type>ABILITY_TYPE_CHOOSE_FIRST_ACTION_PHASE_PLAYER_ACTIVATED</type>" + act + texts,
          "Could not find bool value with name choice\n"},
         {"10309: the activation type, desc present", "activated", "<type>ABILITY_TYPE_DAZE</type>" + texts,
-         "Could not find string act_type\n"},
+         "Could not find activation type\n"},
         {"10120: trigger_id before the texts", "triggered",
          "<type>ABILITY_TYPE_BANISH_SINGLE_TRIGGERED</type>",
          "Could not find string trigger_id\n"},
@@ -486,7 +486,7 @@ TEST(ElementTables10037To10342DeathTest, TheFirstMissingRequiredElementEndsThePr
          "<type>ABILITY_TYPE_ACTIVATED_ABILITY_IF_ACTION_DURING_COMBAT</type>" + texts +
              "<action_type>ACTION_DESTROY</action_type><activated_ability><type>ABILITY_TYPE_DAZE</type>"
              "<act_type>ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN</act_type></activated_ability>",
-         "Could not find string act_cost\n.*triggered_ability/activated_ability: required element missing\n"},
+         "Could not find activation cost\n.*triggered_ability/activated_ability: required element missing\n"},
     };
     init_name_tables();
     for (const fatal_case_10037& f : cases) {
