@@ -2,7 +2,10 @@
 // class from the argument record the loader read, in the constructor's
 // order. An ability nested in another one gets the new ability as its
 // parent; the nested ability itself stays out of the piece's lists (the
-// loader lists only the outer one).
+// loader lists only the outer one). The abilities that grant another one
+// until an event refuse an event under which no grant can be filed: built,
+// they would resolve (and an activated one would be paid for) without ever
+// granting anything.
 
 #include <string>
 
@@ -30,6 +33,7 @@
 #include "abilities/framework/gain_static_ability_activated.h"
 #include "abilities/framework/gain_static_ability_triggered.h"
 #include "abilities/framework/static_ability.h"
+#include "abilities/library/expiry_event_check.h"
 
 namespace framework_builders {
 
@@ -81,6 +85,7 @@ ability* build_fewer_attack_dice_and_activated_ability(const ability_record& r, 
 }
 
 ability* build_gain_activated_ability_triggered(const ability_record& r, piece* owner, std::string& refusal) {
+    if (!accept_expiry_event(r.integer(1), refusal)) return nullptr;
     activated_ability* granted =
         nested_of_kind<activated_ability>(r, 0, ABILITY_STYLE_ACTIVATED, "activated_ability", refusal);
     if (granted == nullptr) return nullptr;
@@ -89,6 +94,7 @@ ability* build_gain_activated_ability_triggered(const ability_record& r, piece* 
 }
 
 ability* build_gain_static_ability_triggered(const ability_record& r, piece* owner, std::string& refusal) {
+    if (!accept_expiry_event(r.integer(1), refusal)) return nullptr;
     static_ability* granted = nested_of_kind<static_ability>(r, 0, ABILITY_STYLE_STATIC, "static_ability", refusal);
     if (granted == nullptr) return nullptr;
     return new gain_static_ability_triggered(owner, granted, r.integer(1), r.integer(2), r.conditions(3), r.text(4),
@@ -96,6 +102,7 @@ ability* build_gain_static_ability_triggered(const ability_record& r, piece* own
 }
 
 ability* build_gain_static_ability_activated(const ability_record& r, piece* owner, std::string& refusal) {
+    if (!accept_expiry_event(r.integer(1), refusal)) return nullptr;
     static_ability* granted = nested_of_kind<static_ability>(r, 0, ABILITY_STYLE_STATIC, "static_ability", refusal);
     if (granted == nullptr) return nullptr;
     return new gain_static_ability_activated(owner, granted, r.integer(1), r.conditions(2), r.integer(3),

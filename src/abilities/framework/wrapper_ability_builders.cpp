@@ -11,14 +11,18 @@
 #include "abilities/framework/activated_combined_ability.h"
 #include "abilities/framework/activated_static_ability.h"
 #include "abilities/framework/activated_triggered_ability.h"
+#include "abilities/library/expiry_event_check.h"
 #include "foundation/enumerations.h"
 
 namespace {
 
 // (static_ability, gaining, expire_id, act_type, act_cost). The nested
 // ability (the loader's or, for a copy, its copy for the new owner) gives
-// the wrapper its texts; one of another kind is refused.
+// the wrapper its texts; one of another kind is refused. So is an event
+// under which no grant can be filed: the wrapper would be paid for and
+// grant nothing.
 ability* build_activated_static_ability(const ability_record& r, piece* owner, std::string& refusal) {
+    if (!accept_expiry_event(r.integer(2), refusal)) return nullptr;
     ability* nested = r.nested(0);
     if (nested == nullptr || nested->style != ABILITY_STYLE_STATIC) {
         refusal = "static_ability missing or unusable";
@@ -30,6 +34,7 @@ ability* build_activated_static_ability(const ability_record& r, piece* owner, s
 
 // (triggered_ability, gaining, expire_id, act_type, act_cost), as above.
 ability* build_activated_triggered_ability(const ability_record& r, piece* owner, std::string& refusal) {
+    if (!accept_expiry_event(r.integer(2), refusal)) return nullptr;
     ability* nested = r.nested(0);
     if (nested == nullptr || nested->style != ABILITY_STYLE_TRIGGERED) {
         refusal = "triggered_ability missing or unusable";
