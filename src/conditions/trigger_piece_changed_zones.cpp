@@ -5,6 +5,8 @@
 #include "game/piece.h"
 #include "journal/events/event_ids.h"
 #include "journal/events/event_info_piece_changed_zone.h"
+#include "journal/events/event_info_piece_disrupted.h"
+#include "journal/events/event_info_piece_entered_play.h"
 #include "journal/events/event_info_piece_exited_play.h"
 
 trigger_piece_changed_zones::trigger_piece_changed_zones(const condition_list& piece_conditions_,
@@ -20,22 +22,40 @@ trigger_piece_changed_zones::trigger_piece_changed_zones(const condition_list& p
 // The listed conditions belong to the program, not to these lists.
 trigger_piece_changed_zones::~trigger_piece_changed_zones() {}
 
+namespace {
+
+// The piece and the two zones of a move, from the record of its event: every
+// record of a move starts with the piece, the zone left and the zone entered.
+template <typename Record>
+void read_move(const void* event_data, piece*& moved, zone*& from, zone*& to) {
+    const Record* info = static_cast<const Record*>(event_data);
+    moved = info->piece;
+    from = info->from;
+    to = info->to;
+}
+
+}  // namespace
+
 bool trigger_piece_changed_zones::test_trigger(game_state* game, ability* source, void* event_data, bool*) {
     if (!can_read_trigger_data(source, event_data)) return false;
     piece* moved;
     zone* from;
     zone* to;
-    // A piece leaving play travels in a record of its own.
-    if (trigger_event_of(source) == EVENT_ID_PIECE_EXITED_PLAY) {
-        const event_info_piece_exited_play* info = static_cast<const event_info_piece_exited_play*>(event_data);
-        moved = info->piece;
-        from = info->from;
-        to = info->to;
-    } else {
-        const event_info_piece_changed_zone* info = static_cast<const event_info_piece_changed_zone*>(event_data);
-        moved = info->piece;
-        from = info->from;
-        to = info->to;
+    // Each kind of move travels in a record of its own.
+    switch (trigger_event_of(source)) {
+    case EVENT_ID_PIECE_ENTERED_PLAY:
+        read_move<event_info_piece_entered_play>(event_data, moved, from, to);
+        break;
+    case EVENT_ID_PIECE_EXITED_PLAY:
+        read_move<event_info_piece_exited_play>(event_data, moved, from, to);
+        break;
+    case EVENT_ID_PIECE_DISRUPTED_NO_MOVE:  // the zone entered is the zone the piece stayed in
+    case EVENT_ID_PIECE_DISRUPTED_MOVED:
+        read_move<event_info_piece_disrupted>(event_data, moved, from, to);
+        break;
+    default:
+        read_move<event_info_piece_changed_zone>(event_data, moved, from, to);
+        break;
     }
     if (!piece_conditions_met(piece_conditions, game, source, moved)) return false;
     // The controller now, not the one the record noted at the move.
@@ -45,6 +65,15 @@ bool trigger_piece_changed_zones::test_trigger(game_state* game, ability* source
 }
 
 bool trigger_piece_changed_zones::reads_event(int event_id) const {
-    return event_id == EVENT_ID_PIECE_EXITED_PLAY || event_id == EVENT_ID_PIECE_ENTERED_CELL ||
-           event_id == EVENT_ID_PIECE_CHANGED_ZONE;
+    switch (event_id) {
+    case EVENT_ID_PIECE_ENTERED_PLAY:
+    case EVENT_ID_PIECE_EXITED_PLAY:
+    case EVENT_ID_PIECE_ENTERED_CELL:
+    case EVENT_ID_PIECE_CHANGED_ZONE:
+    case EVENT_ID_PIECE_DISRUPTED_NO_MOVE:
+    case EVENT_ID_PIECE_DISRUPTED_MOVED:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -20,8 +20,11 @@
 #include "journal/events/event_ids.h"
 #include "journal/hooks/hook_list.h"
 #include "journal/hooks/piece_destruction.h"
+#include "support/event_recorder.h"
+#include "support/fixture_piece_game.h"
 #include "support/log_capture.h"
 #include "support/state_dump.h"
+#include "support/temp_dir.h"
 #include "support/test_game.h"
 #include "support/trigger_fixture.h"
 
@@ -136,6 +139,107 @@ TEST(PieceMovementTriggers, ChangedZonesReadsEachMoveRecordAndAsksTheZonesOfTheM
     EXPECT_EQ("++-", probes[5]->heard());
     EXPECT_EQ(1u, from.asked.size());
     EXPECT_TRUE(to.asked.empty());
+}
+
+// An entry into play and a disruption, moved or not, are moves too: their
+// records give the piece, the zone it left and the zone it entered (for a
+// piece that could not move, the zone it stays in).
+TEST(PieceMovementTriggers, ChangedZonesReadsEntriesIntoPlayAndDisruptions) {
+    movement_board b;
+    recording_zone_condition from, to;
+    trigger_piece_changed_zones zones({}, {&from}, {&to});
+    piece_name_equals raider_name("Raider");
+    trigger_piece_changed_zones raider_only({&raider_name}, {}, {});
+    const int events[] = {EVENT_ID_PIECE_ENTERED_PLAY, EVENT_ID_PIECE_DISRUPTED_MOVED,
+                          EVENT_ID_PIECE_DISRUPTED_NO_MOVE};
+    std::vector<std::unique_ptr<test_triggered_ability>> abilities;
+    std::vector<std::unique_ptr<trigger_probe>> probes;
+    for (int event : events) {
+        for (condition* c : std::vector<condition*>{&zones, &raider_only}) {
+            abilities.emplace_back(new test_triggered_ability(b.keeper, event, {c}));
+            probes.emplace_back(new trigger_probe(b.g, event, *c, *abilities.back()));
+        }
+    }
+    bool_player_piece_hook stuck = [](bool* answer, game_state*, player*, piece*) {
+        *answer = false;
+        return true;
+    };
+    b.g.commit_frame(nullptr);
+    const std::string before = dump_state(b.g);
+
+    // Recruit enters play; Raider is disrupted from D3 to E3, then again
+    // where it cannot move.
+    b.move(b.recruit, "C1");
+    resolve_piece_disruption(b.g.piece_disrupted_hooks, &b.g, b.raider, b.at("E3"));
+    b.g.can_move_checks.layers[HOOK_LAYER_REPLACE].push_back(&stuck);
+    resolve_piece_disruption(b.g.piece_disrupted_hooks, &b.g, b.raider, b.at("E4"));
+    b.g.can_move_checks.layers[HOOK_LAYER_REPLACE].clear();
+    EXPECT_EQ("E3", b.raider->zone->name);
+
+    names heard;
+    for (const auto& probe : probes) heard.push_back(probe->heard());
+    EXPECT_EQ(names({"+", "-", "+", "+", "+", "+"}), heard);
+    EXPECT_EQ(names({"Keeper Recruit Silver Silver Reserves", "Keeper Raider Gold D3", "Keeper Raider Gold E3"}),
+              questions(from));
+    EXPECT_EQ(names({"Keeper Recruit Silver C1", "Keeper Raider Gold E3", "Keeper Raider Gold E3"}), questions(to));
+
+    b.g.undo_to_frame(b.g.commit_frame(nullptr));
+    EXPECT_EQ(before, dump_state(b.g));
+}
+
+// Read from a piece file, a changed-zones trigger listens for an entry into
+// play and for disruptions, moved or not, and its ability triggers at them:
+// Silver's Watcher in C3 watches Gold's pieces; Silver's Helper enters play
+// first and triggers nothing.
+TEST(PieceMovementTriggers, ChangedZonesFromAPieceFileTriggersAtEntriesAndDisruptions) {
+    const std::string watched = "<piece_conditions><condition><id>CONDITION_TYPE_PIECE_IS_ENEMY</id></condition>"
+                                "</piece_conditions>";
+    auto watch = [&watched](const std::string& desc, const std::string& event, const std::string& zones) {
+        return "<triggered_ability><type>ABILITY_TYPE_GAIN_CONQUEST_POINTS_TRIGGERED</type><desc>" + desc +
+               "</desc><desc_long>A point when an enemy moves.</desc_long><trigger_id>" + event +
+               "</trigger_id><trigger_conditions><condition><id>CONDITION_TYPE_TRIGGER_PIECE_CHANGED_ZONES</id>" +
+               watched + zones + "</condition></trigger_conditions><points_calculation>"
+               "<id>CALCULATION_TYPE_DISCRETE_VALUE</id><val>1</val></points_calculation></triggered_ability>";
+    };
+    auto creature = [](const std::string& name, const std::string& abilities) {
+        return "<piece><name>" + name + "</name><spawn_cost>1</spawn_cost><power>1</power><defense>1</defense>"
+               "<life>1</life><util_name>" + name + "</util_name>" + abilities + "</piece>";
+    };
+    temp_dir dir;
+    dir.write("watch/watcher.qpd",
+              creature("Watcher", "<triggered_abilities>" +
+                                      watch("Arrival", "EVENT_ID_PIECE_ENTERED_PLAY",
+                                            "<from_zone_conditions><condition>"
+                                            "<id>CONDITION_TYPE_ZONE_IS_TARGETS_RESERVES</id></condition>"
+                                            "</from_zone_conditions>") +
+                                      watch("Scatter", "EVENT_ID_PIECE_DISRUPTED_MOVED", "") +
+                                      watch("Stagger", "EVENT_ID_PIECE_DISRUPTED_NO_MOVE", "") +
+                                      "</triggered_abilities>"));
+    dir.write("watch/helper.qpd", creature("Helper", ""));
+    dir.write("watch/wanderer.qpd", creature("Wanderer", ""));
+    dir.write("watch/strider.qpd", creature("Strider", ""));
+    log_capture log;
+    fixture_piece_game f(dir.path(), "Watcher % ZONE_C3\nHelper\n", "Wanderer\nStrider % ZONE_D3\n");
+    ASSERT_TRUE(f.ready) << f.message;
+    EXPECT_EQ(std::string::npos, log.text().find("cannot read event")) << log.text();
+    game_state& g = *f.game;
+    event_recorder triggered(g, {EVENT_ID_ABILITY_TRIGGERED});
+
+    f.move(f.find("Helper"), "C1");
+    f.move(f.find("Wanderer"), "C2");
+    piece* strider = f.find("Strider");
+    resolve_piece_disruption(g.piece_disrupted_hooks, &g, strider, f.at("E3"));
+    bool_player_piece_hook stuck = [](bool* answer, game_state*, player*, piece*) {
+        *answer = false;
+        return true;
+    };
+    g.can_move_checks.layers[HOOK_LAYER_REPLACE].push_back(&stuck);
+    resolve_piece_disruption(g.piece_disrupted_hooks, &g, strider, f.at("E4"));
+    g.can_move_checks.layers[HOOK_LAYER_REPLACE].clear();
+
+    EXPECT_EQ(names({"Watcher (A)'s ability 'Arrival' triggered", "Watcher (A)'s ability 'Scatter' triggered",
+                     "Watcher (A)'s ability 'Stagger' triggered"}),
+              triggered.texts());
 }
 
 TEST(PieceMovementTriggers, SacrificedSetsTheContextOnceThePieceMatches) {

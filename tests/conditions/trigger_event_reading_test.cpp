@@ -75,7 +75,8 @@ TEST(TriggerEventReading, EachConditionReadsTheEventsThatCarryItsRecord) {
     add(new trigger_phase_exited({PHASE_ID_CONQUEST}, false), {});
     add(new trigger_turn_ended(), {});
     add(new trigger_piece_changed_zones({}, {}, {}),
-        {EVENT_ID_PIECE_EXITED_PLAY, EVENT_ID_PIECE_ENTERED_CELL, EVENT_ID_PIECE_CHANGED_ZONE});
+        {EVENT_ID_PIECE_ENTERED_PLAY, EVENT_ID_PIECE_EXITED_PLAY, EVENT_ID_PIECE_ENTERED_CELL,
+         EVENT_ID_PIECE_CHANGED_ZONE, EVENT_ID_PIECE_DISRUPTED_NO_MOVE, EVENT_ID_PIECE_DISRUPTED_MOVED});
     add(new trigger_owning_piece_match({}), {});
     add(new trigger_piece_sacrificed({}, {}), {EVENT_ID_PIECE_SACRIFICED});
     add(new trigger_declared_attackers({}, false), {EVENT_ID_DECLARED_ATTACKERS});
