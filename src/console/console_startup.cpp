@@ -147,6 +147,8 @@ void ui_startup(int, char**) {
     // The screen is checked against the size of the terminal curses writes
     // to.
     terminal_size_fd = fileno(stdout);
+    // Keys come from the terminal on standard input.
+    terminal_input_fd = fileno(stdin);
     // The screen is drawn during the game also with -u (which leaves out
     // only the end screen), so nothing else may print on the terminal until
     // it is given back. Notices are kept until the game starts, to be shown
