@@ -12,7 +12,7 @@
 #include "support/pty_session.h"
 #include "support/temp_dir.h"
 
-namespace {
+namespace console_signal_terminal_test {
 
 // Plain creatures of one aspect each, both default warbands naming them.
 struct plain_game_directory {
@@ -60,4 +60,4 @@ TEST(ConsoleSignalTerminal, SignalWhileSpaceIsHeldGivesTheTerminalBackForGood) {
     }
 }
 
-}  // namespace
+}  // namespace console_signal_terminal_test
