@@ -43,7 +43,10 @@ void define_attributes() {
     attr_valor_selected = define_pair(12, COLOR_WHITE, COLOR_BLUE, true);
     attr_fear_selected = define_pair(13, COLOR_WHITE, COLOR_GREEN, true);
     attr_passion_selected = define_pair(14, COLOR_WHITE, COLOR_MAGENTA, false);
-    attr_madness_selected = define_pair(15, COLOR_BLACK, COLOR_WHITE, true);
+    // The selected madness piece stands on cyan, its aspect's colour, as
+    // every other selected aspect stands on its own: black on white would
+    // make it look like a piece with no aspect.
+    attr_madness_selected = define_pair(15, COLOR_BLACK, COLOR_CYAN, true);
     attr_multi_aspect_selected = define_pair(16, COLOR_WHITE, COLOR_YELLOW, true);
     attr_no_aspect_selected = define_pair(17, COLOR_BLACK, COLOR_WHITE, true);
     attr_portal_cell_name = define_pair(18, COLOR_RED, COLOR_BLACK, true);
