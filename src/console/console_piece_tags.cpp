@@ -49,8 +49,6 @@ void ui_draw_piece_tags(int row, int column, int width, const std::vector<piece*
     if (centre && 2 * count < width)
         column += (width - 2 * count) / 2;
 
-    // Tags that would reach the window's bottom border are left out.
-    const int last_row = getmaxy(window) - 2;
     int line = 0;
     int next_slot = 0;
     for (const piece* p : sorted) {
@@ -62,8 +60,6 @@ void ui_draw_piece_tags(int row, int column, int width, const std::vector<piece*
             slot = 0;
             next_slot = 2;
         }
-        if (row + line > last_row)
-            break;
         const int attribute = ui_piece_tag_attribute(p, p == selected_piece);
         wattron(window, attribute);
         mvwaddstr(window, row + line, column + 1 + slot, p->tag.c_str());

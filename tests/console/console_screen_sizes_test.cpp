@@ -14,7 +14,8 @@ namespace console_screen_sizes_test {
 
 typedef std::vector<std::vector<screen_cell>> cells;
 
-// Plain creatures of two aspects, both default warbands naming them.
+// Plain creatures of two aspects, both default warbands naming one of each:
+// few enough letters for a cell of the narrowest and lowest size.
 struct plain_game_directory {
     temp_dir directory;
     plain_game_directory() {
@@ -26,7 +27,7 @@ struct plain_game_directory {
                         "<piece><name>Ash Hound</name><power>3</power><defense>1</defense><life>1</life>"
                         "<spawn_cost>1</spawn_cost><aspect_cost_fear>1</aspect_cost_fear>"
                         "<util_name>ash_hound</util_name></piece>");
-        directory.write("warbands/example.txt", "Reed Runner\nReed Runner\nAsh Hound\nAsh Hound\n");
+        directory.write("warbands/example.txt", "Reed Runner\nAsh Hound\n");
     }
     const std::string& path() const { return directory.path(); }
 };
