@@ -38,7 +38,9 @@ void draw_section_header(WINDOW* window, int row, int width, const char* text, i
 }
 
 // The row labels are cut to the inside of a narrow panel.
-void draw_label(WINDOW* window, int row, int width, const std::string& text) { draw_inside(window, row, 1, width, text); }
+void draw_label(WINDOW* window, int row, int width, const std::string& text) {
+    draw_inside(window, row, 1, width, text);
+}
 
 std::vector<piece*> pieces_of(const zone* z) { return z != nullptr ? z->pieces : std::vector<piece*>(); }
 
@@ -100,8 +102,9 @@ void ui_draw_player_panel(WINDOW** slot, game_state* game, player* who, int colu
     // A longer value (a negative one, or one of three digits) starts far
     // enough left to end inside the border.
     const std::string conquest_text = std::to_string(conquest);
-    draw_inside(window, 4, std::min(conquest < 10 ? width - 2 : width - 3, width - 1 - static_cast<int>(conquest_text.size())),
-                width, conquest_text);
+    const int conquest_column =
+        std::min(conquest < 10 ? width - 2 : width - 3, width - 1 - static_cast<int>(conquest_text.size()));
+    draw_inside(window, 4, conquest_column, width, conquest_text);
 
     draw_label(window, 5, width, "Spawn");
     const std::string spawn =

@@ -116,8 +116,9 @@ bool ui_handle_option(char letter, const char* argument, std::string& invalid_me
     invalid_message.clear();
     switch (letter) {
     case 'w':
-        // A board wider than the screen loses the windows that do not fit;
-        // the menu and the prompt always show.
+        // Wide cells put the board's right side, Gold's panel and the info
+        // window partly off the screen's columns, where they are cut; the
+        // menu and the prompt always show.
         if (!read_screen_setting(argument, cell_width, min_cell_size, max_screen_setting))
             invalid_message = range_message("Invalid cell width", min_cell_size, max_screen_setting);
         return true;
