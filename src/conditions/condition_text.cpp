@@ -1,7 +1,9 @@
 #include "conditions/condition_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/trim.hpp>
@@ -65,13 +67,24 @@ condition* plain(const std::string&) {
     return new T();
 }
 
+// A name the table does not hold is read as the table's first entry (the
+// NONE value), as ever, but named in a notice: a misspelt name would
+// otherwise quietly match pieces of no aspect or lineage.
+void note_unknown_name(const std::vector<std::string>& names, const std::string& value) {
+    if (std::find(names.begin(), names.end(), value) != names.end())
+        return;
+    std::printf("Unknown name %s, read as %s\n", value.c_str(), names.empty() ? "" : names[0].c_str());
+}
+
 template <class T>
 condition* of_aspect(const std::string& value) {
+    note_unknown_name(aspect_names, value);
     return new T(aspect_from_name(value));
 }
 
 template <class T>
 condition* of_lineage(const std::string& value) {
+    note_unknown_name(lineage_names, value);
     return new T(lineage_from_name(value));
 }
 

@@ -53,9 +53,27 @@ const int max_tree_depth = 16;
 const int max_mc_iterations = 10000;
 const int max_hybrid_turns = 200;
 
-// A player's name is shown in the panels and the result line; a longer one
-// is refused rather than cut.
+// A player's name is shown in the event lines, the result line and the log
+// as given; a longer one is refused. (The panels cut it at their width.)
 const std::string::size_type max_player_name_length = 40;
+
+// Whether the name holds a control character: one below a blank, DEL, or
+// one of U+0080 to U+009F in its UTF-8 form. The terminal would act on it,
+// in the screen's event lines and in the result line printed after the
+// screen, and the log would carry it.
+bool has_control_character(const std::string& name) {
+    for (std::string::size_type i = 0; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c < 0x20 || c == 0x7f)
+            return true;
+        if (c == 0xc2 && i + 1 < name.size()) {
+            const unsigned char next = static_cast<unsigned char>(name[i + 1]);
+            if (next >= 0x80 && next <= 0x9f)
+                return true;
+        }
+    }
+    return false;
+}
 
 // Prints the usage with the message and answers false, for the caller to
 // return.
@@ -139,6 +157,10 @@ bool parse_args(int argc, char** argv, bool* run_game) {
             case 'S':
             case 'G': {
                 std::string& name = letter == 'S' ? silver_name : gold_name;
+                // Not stored, unlike other refused values: the usage would
+                // print it.
+                if (has_control_character(argument))
+                    return refuse(program, "Invalid player name, use no control characters");
                 name = argument;
                 if (name.size() > max_player_name_length)
                     return refuse(program, "Invalid player name, use at most " +
@@ -181,16 +203,20 @@ bool parse_args(int argc, char** argv, bool* run_game) {
                 }
                 std::printf("AI players, if any, will look ahead %d moves max\n", tree_depth);
                 break;
+            // 0 iterations score every candidate alike; -1 turns play each
+            // playout to the end of the game. Below them nothing has a
+            // meaning.
             case 'r':
-                if (!read_number(argument, mc_iterations) || mc_iterations > max_mc_iterations)
-                    return refuse(program, "Invalid number of iterations, use at most " +
+                if (!read_number(argument, mc_iterations) || mc_iterations < 0 ||
+                    mc_iterations > max_mc_iterations)
+                    return refuse(program, "Invalid number of iterations, use 0 to " +
                                                std::to_string(max_mc_iterations));
                 std::printf("AI players, if any, will use %d iterations of Monte Carlo simulation per action\n",
                             mc_iterations);
                 break;
             case 'T':
-                if (!read_number(argument, hybrid_turns) || hybrid_turns > max_hybrid_turns)
-                    return refuse(program, "Invalid number of turns, use at most " +
+                if (!read_number(argument, hybrid_turns) || hybrid_turns < -1 || hybrid_turns > max_hybrid_turns)
+                    return refuse(program, "Invalid number of turns, use -1 to " +
                                                std::to_string(max_hybrid_turns));
                 std::printf("Hybrid AI players, if any, will look ahead %d turns of Monte Carlo simulation per action\n",
                             hybrid_turns);
@@ -273,6 +299,9 @@ bool parse_args(int argc, char** argv, bool* run_game) {
             }
             }
         }
+        std::string invalid;
+        if (!ui_check_options(invalid))
+            return refuse(program, invalid);
     }
 
     if (silver_warband_file.empty() || gold_warband_file.empty()) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <poll.h>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,16 @@ int typed_menu_index(const std::string& digits, bool overflowed, std::size_t cou
 
 bool is_digit_key(int key) { return key >= '0' && key <= '9'; }
 
+// The key curses has already received or that is waiting at the input, read
+// without waiting for one to come; ERR when there is none.
+int key_at_hand(WINDOW* window) {
+    const int delay = wgetdelay(window);
+    wtimeout(window, 0);
+    const int key = wgetch(window);
+    wtimeout(window, delay);
+    return key;
+}
+
 // The detail view of the selected piece: another piece's tag shows that
 // piece, any other key closes the view.
 void show_piece_details(game_state* game, const std::vector<action*>& actions, const std::string& caption) {
@@ -66,24 +77,56 @@ void show_piece_details(game_state* game, const std::vector<action*>& actions, c
 
 }  // namespace
 
+int terminal_input_fd = -1;
+
 int ui_read_key(WINDOW* window) {
-    for (int tries = 0;; ++tries) {
-        errno = 0;
-        // What the read would show first is drawn while the console is
-        // held; only the wait itself lets it go.
-        if (is_wintouched(window))
-            wrefresh(window);
-        int key = ERR;
-        {
-            console_lock::key_wait waiting;
-            key = wgetch(window);
+    int interrupted = 0;
+    if (terminal_input_fd < 0) {
+        // Nothing to wait on outside curses: the read waits with the console
+        // held.
+        for (;;) {
+            errno = 0;
+            const int key = wgetch(window);
+            if (key != ERR)
+                return key;
+            // A blocking read answers ERR only when it was interrupted or
+            // when no key can come any more.
+            if (errno != EINTR || ++interrupted > interrupted_read_retries)
+                throw console_input_closed();
         }
+    }
+    // Curses is asked only for a key it has or that is waiting, with the
+    // console held: what it draws first and the echo of the key reach the
+    // terminal while the program still owns it. The console is let go only
+    // around the wait for input, which makes no curses call.
+    bool input_waiting = false;
+    for (;;) {
+        console_lock::give_way_to_exit();
+        errno = 0;
+        const int key = key_at_hand(window);
         if (key != ERR)
             return key;
-        // A blocking read answers ERR only when it was interrupted or when
-        // no key can come any more.
-        if (errno != EINTR || tries >= interrupted_read_retries)
+        // Input was waiting, yet no key came of it: the input has ended, or
+        // it fails.
+        if (input_waiting && (errno != EINTR || ++interrupted > interrupted_read_retries))
             throw console_input_closed();
+        pollfd input = {terminal_input_fd, POLLIN, 0};
+        int ready = 0;
+        {
+            console_lock::key_wait waiting;
+            ready = poll(&input, 1, -1);
+        }
+        input_waiting = false;
+        if (ready < 0) {
+            // A resize, say: the next read answers it.
+            if (errno != EINTR || ++interrupted > interrupted_read_retries)
+                throw console_input_closed();
+            continue;
+        }
+        // Hung up with nothing left to read, or an input that cannot be read.
+        if ((input.revents & POLLIN) == 0)
+            throw console_input_closed();
+        input_waiting = true;
     }
 }
 

@@ -2,14 +2,12 @@
 // middle of the screen.
 
 #include <algorithm>
-#include <cerrno>
 #include <string>
 #include <vector>
 
 #include <curses.h>
 
 #include "console/console_input.h"
-#include "console/console_input_closed.h"
 #include "console/console_lock.h"
 #include "console/console_screen.h"
 #include "console/console_settings.h"
@@ -45,24 +43,47 @@ int answer_length(const std::vector<std::string>& faces, int count) {
     return static_cast<int>(longest);
 }
 
-// Reads one line in the box, echoed after the prompt. Throws when the
+// Curses' own echo is off while it lives.
+class echo_off {
+public:
+    echo_off() { noecho(); }
+    ~echo_off() { echo(); }
+    echo_off(const echo_off&) = delete;
+    echo_off& operator=(const echo_off&) = delete;
+};
+
+bool is_erase_key(int key) { return key == KEY_BACKSPACE || key == 127 || key == 8 || key == erasechar(); }
+
+// Reads one line in the box, echoed after the prompt, key by key as the
+// menu reads them, so that nothing is drawn while the console is let go:
+// Enter ends the line, the erase key takes back the last character, and a
+// resize ends it empty, as a roll that is asked again. Throws when the
 // keyboard is gone.
 std::string read_roll_line(WINDOW* box_window, int room) {
-    std::vector<char> buffer(static_cast<size_t>(room) + 1, '\0');
-    for (int tries = 0;; ++tries) {
-        errno = 0;
-        WINDOW* window = box_window != nullptr ? box_window : main_window;
-        // What the read would show first is drawn while the console is held.
-        if (is_wintouched(window))
-            wrefresh(window);
-        console_lock::key_wait waiting;
-        const int got = wgetnstr(window, buffer.data(), room);
-        if (got == OK)
-            return std::string(buffer.data());
-        if (got == KEY_RESIZE)
+    WINDOW* window = box_window != nullptr ? box_window : main_window;
+    const echo_off echoed_here;
+    std::string line;
+    for (;;) {
+        const int key = ui_read_key(window);
+        if (key == '\n' || key == '\r' || key == KEY_ENTER)
+            return line;
+        if (key == KEY_RESIZE)
             return std::string();
-        if (errno != EINTR || tries >= interrupted_read_retries)
-            throw console_input_closed();
+        if (is_erase_key(key)) {
+            if (!line.empty()) {
+                line.pop_back();
+                int row = 0;
+                int column = 0;
+                getyx(window, row, column);
+                mvwaddch(window, row, column - 1, ' ');
+                wmove(window, row, column - 1);
+            }
+            continue;
+        }
+        if (key >= ' ' && key < 127 && static_cast<int>(line.size()) < room) {
+            line.push_back(static_cast<char>(key));
+            waddch(window, static_cast<chtype>(key));
+        }
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 // Who may use the terminal. The main thread holds the console while it draws
-// or changes the curses state, and lets it go while it waits for a key. The
-// thread that takes the termination signals takes the console before it ends
-// curses, so that no screen update of the main thread can switch the
-// terminal back into the program's modes after it has been given back.
+// or changes the curses state, and lets it go only while it waits for a key
+// to arrive, making no curses call meanwhile. The thread that takes the
+// termination signals takes the console before it ends curses, so that no
+// screen update of the main thread can switch the terminal back into the
+// program's modes after it has been given back.
 //
 // A hold is taken by constructing a console_lock; holds on one thread nest.
 class console_lock {
@@ -32,4 +33,10 @@ public:
     // when the time ran out; the caller goes on regardless, since ending the
     // program matters more than a clean screen.
     static bool take_for_exit(int timeout_ms);
+
+    // For the main thread between two keys, where a stream of keys would
+    // otherwise keep it drawing: once the exit path wants the console, it
+    // is let go and this thread waits for the end of the process, drawing
+    // nothing more. Returns at once otherwise.
+    static void give_way_to_exit();
 };

@@ -21,18 +21,25 @@ namespace {
 
 int side_of(const game_state* game, const player* who) { return who == game->silver_player ? 0 : 1; }
 
+// Writes the text from the column on, cut at the panel's right border and
+// never left of its left one, so that a narrow panel keeps its frame.
+void draw_inside(WINDOW* window, int row, int column, int width, const std::string& text) {
+    column = std::max(1, column);
+    const int room = width - 1 - column;
+    if (room <= 0)
+        return;
+    mvwaddnstr(window, row, column, text.c_str(), room);
+}
+
 // A header over a horizontal line, the text centred in the given column.
 void draw_section_header(WINDOW* window, int row, int width, const char* text, int column) {
     mvwhline(window, row, 1, ACS_HLINE, width - 2);
-    mvwaddstr(window, row, column, text);
+    draw_inside(window, row, column, width, text);
 }
 
-// "Victory" and "Spawn" are cut to the inside of a narrow panel.
+// The row labels are cut to the inside of a narrow panel.
 void draw_label(WINDOW* window, int row, int width, const std::string& text) {
-    const int room = width - 2;
-    if (room <= 0)
-        return;
-    mvwaddnstr(window, row, 1, text.c_str(), room);
+    draw_inside(window, row, 1, width, text);
 }
 
 std::vector<piece*> pieces_of(const zone* z) { return z != nullptr ? z->pieces : std::vector<piece*>(); }
@@ -87,16 +94,22 @@ void ui_draw_player_panel(WINDOW** slot, game_state* game, player* who, int colu
     mvwhline(window, 2, 1, ACS_HLINE, width - 2);
 
     draw_label(window, 3, width, "Victory");
-    mvwaddstr(window, 3, width - 3, (" " + std::to_string(game->victory_points[side])).c_str());
+    // Two digits end on the right border, as the row has always shown them.
+    mvwaddstr(window, 3, std::max(1, width - 3), (" " + std::to_string(game->victory_points[side])).c_str());
 
-    mvwaddstr(window, 4, 1, "Conquest");
+    draw_label(window, 4, width, "Conquest");
     const int conquest = ui_panel_conquest_value(game, who);
-    mvwaddstr(window, 4, conquest < 10 ? width - 2 : width - 3, std::to_string(conquest).c_str());
+    // A longer value (a negative one, or one of three digits) starts far
+    // enough left to end inside the border.
+    const std::string conquest_text = std::to_string(conquest);
+    const int conquest_column =
+        std::min(conquest < 10 ? width - 2 : width - 3, width - 1 - static_cast<int>(conquest_text.size()));
+    draw_inside(window, 4, conquest_column, width, conquest_text);
 
     draw_label(window, 5, width, "Spawn");
     const std::string spawn =
         " " + std::to_string(who->spawn_pool != nullptr ? game->get_spawn_points(who) : 0) + "/" + std::to_string(game->bonus_spawn_points[side]);
-    mvwaddstr(window, 5, width - 1 - static_cast<int>(spawn.size()), spawn.c_str());
+    draw_inside(window, 5, width - 1 - static_cast<int>(spawn.size()), width, spawn);
 
     const int k = (height - 7) / 3;
     draw_section_header(window, 7, width, "Removed", (width - 7) / 2);

@@ -84,48 +84,67 @@ std::string initiative_text(game_state* game, player* p) {
     return value == -1 ? std::string("-") : std::to_string(value);
 }
 
+// Writes the text at (row, column) of the window in the attribute, cut at
+// the window's right border.
+void put_inside(WINDOW* window, int row, int column, const std::string& text, int attribute = 0) {
+    const int room = getmaxx(window) - 1 - column;
+    if (room <= 0)
+        return;
+    if (attribute != 0)
+        wattron(window, attribute);
+    mvwaddnstr(window, row, column, text.c_str(), room);
+    if (attribute != 0)
+        wattroff(window, attribute);
+}
+
 void draw_status_row(game_state* game) {
     WINDOW* window = info_window;
     const std::string phase = game->phases != nullptr ? game->phases->current_phase_name() : std::string();
     const std::string turn = "Turn " + std::to_string(game->turn);
     const int p_len = static_cast<int>(phase.size());
     const int t_len = static_cast<int>(turn.size());
-    put_text(window, 1, 1, phase);
-    put_text(window, 1, p_len + 2, "|");
-    put_text(window, 1, p_len + 4, turn);
+    // On narrow cells the row may be longer than the window: it is cut at
+    // the border.
+    put_inside(window, 1, 1, phase);
+    put_inside(window, 1, p_len + 2, "|");
+    put_inside(window, 1, p_len + 4, turn);
     const int k = p_len + 4 + t_len + 1;
-    put_text(window, 1, k, "|");
+    put_inside(window, 1, k, "|");
 
     silver_initiative_text = initiative_text(game, game->silver_player);
     gold_initiative_text = initiative_text(game, game->gold_player);
-    put_text(window, 1, k + 2, silver_initiative_text, attr_silver_initiative);
+    put_inside(window, 1, k + 2, silver_initiative_text, attr_silver_initiative);
     if (!silver_initiative_text.empty() && !gold_initiative_text.empty())
-        put_text(window, 1, k + 3, ",");
-    put_text(window, 1, k + 4, gold_initiative_text, attr_gold_initiative);
-    put_text(window, 1, k + 6, "|");
+        put_inside(window, 1, k + 3, ",");
+    put_inside(window, 1, k + 4, gold_initiative_text, attr_gold_initiative);
+    put_inside(window, 1, k + 6, "|");
 
-    put_text(window, 1, k + 8, attack_roll_text, attr_attack_roll);
+    put_inside(window, 1, k + 8, attack_roll_text, attr_attack_roll);
     const int d = k + 8 + static_cast<int>(attack_roll_text.size()) + 1;
-    put_text(window, 1, d, "|");
+    put_inside(window, 1, d, "|");
 
     piece* p = selected_piece;
     if (p == nullptr)
         return;
-    put_text(window, 1, d + 2, p->tag, ui_piece_tag_attribute(p, true) | static_cast<int>(A_BOLD));
-    const int x = getcurx(window);
+    put_inside(window, 1, d + 2, p->tag, ui_piece_tag_attribute(p, true) | static_cast<int>(A_BOLD));
     std::string description = ui_piece_description(p);
     if (p->is_creature) {
         const std::string abilities = ability_list_label(p, false);
-        if (abilities != " ") {
-            const int room = 7 * cell_width - 2 - static_cast<int>(description.size()) - x;
-            if (room > 0)
-                description += abilities.substr(0, static_cast<size_t>(room));
-        }
+        if (abilities != " ")
+            description += abilities;
     }
-    // A description longer than the row is cut at the window's border.
     const int width = getmaxx(window) - 1 - (d + 4);
-    if (width > 0)
-        mvwaddnstr(window, 1, d + 4, description.c_str(), width);
+    if (width <= 0)
+        return;
+    if (static_cast<int>(description.size()) <= width) {
+        mvwaddstr(window, 1, d + 4, description.c_str());
+        return;
+    }
+    // A description longer than the row is cut one column before the
+    // border, where a reversed ">" says that it goes on, as in the event
+    // row; Tab shows the piece whole.
+    mvwaddnstr(window, 1, d + 4, description.c_str(), width - 1);
+    put_text(window, 1, d + 4 + width - 1, ">", static_cast<int>(A_REVERSE));
 }
 
 // The shown part of the event line in the event row (row 3 of the info

@@ -43,7 +43,10 @@ void define_attributes() {
     attr_valor_selected = define_pair(12, COLOR_WHITE, COLOR_BLUE, true);
     attr_fear_selected = define_pair(13, COLOR_WHITE, COLOR_GREEN, true);
     attr_passion_selected = define_pair(14, COLOR_WHITE, COLOR_MAGENTA, false);
-    attr_madness_selected = define_pair(15, COLOR_BLACK, COLOR_WHITE, true);
+    // The selected madness piece stands on cyan, its aspect's colour, as
+    // every other selected aspect stands on its own: black on white would
+    // make it look like a piece with no aspect.
+    attr_madness_selected = define_pair(15, COLOR_BLACK, COLOR_CYAN, true);
     attr_multi_aspect_selected = define_pair(16, COLOR_WHITE, COLOR_YELLOW, true);
     attr_no_aspect_selected = define_pair(17, COLOR_BLACK, COLOR_WHITE, true);
     attr_portal_cell_name = define_pair(18, COLOR_RED, COLOR_BLACK, true);
@@ -57,11 +60,27 @@ void define_attributes() {
 // The screen's sizes follow from the cell and action-area settings (seven
 // cell widths across, five cell heights and the action area down), so each
 // setting is kept where every window stays a real window of sane size and
-// no row or column sum can overflow: a cell holds at least its name and one
-// tag, the action area at least one action.
-const int min_cell_size = 3;
+// no row or column sum can overflow: a cell holds at least its name between
+// its corners and a row of tags for each side, the action area at least one
+// action.
+const int min_cell_size = 4;
 const int min_action_area_height = 1;
 const int max_screen_setting = 100;
+
+// Under the board's five cell heights come the info window's five rows,
+// the action area, an empty row and the prompt, all within the screen's
+// rows. The pause message (on the prompt row), the dice box and the detail
+// window are placed by the same sizes, also without the board, so the limit
+// holds with -U too.
+const int rows_for_cells_and_area = screen_rows - 7;
+
+// The largest cell height, and action area height, for which the rest of
+// the screen still fits with the other setting as it is.
+int largest_cell_height(int area_height) { return (rows_for_cells_and_area - area_height) / 5; }
+int largest_action_area_height(int height) { return rows_for_cells_and_area - 5 * height; }
+
+// Which of -h and -a was given last; 0 while neither was.
+char last_height_option = 0;
 
 // Reads the setting's argument; false when it is no whole number or lies
 // outside the range.
@@ -97,18 +116,29 @@ bool ui_handle_option(char letter, const char* argument, std::string& invalid_me
     invalid_message.clear();
     switch (letter) {
     case 'w':
+        // Wide cells put the board's right side, Gold's panel and the info
+        // window partly off the screen's columns, where they are cut; the
+        // menu and the prompt always show.
         if (!read_screen_setting(argument, cell_width, min_cell_size, max_screen_setting))
             invalid_message = range_message("Invalid cell width", min_cell_size, max_screen_setting);
         return true;
-    case 'h':
-        if (!read_screen_setting(argument, cell_height, min_cell_size, max_screen_setting))
-            invalid_message = range_message("Invalid cell height", min_cell_size, max_screen_setting);
+    case 'h': {
+        // The tallest cells that fit with the smallest action area; whether
+        // they fit with the action area given is checked once all options
+        // are read (ui_check_options).
+        last_height_option = letter;
+        const int highest = largest_cell_height(min_action_area_height);
+        if (!read_screen_setting(argument, cell_height, min_cell_size, highest))
+            invalid_message = range_message("Invalid cell height", min_cell_size, highest);
         return true;
-    case 'a':
-        if (!read_screen_setting(argument, action_area_height, min_action_area_height, max_screen_setting))
-            invalid_message =
-                range_message("Invalid action area height", min_action_area_height, max_screen_setting);
+    }
+    case 'a': {
+        last_height_option = letter;
+        const int highest = largest_action_area_height(min_cell_size);
+        if (!read_screen_setting(argument, action_area_height, min_action_area_height, highest))
+            invalid_message = range_message("Invalid action area height", min_action_area_height, highest);
         return true;
+    }
     case 'v':
         // 0 never pauses, 1 pauses after each move of a computer player's
         // piece.
@@ -130,6 +160,24 @@ bool ui_handle_option(char letter, const char* argument, std::string& invalid_me
     }
 }
 
+bool ui_check_options(std::string& invalid_message) {
+    invalid_message.clear();
+    if (5 * cell_height + action_area_height <= rows_for_cells_and_area)
+        return true;
+    // The option given last is named, with the largest value that fits
+    // beside the other as it is; each alone lies within its own range, so
+    // that value is never below the smallest.
+    if (last_height_option == 'h')
+        invalid_message = range_message("Invalid cell height", min_cell_size,
+                                        largest_cell_height(action_area_height)) +
+                          " with an action area height of " + std::to_string(action_area_height);
+    else
+        invalid_message = range_message("Invalid action area height", min_action_area_height,
+                                        largest_action_area_height(cell_height)) +
+                          " with a cell height of " + std::to_string(cell_height);
+    return false;
+}
+
 void ui_print_usage() {
     std::printf("    -v <type>:     Pause w/ confirmation when multiple events happen in a row\n");
     std::printf("                   0 is any event, 1 is AI moves only.\n");
@@ -147,6 +195,8 @@ void ui_startup(int, char**) {
     // The screen is checked against the size of the terminal curses writes
     // to.
     terminal_size_fd = fileno(stdout);
+    // Keys come from the terminal on standard input.
+    terminal_input_fd = fileno(stdin);
     // The screen is drawn during the game also with -u (which leaves out
     // only the end screen), so nothing else may print on the terminal until
     // it is given back. Notices are kept until the game starts, to be shown

@@ -98,6 +98,11 @@ extern int attr_gold_title;
 // leaves the size unchecked.
 extern int terminal_size_fd;
 
+// The descriptor curses reads keys from, waited on while the console is let
+// go between keys; -1 (when unknown, as in tests) waits inside curses with
+// the console held.
+extern int terminal_input_fd;
+
 // Ends curses (echo back on) when it was started and is not ended already.
 // Safe to call on every way out of the program.
 void restore_terminal();

@@ -31,6 +31,11 @@ std::string ui_option_string();
 // option and its range, and the caller refuses the command line.
 bool ui_handle_option(char letter, const char* argument, std::string& invalid_message);
 
+// Checks the front end's options together once all of them are read: false,
+// with invalid_message naming an option and the values that would do, when
+// they cannot be used together.
+bool ui_check_options(std::string& invalid_message);
+
 // Prints the front end's lines of the usage text.
 void ui_print_usage();
 

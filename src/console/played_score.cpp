@@ -22,7 +22,7 @@ played_score& noted_score() {
 
 played_score played_score::of(const game_state* game) {
     played_score score;
-    score.winner = game->get_winner();
+    score.winner = game->ending_winner();
     score.victory_points[0] = game->victory_points[0];
     score.victory_points[1] = game->victory_points[1];
     return score;

@@ -3,9 +3,10 @@
 class game_state;
 class player;
 
-// The score of the game as play has left it: the winner (the one set, or
-// else the side ahead, as game_state::get_winner answers) and each side's
-// victory points. The console notes it at every event of the game it
+// The score of the game as play has left it: the winner (as the end of the
+// game names it, game_state::ending_winner: none after a draw or an end
+// with no legal action left; during the game the side ahead) and each
+// side's victory points. The console notes it at every event of the game it
 // follows, when the game starts and when it has ended, never while a side
 // searches: a search on the main game applies its trial moves to the game
 // until it takes them back. The termination path reports this score, from

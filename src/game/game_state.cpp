@@ -48,6 +48,7 @@ game_state::game_state(bool is_worker_copy)
       action_second_player(nullptr),
       winner(nullptr),
       draw(false),
+      ended_without_action(false),
       turn(1),
       start_game_done(false),
       initiative_rolls{-1, -1},
@@ -148,6 +149,7 @@ game_state::game_state(bool is_worker_copy)
     action_second_player = nullptr;
     winner = nullptr;
     draw = false;
+    ended_without_action = false;
     start_game_done = false;
     initiative_rolls[0] = -1;
     initiative_rolls[1] = -1;

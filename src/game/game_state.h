@@ -241,6 +241,9 @@ public:
     // The text that goes with a winner an ability set; empty otherwise.
     std::string win_reason;
     bool draw;
+    // Set when the game loop ended the game because no legal action could
+    // be taken and nothing changed: the game then has no winner.
+    bool ended_without_action;
     int turn;
     bool start_game_done;
     int initiative_rolls[2];
@@ -546,6 +549,11 @@ public:
     // points; null when the totals are equal. It does not ask whether the
     // game is over.
     player* get_winner() const;
+    // The winner as the end of the game names it: the winner set; none
+    // after a draw (the draw flag, or the turn limit passed) or an end with
+    // no legal action left; otherwise the side ahead, as get_winner. Asked
+    // before the end, it answers as get_winner does.
+    player* ending_winner() const;
     // Over when a winner or the draw flag is set, when the turn number has
     // passed 200, or, once this turn's conquest has been scored, when the
     // victory-point totals differ and one has reached the victory total.

@@ -109,6 +109,7 @@ void game_state::run_game() {
             // Nothing can be done and nothing will change: end the game with
             // no winner rather than wait for ever.
             const std::string text = "The game has ended: no legal action can be taken, there is no winner";
+            ended_without_action = true;
             log_line(text);
             if (!anyone_searching()) event_entity::raise_event(EVENT_ID_GAME_OVER, this, text, nullptr);
             return;

@@ -41,3 +41,14 @@ player* game_state::get_winner() const
         return silver_player;
     return nullptr;
 }
+
+player* game_state::ending_winner() const
+{
+    if (winner != nullptr)
+        return winner;
+    // Whatever the points, a draw and a game that could not go on have no
+    // winner, as their end says.
+    if (draw || turn > last_turn || ended_without_action)
+        return nullptr;
+    return get_winner();
+}

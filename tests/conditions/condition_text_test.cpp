@@ -109,7 +109,10 @@ TEST(ConditionText, EveryOfferedConditionTakesItsValue) {
     }
     parsed all;
     parse(expression, all);
-    EXPECT_EQ("", all.printed);
+    // 2 names no aspect and no lineage: each such item is named.
+    EXPECT_EQ("Unknown name 2, read as ASPECT_NONE\nUnknown name 2, read as ASPECT_NONE\n"
+              "Unknown name 2, read as LINEAGE_NONE\nUnknown name 2, read as LINEAGE_NONE\n",
+              all.printed);
     EXPECT_EQ(expected, types_of(all.made));
 
     parsed p;

@@ -127,7 +127,7 @@ TEST(CommandLine, VersionHelpAndInvalidValuesEndWithCode22)
     temp_dir empty;
     shown_values console;
     console.cell_width = 20;
-    console.cell_height = 3;
+    console.cell_height = 4;
     console.action_height = 9;
     shown_values names;
     names.silver_name = "Ann %s %n";
@@ -152,7 +152,7 @@ TEST(CommandLine, VersionHelpAndInvalidValuesEndWithCode22)
             // The value is stored before it is tested, so the usage shows it.
             {"tree depth 0", {"-M", "0"}, usage("Invalid depth", with_tree_depth(0)) + exit22, 22},
             {"phase depth not a number", {"-m", "x"}, usage("Invalid depth", with_phase_depth(0)) + exit22, 22},
-            {"console options", {"-u", "-z", "-w", "20", "-h3", "-a", "9", "-H"},
+            {"console options", {"-u", "-z", "-w", "20", "-h4", "-a", "9", "-H"},
              "Not showing UI\n" + usage("Usage", console) + exit22, 22},
             {"grouped letters", {"-cU", "-V"}, "Not showing board\n" + version + exit22, 22},
             {"texts and numbers",
@@ -224,11 +224,11 @@ TEST(CommandLine, NumbersMustBeWholeAndWithinTheirDocumentedValues)
             {"thread count of letters", {"-t", "abc"},
              usage("Invalid thread count, use 0 to 64", no_threads) + exit22, 22},
             {"iterations of letters", {"-r", "ten"},
-             usage("Invalid number of iterations, use at most 10000", iterations_0) + exit22, 22},
+             usage("Invalid number of iterations, use 0 to 10000", iterations_0) + exit22, 22},
             {"turns with a fraction", {"-T", "1.5"},
-             usage("Invalid number of turns, use at most 200", turns_1) + exit22, 22},
+             usage("Invalid number of turns, use -1 to 200", turns_1) + exit22, 22},
             {"cell width with letters after it", {"-w", "13x"},
-             usage("Invalid cell width, use 3 to 100", width_13) + exit22, 22},
+             usage("Invalid cell width, use 4 to 100", width_13) + exit22, 22},
         },
         empty);
 }
@@ -263,24 +263,24 @@ TEST(CommandLine, ValuesPastTheirLimitsAreRefused)
     at_limits.tree_depth = 16;
     at_limits.mc_iterations = 10000;
     at_limits.hybrid_turns = 200;
-    at_limits.cell_height = 100;
-    at_limits.cell_width = 3;
+    at_limits.cell_height = 7;
+    at_limits.cell_width = 4;
     at_limits.action_height = 1;
 
-    const std::string cell_height = "Invalid cell height, use 3 to 100";
-    const std::string cell_width = "Invalid cell width, use 3 to 100";
-    const std::string action_area = "Invalid action area height, use 1 to 100";
+    const std::string cell_height = "Invalid cell height, use 4 to 7";
+    const std::string cell_width = "Invalid cell width, use 4 to 100";
+    const std::string action_area = "Invalid action area height, use 1 to 17";
     run_cases(
         {
             {"phase depth past a whole turn", {"-m", "9"}, usage("Invalid depth", with(phase, 9)) + exit22, 22},
             {"tree depth past its limit", {"-M", "2147483647"},
              usage("Invalid depth", with(tree, 2147483647)) + exit22, 22},
             {"iterations past their limit", {"-r", "10001"},
-             usage("Invalid number of iterations, use at most 10000", with(iterations, 10001)) + exit22, 22},
+             usage("Invalid number of iterations, use 0 to 10000", with(iterations, 10001)) + exit22, 22},
             {"iterations beyond the int range", {"-r", "99999999999999"},
-             usage("Invalid number of iterations, use at most 10000", with(iterations, 2147483647)) + exit22, 22},
+             usage("Invalid number of iterations, use 0 to 10000", with(iterations, 2147483647)) + exit22, 22},
             {"turns past the turn limit", {"-T", "201"},
-             usage("Invalid number of turns, use at most 200", with(turns, 201)) + exit22, 22},
+             usage("Invalid number of turns, use -1 to 200", with(turns, 201)) + exit22, 22},
             {"long silver name", {"-S", name_41},
              usage("Invalid player name, use at most 40 characters", long_silver) + exit22, 22},
             {"long gold name", {"-G", name_41},
@@ -289,7 +289,7 @@ TEST(CommandLine, ValuesPastTheirLimitsAreRefused)
              usage(cell_height, with(height, 2147483647)) + exit22, 22},
             {"cell height below the int range", {"-h", "-99999999999"},
              usage(cell_height, with(height, -2147483647 - 1)) + exit22, 22},
-            {"cell height too small", {"-h", "2"}, usage(cell_height, with(height, 2)) + exit22, 22},
+            {"cell height too small", {"-h", "3"}, usage(cell_height, with(height, 3)) + exit22, 22},
             {"cell width at the int limit", {"-w", "2147483647"},
              usage(cell_width, with(width, 2147483647)) + exit22, 22},
             {"cell width of nothing", {"-w", "0"}, usage(cell_width, with(width, 0)) + exit22, 22},
@@ -298,7 +298,7 @@ TEST(CommandLine, ValuesPastTheirLimitsAreRefused)
              usage(action_area, with(area, 2147483647)) + exit22, 22},
             {"no action area", {"-a", "0"}, usage(action_area, with(area, 0)) + exit22, 22},
             {"every limit itself",
-             {"-S", name_40, "-m", "8", "-M", "16", "-r", "10000", "-T", "200", "-h", "100", "-w", "3", "-a", "1",
+             {"-S", name_40, "-m", "8", "-M", "16", "-r", "10000", "-T", "200", "-h", "7", "-w", "4", "-a", "1",
               "-H"},
              "AI players, if any, will look ahead 8 phases max\n"
              "AI players, if any, will look ahead 16 moves max\n"
@@ -373,6 +373,87 @@ TEST(CommandLine, ListingEndsParsingBeforeTheWarbandTest)
         EXPECT_EQ(std::string::npos, r.out.find("Cannot open")) << listing;
         EXPECT_NE(std::string::npos, r.out.rfind("Exiting with 0\n")) << listing;
     }
+}
+
+// Cells and an action area that leave the menu or the prompt off the
+// 44-row screen are refused, naming the largest value that fits beside the
+// other setting (the one given last is named); the smallest cells that hold
+// a name and a row of tags for each side are the least taken.
+TEST(CommandLine, ScreenSizesThatLeaveNoRoomForTheMenuAreRefused)
+{
+    temp_dir empty;
+    const auto sizes = [](int height, int area, int width) {
+        shown_values v;
+        v.cell_height = height;
+        v.action_height = area;
+        v.cell_width = width;
+        return v;
+    };
+    run_cases(
+        {
+            {"cells of height 8", {"-h", "8"}, usage("Invalid cell height, use 4 to 7", sizes(8, 6, 13)) + exit22, 22},
+            {"cells of height 7 over the default area", {"-h", "7"},
+             usage("Invalid cell height, use 4 to 6 with an action area height of 6", sizes(7, 6, 13)) + exit22, 22},
+            {"an area of 8 under the default cells", {"-a", "8"},
+             usage("Invalid action area height, use 1 to 7 with a cell height of 6", sizes(6, 8, 13)) + exit22, 22},
+            {"the area given last is named", {"-h", "7", "-a", "3"},
+             usage("Invalid action area height, use 1 to 2 with a cell height of 7", sizes(7, 3, 13)) + exit22, 22},
+            {"the height given last is named", {"-a", "3", "-h", "7"},
+             usage("Invalid cell height, use 4 to 6 with an action area height of 3", sizes(7, 3, 13)) + exit22, 22},
+            {"an area of 18", {"-a", "18"},
+             usage("Invalid action area height, use 1 to 17", sizes(6, 18, 13)) + exit22, 22},
+            {"cells 3 wide", {"-w", "3"}, usage("Invalid cell width, use 4 to 100", sizes(6, 6, 3)) + exit22, 22},
+            {"the largest sizes that fit together", {"-h", "7", "-a", "2", "-w", "100", "-V"}, version + exit22, 22},
+        },
+        empty);
+}
+
+// A player name with a control character is refused, and not shown in the
+// usage, since the terminal would act on it; other characters, also those
+// of UTF-8 names, are taken.
+TEST(CommandLine, PlayerNamesWithControlCharactersAreRefused)
+{
+    temp_dir empty;
+    const std::string message = "Invalid player name, use no control characters";
+    run_cases(
+        {
+            {"a title sequence", {"-S", "\033]0;X\aB"}, usage(message) + exit22, 22},
+            {"a screen clear", {"-G", "Bo\033[2J"}, usage(message) + exit22, 22},
+            {"a line break", {"-S", "Ann\nBob"}, usage(message) + exit22, 22},
+            {"a delete", {"-G", "Bo\177"}, usage(message) + exit22, 22},
+            {"a control sequence introducer of UTF-8", {"-S", "Ann\xc2\x9b" "2J"}, usage(message) + exit22, 22},
+            {"UTF-8 letters", {"-S", "Sta\xc5\x9b", "-G", "J\xc3\xbcrgen", "-V"}, version + exit22, 22},
+        },
+        empty);
+}
+
+// The Monte Carlo iterations and the hybrid's turns take what the search
+// gives a meaning: 0 iterations, 0 turns and -1 turns (playouts to the end
+// of the game); anything below is refused.
+TEST(CommandLine, SearchCountsWithoutAMeaningAreRefused)
+{
+    temp_dir empty;
+    shown_values iterations;
+    shown_values turns;
+    iterations.mc_iterations = -1;
+    turns.hybrid_turns = -2;
+    shown_values lowest_iterations;
+    lowest_iterations.mc_iterations = -2147483647 - 1;
+    run_cases(
+        {
+            {"iterations -1", {"-r", "-1"},
+             usage("Invalid number of iterations, use 0 to 10000", iterations) + exit22, 22},
+            {"iterations at the bottom of the int range", {"-r", "-2147483648"},
+             usage("Invalid number of iterations, use 0 to 10000", lowest_iterations) + exit22, 22},
+            {"turns -2", {"-T", "-2"}, usage("Invalid number of turns, use -1 to 200", turns) + exit22, 22},
+            {"the least that have a meaning", {"-r", "0", "-T", "-1", "-T", "0", "-V"},
+             "AI players, if any, will use 0 iterations of Monte Carlo simulation per action\n"
+             "Hybrid AI players, if any, will look ahead -1 turns of Monte Carlo simulation per action\n"
+             "Hybrid AI players, if any, will look ahead 0 turns of Monte Carlo simulation per action\n" +
+                 version + exit22,
+             22},
+        },
+        empty);
 }
 
 }  // namespace

@@ -94,8 +94,8 @@ TEST(GameEnd, SeededComputerGameEndsWithTheFinalResultAndReplaysIdentically)
         EXPECT_NE(std::string::npos, r.out.find(log_lines.back() + "\r\nExiting with 0\r\n")) << r.out;
 
         // The end screen wrote the event lines, and the winner when there is
-        // one; the final line names the same winner, or the side with more
-        // points when none was set.
+        // one; the final line names the same winner, none after a draw, or
+        // else the side with more points when none was set.
         EXPECT_NE(std::string::npos, log.find("\n----- UI events -----\n")) << log;
         const std::string winner_line = "Winner was player ";
         const std::size_t at = log.rfind(winner_line);
@@ -105,7 +105,8 @@ TEST(GameEnd, SeededComputerGameEndsWithTheFinalResultAndReplaysIdentically)
             EXPECT_NE(std::string::npos,
                       log.find(winner_line + named + "; Final score: Silver " + std::to_string(result.silver) +
                                " ----  Gold " + std::to_string(result.gold) + "\n"));
-        } else if (result.silver == result.gold) {
+        } else if (result.silver == result.gold ||
+                   log.find("\nThe game has ended due to an infinite loop, the game is a draw\n") != std::string::npos) {
             EXPECT_EQ("No winner", result.lead);
         } else {
             EXPECT_EQ(result.silver > result.gold ? "Winning player was Silver" : "Winning player was Gold",

@@ -361,4 +361,30 @@ TEST(PieceListings, OverlongConditionTextIsRefused)
     }
 }
 
+// An aspect or lineage name the program does not know is named in a
+// notice before the listing; it still reads as none, as a piece file's
+// unknown name does.
+TEST(PieceListings, UnknownAspectAndLineageNamesAreNamed)
+{
+    condition_directory dir;
+    const struct {
+        const char* option;
+        std::string expression;
+        std::string expected_out;
+    } rows[] = {
+        {"-x", "CONDITION_TYPE_PIECE_IS_OF_ASPECT;ASPECT_VALR",
+         "Unknown name ASPECT_VALR, read as ASPECT_NONE\nMoth\n"},
+        {"-x", "CONDITION_TYPE_PIECE_IS_NOT_OF_ASPECT;valor:CONDITION_TYPE_PIECE_IS_CREATURE",
+         "Unknown name valor, read as ASPECT_NONE\nBrute\nWarden\nZed\n"},
+        {"-X", "CONDITION_TYPE_PIECE_IS_OF_LINEAGE;LINEAGE_NOPE:CONDITION_TYPE_PIECE_POWER_GE_THAN;99",
+         "Unknown name LINEAGE_NOPE, read as LINEAGE_NONE\n"},
+        {"-x", "CONDITION_TYPE_PIECE_IS_OF_ASPECT;ASPECT_NONE", "Moth\n"},
+    };
+    for (const auto& r : rows) {
+        program_result result = run_program({r.option, r.expression}, dir.path());
+        EXPECT_EQ(r.expected_out + "Exiting with 0\n", without_config_lines(result.out)) << r.expression;
+        EXPECT_EQ(0, result.exit_code) << r.expression;
+    }
+}
+
 }  // namespace

@@ -464,4 +464,36 @@ TEST(GameLoop, AStackEntryBroughtBackByAnUndoStillHoldsItsOwnActions) {
     EXPECT_EQ((std::vector<action*>{&a, &b}), t.game.legal_actions);
 }
 
+// A game that could not go on, or that is a draw, names no winner at its
+// end even with the points apart; one ended by the points names the side
+// ahead, and a winner set is named whatever the points.
+TEST(GameLoop, TheEndNamesTheWinnerOnlyWhenTheGameHasOne) {
+    test_game stalled;
+    stalled.game.start_game_done = true;
+    stalled.game.victory_points[1] = 3;
+    game_over_text(stalled.game);
+    EXPECT_EQ(&stalled.gold, stalled.game.get_winner());
+    EXPECT_EQ(nullptr, stalled.game.ending_winner());
+
+    struct case_row {
+        int turn;
+        bool draw, gold_set;
+        int silver, gold;
+        bool silver_named, gold_named;
+    } rows[] = {
+        {201, false, false, 4, 2, false, false}, {5, true, false, 4, 2, false, false},
+        {5, false, false, 4, 2, true, false},    {5, true, true, 4, 2, false, true},
+    };
+    for (const case_row& row : rows) {
+        test_game t;
+        t.game.turn = row.turn;
+        t.game.draw = row.draw;
+        if (row.gold_set) t.game.winner = &t.gold;
+        t.game.victory_points[0] = row.silver;
+        t.game.victory_points[1] = row.gold;
+        const player* named = row.silver_named ? &t.silver : row.gold_named ? &t.gold : nullptr;
+        EXPECT_EQ(named, t.game.ending_winner()) << row.turn << row.draw << row.gold_set;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -55,6 +56,28 @@ public:
     }
 
     void send_signal(int signal) { kill(child_, signal); }
+
+    // Types the keys, reading the terminal meanwhile, so that neither side
+    // waits on a full buffer however much the program draws per key. False
+    // when the program has closed the terminal before all were typed.
+    bool type(const std::string& keys)
+    {
+        std::size_t sent = 0;
+        while (sent < keys.size()) {
+            pollfd fd = {master_, POLLOUT, 0};
+            if (poll(&fd, 1, 0) > 0 && (fd.revents & POLLOUT) != 0) {
+                const std::size_t chunk = std::min<std::size_t>(keys.size() - sent, 256);
+                const ssize_t written = write(master_, keys.data() + sent, chunk);
+                if (written > 0)
+                    sent += static_cast<std::size_t>(written);
+                else if (written < 0 && errno != EINTR && errno != EAGAIN)
+                    return false;
+            }
+            if (!read_some(sent < keys.size() ? 1 : 0))
+                return false;
+        }
+        return true;
+    }
 
     // Reads the terminal until the program has closed it, then answers the
     // exit code: -1 when it did not end normally, or was still running after
