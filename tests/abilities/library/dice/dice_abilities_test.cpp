@@ -370,8 +370,9 @@ TEST(RerollFaceChoices, MatchTheWalkOverEverySubsetAndHandleLongRolls) {
     for (int i = 0; i < most_dice_in_one_roll; ++i) largest_roll += faces[i % 6];
     choices.find(largest_roll, most_dice_in_one_roll, true);
     ASSERT_EQ(static_cast<std::size_t>(most_reroll_choices), choices.count());
+    ASSERT_EQ(all_of_thirty.size(), choices.count());
     const texts first_of_largest = found_choices(choices);
-    EXPECT_EQ(texts(all_of_thirty.begin(), all_of_thirty.begin() + most_reroll_choices), first_of_largest);
+    EXPECT_EQ(all_of_thirty, first_of_largest);
     // Exactly every die: one set, found without walking the smaller ones.
     choices.find(largest_roll, most_dice_in_one_roll, false);
     ASSERT_EQ(1u, choices.count());
