@@ -22,11 +22,11 @@
 namespace {
 
 // A pooled effect that, when applied, keeps a power hook until it ends.
-class power_effect : public effect {
+class lasting_power_effect : public effect {
 public:
     static const int class_type_id = EFFECT_TYPE_PIECE_CANT_MOVE;
     int_piece_hook hook_function;
-    power_effect() {
+    lasting_power_effect() {
         type_id = class_type_id;
         hook_function = [](int* value, game_state*, piece*) {
             *value += 1;
@@ -70,7 +70,7 @@ struct effect_bench_game {
 
     void step() {
         ++game.search_depth;
-        power_effect* lasting = game.take_pooled<power_effect>();
+        lasting_power_effect* lasting = game.take_pooled<lasting_power_effect>();
         lasting->init(&silver, text);
         lasting->apply(&game);
         game.add_effect_until(EVENT_ID_PHASE_EXIT, lasting);

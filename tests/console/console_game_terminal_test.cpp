@@ -325,33 +325,38 @@ TEST(ConsoleGameTerminal, EndOfKeyboardInputEndsTheGameAndGivesTheTerminalBack) 
 }
 
 // Keys typed while the computer thinks, before Gold's menu shows, choose
-// nothing there; keys typed at the menu do.
+// nothing there; keys typed at the menu do. The keys are typed in one go
+// with Gold's typed initiative roll: the program reads the roll, then
+// Silver thinks, then Gold's menu shows, so the keys wait in the input all
+// through Silver's search however long or short it is.
 TEST(ConsoleGameTerminal, KeysTypedBeforeAMenuShowsChooseNothing) {
     game_directory game;
-    // Silver plays out each candidate many times, which takes a while.
-    tmux_session session({"-n", "3", "-o", "2", "-r", "50", "-m", "1", "-M", "1"}, game.path());
-    ASSERT_TRUE(session.wait_for("AI player Silver is thinking...")) << session.screen();
-    for (int i = 0; i < 3; ++i) {
-        session.type("0");
-        session.press("Enter");
-    }
-    // Silver's search lasts seconds, typing the keys a fraction of one.
-    ASSERT_EQ(std::string::npos, session.screen().find("choose an action"))
-        << "the menu showed before the keys were typed: Silver's search ended too soon for this test";
+    tmux_session session({"-n", "3", "-o", "2", "-r", "50", "-m", "1", "-M", "1", "-c"}, game.path());
+    ASSERT_TRUE(session.wait_for("Gold input roll: ")) << session.screen();
+    // One write to the terminal: the roll, then three choices of the first
+    // action for a menu not yet shown.
+    session.type("4\r0\r0\r0\r");
     ASSERT_TRUE(shows_before_the_game_moves_on(session, "Gold choose an action"));
-    usleep(1000000);
-    EXPECT_EQ(std::string::npos, game.log().find("Gold is executing \"Spawn")) << game.log();
-    EXPECT_NE(std::string::npos, session.screen().find("Gold choose an action"));
+    const std::string screen = session.screen();
+    // Silver's search is the newest event: it came after the roll was read.
+    EXPECT_EQ("AI player Silver is thinking...", at(screen, 33, 1, 31)) << screen;
+    ASSERT_EQ(std::string::npos, game.log().find("Gold is executing \"Spawn")) << game.log();
 
-    session.type("0");
+    // The second action, chosen at the menu, is the first Gold takes.
+    const std::string second_action = menu_entry(screen, 36);
+    ASSERT_EQ(0u, second_action.find("Spawn ")) << screen;
+    session.type("1");
     session.press("Enter");
+    const std::string first_spawn = "Gold is executing \"Spawn";
     bool taken = false;
     for (int tries = 0; tries < 400 && !taken; ++tries) {
-        taken = game.log().find("Gold is executing \"Spawn") != std::string::npos;
+        taken = game.log().find(first_spawn) != std::string::npos;
         if (!taken)
             usleep(50000);
     }
-    EXPECT_TRUE(taken);
+    ASSERT_TRUE(taken) << game.log();
+    const std::string log = game.log();
+    EXPECT_EQ(log.find(first_spawn), log.find("Gold is executing \"" + second_action + "\"")) << log;
 }
 
 // A terminal smaller than the screen shows a plain message naming both

@@ -1,7 +1,6 @@
 #include "abilities/library/dice/reroll_attack_dice.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "actions/action_attack.h"
 #include "actions/action_pass_on_may.h"
@@ -50,13 +49,6 @@ void reroll_attack_dice::reset(game_state* game, void* event_data) {
     game->journal_set_ptr(reinterpret_cast<void**>(&attack), roll != nullptr ? roll->attack : nullptr);
 }
 
-bool reroll_attack_dice::only_faces(const std::string& faces, const char* allowed) {
-    for (char c : faces) {
-        if (std::strchr(allowed, c) == nullptr) return false;
-    }
-    return true;
-}
-
 bool reroll_attack_dice::resolve(game_state* game) {
     if (attack == nullptr || reroll_calculation == nullptr) return false;
     const int rolled = static_cast<int>(attack->dice_text.size());
@@ -76,10 +68,13 @@ bool reroll_attack_dice::resolve(game_state* game) {
             pending_actions.push_back(reroll);
         }
     } else {
-        choices_.find(attack->dice_text, wanted, up_to);
+        // A computer is offered only the choices made of the faces worth
+        // rolling again for its side; they are found as such, so that a
+        // long roll's list is not cut short by choices it would drop.
+        const char* worth = computer ? (advantage_controller ? "Mm" : "23B") : nullptr;
+        choices_.find(attack->dice_text, wanted, up_to, worth);
         for (std::size_t i = 0; i < choices_.count(); ++i) {
             const std::string& faces = choices_.choice(i);
-            if (computer && !only_faces(faces, advantage_controller ? "Mm" : "23B")) continue;
             effect_reroll_attack_dice* reroll = game->take_pooled<effect_reroll_attack_dice>();
             reroll->init(player, this, attack, faces);
             pending_actions.push_back(reroll);

@@ -48,8 +48,6 @@ public:
     bool resolve(game_state* game) override;
 
 private:
-    // The faces of one choice are all among the allowed ones.
-    static bool only_faces(const std::string& faces, const char* allowed);
     reroll_face_choices choices_;
     std::string misses_;
 };

@@ -1,89 +1,113 @@
 #include "abilities/library/dice/reroll_face_choices.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
 
 #include "foundation/count_limits.h"
 
-void reroll_face_choices::find(const std::string& rolled, int size, bool up_to) {
+void reroll_face_choices::find(const std::string& rolled, int size, bool up_to, const char* allowed) {
     faces_.clear();
-    available_.clear();
-    found_.clear();
     count_store_.clear();
-    position_store_.clear();
-    order_.clear();
+    found_ = 0;
     if (size < 1 || rolled.empty()) return;
+    bool present[256] = {};
     for (char c : rolled) {
-        if (std::find(faces_.begin(), faces_.end(), c) == faces_.end()) faces_.push_back(c);
+        if (allowed != nullptr && (c == '\0' || std::strchr(allowed, c) == nullptr)) continue;
+        present[static_cast<unsigned char>(c)] = true;
     }
-    std::sort(faces_.begin(), faces_.end(),
-              [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
-    if (positions_of_.size() < faces_.size()) positions_of_.resize(faces_.size());
-    available_.assign(faces_.size(), 0);
-    for (std::size_t f = 0; f < faces_.size(); ++f) positions_of_[f].clear();
+    int face_of[256];
+    for (int c = 0; c < 256; ++c) {
+        face_of[c] = -1;
+        if (!present[c]) continue;
+        face_of[c] = static_cast<int>(faces_.size());
+        faces_.push_back(static_cast<char>(c));
+    }
+    const std::size_t n = faces_.size();
+    if (n == 0) return;
+    if (positions_of_.size() < n) positions_of_.resize(n);
+    for (std::size_t f = 0; f < n; ++f) positions_of_[f].clear();
     for (std::size_t i = 0; i < rolled.size(); ++i) {
-        const std::size_t f = std::lower_bound(faces_.begin(), faces_.end(), rolled[i],
-                                               [](char a, char b) {
-                                                   return static_cast<unsigned char>(a) <
-                                                          static_cast<unsigned char>(b);
-                                               }) -
-                              faces_.begin();
-        positions_of_[f].push_back(static_cast<int>(i));
-        ++available_[f];
+        const int f = face_of[static_cast<unsigned char>(rolled[i])];
+        if (f >= 0) positions_of_[static_cast<std::size_t>(f)].push_back(static_cast<int>(i));
     }
-    const int largest = std::min<int>(size, static_cast<int>(rolled.size()));
-    available_from_.assign(faces_.size() + 1, 0);
-    for (std::size_t f = faces_.size(); f-- > 0;) available_from_[f] = available_from_[f + 1] + available_[f];
-    counts_.assign(faces_.size(), 0);
-    collect(0, largest, up_to ? 1 : largest, 0);
-    for (std::size_t i = 0; i < found_.size(); ++i) order_.push_back(i);
-    // Distinct choices have distinct leftmost subsets, so the order is total.
-    std::sort(order_.begin(), order_.end(),
-                     [this](std::size_t a, std::size_t b) { return earlier(found_[a], found_[b]); });
+    counts_.assign(n, 0);
+    next_.assign(n * (n + 1), 0);
+    end_.assign(n * (n + 1), 0);
+    largest_ = std::min<int>(size, static_cast<int>(rolled.size()));
+    smallest_ = up_to ? 1 : largest_;
+    walk(static_cast<int>(rolled.size()), 0, 0);
 }
 
-// Every way of taking counts of the faces from the one at index face on,
-// with at most left more dice, that ends with at least min_size dice taken.
-void reroll_face_choices::collect(std::size_t face, int left, int min_size, int taken) {
-    // Nothing more is found past the ceiling, nor on a way whose remaining
-    // dice cannot make up the smallest choice.
-    if (found_.size() >= static_cast<std::size_t>(most_offered_choices)) return;
-    if (taken + available_from_[face] < min_size) return;
-    if (face == faces_.size()) {
-        if (taken < min_size || taken == 0) return;
-        found_choice c;
-        c.counts_at = count_store_.size();
-        c.positions_at = position_store_.size();
-        c.size = taken;
+// Every choice that settles the faces still free with dice left of below,
+// taken dice already settled, in the order of the masks. The one that takes
+// none of them comes first; then, die by die from the left, those whose
+// highest die is that one: they take it and every die of its face left of
+// it, and settle the rest left of it the same way.
+void reroll_face_choices::walk(int below, int taken, std::size_t depth) {
+    if (taken >= smallest_) {
         count_store_.insert(count_store_.end(), counts_.begin(), counts_.end());
-        scratch_positions_.clear();
-        for (std::size_t f = 0; f < faces_.size(); ++f) {
-            for (int k = 0; k < counts_[f]; ++k) scratch_positions_.push_back(positions_of_[f][k]);
+        ++found_;
+        if (full()) return;
+    }
+    const std::size_t n = faces_.size();
+    int* next = next_.data() + depth * n;
+    int* end = end_.data() + depth * n;
+    for (std::size_t f = 0; f < n; ++f) {
+        next[f] = 0;
+        end[f] = 0;
+        if (counts_[f] > 0) continue;
+        // Taking the j-th die of the face takes j + 1 dice: only as many as
+        // the largest choice leaves room for.
+        end[f] = std::min(dice_left_of(f, below), largest_ - taken);
+        // A die whose branch cannot make up the smallest choice even with
+        // every free die left of it is passed over; past the first that
+        // can, every later one can too.
+        int low = 0;
+        int high = end[f];
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            const int position = positions_of_[f][static_cast<std::size_t>(middle)];
+            int reach = taken + middle + 1;
+            for (std::size_t g = 0; g < n; ++g) {
+                if (g != f && counts_[g] == 0) reach += dice_left_of(g, position);
+            }
+            if (reach >= smallest_) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
         }
-        std::sort(scratch_positions_.begin(), scratch_positions_.end(), std::greater<int>());
-        position_store_.insert(position_store_.end(), scratch_positions_.begin(), scratch_positions_.end());
-        found_.push_back(c);
-        return;
+        next[f] = low;
     }
-    const int most = std::min(available_[face], left);
-    for (int n = 0; n <= most; ++n) {
-        counts_[face] = n;
-        collect(face + 1, left - n, min_size, taken + n);
+    for (;;) {
+        std::size_t pick = n;
+        for (std::size_t f = 0; f < n; ++f) {
+            if (counts_[f] > 0 || next[f] >= end[f]) continue;
+            if (pick == n || positions_of_[f][static_cast<std::size_t>(next[f])] <
+                                 positions_of_[pick][static_cast<std::size_t>(next[pick])]) {
+                pick = f;
+            }
+        }
+        if (pick == n) return;
+        const int j = next[pick]++;
+        counts_[pick] = j + 1;
+        walk(positions_of_[pick][static_cast<std::size_t>(j)], taken + j + 1, depth + 1);
+        counts_[pick] = 0;
+        if (full()) return;
     }
-    counts_[face] = 0;
 }
 
-// The mask of a's leftmost dice is below b's: the highest positions decide,
-// and a list that runs out first is the smaller mask.
-bool reroll_face_choices::earlier(const found_choice& a, const found_choice& b) const {
-    const int* pa = position_store_.data() + a.positions_at;
-    const int* pb = position_store_.data() + b.positions_at;
-    return std::lexicographical_compare(pa, pa + a.size, pb, pb + b.size);
+int reroll_face_choices::dice_left_of(std::size_t face, int position) const {
+    const std::vector<int>& at = positions_of_[face];
+    return static_cast<int>(std::lower_bound(at.begin(), at.end(), position) - at.begin());
 }
+
+bool reroll_face_choices::full() const { return found_ >= static_cast<std::size_t>(most_reroll_choices); }
 
 const std::string& reroll_face_choices::choice(std::size_t index) {
     text_.clear();
-    const found_choice& c = found_[order_[index]];
-    for (std::size_t f = 0; f < faces_.size(); ++f) text_.append(static_cast<std::size_t>(count_store_[c.counts_at + f]), faces_[f]);
+    const std::size_t n = faces_.size();
+    const int* counts = count_store_.data() + index * n;
+    for (std::size_t f = 0; f < n; ++f) text_.append(static_cast<std::size_t>(counts[f]), faces_[f]);
     return text_;
 }

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -198,6 +200,28 @@ TEST(DiceAbilityChoices, RerollChoicesFollowTheNumberTheModeAndTheFaces) {
     }
 }
 
+// A person rerolling up to the whole of a fourteen-dice roll is offered
+// every one of its 1,295 sets of faces, in the order of the walk over the
+// subsets of its dice, and the pass after them.
+TEST_F(DiceAbilities, ALongRollOffersAPersonEverySetOfItsFaces) {
+    piece* seer = seat("reroll_whole_seer.qpd", &t.silver);
+    seer->power = 14;
+    add_creature(&t.gold, "Foe", "ZONE_C3");
+    settle();
+    const std::string roll = "112233BBMMmm3M";
+    std::vector<int> counts;
+    const texts seen = strike(roll, &counts);
+    ASSERT_FALSE(counts.empty());
+    ASSERT_EQ(14, counts.front());
+    const texts shown = reroll_descriptions();
+    ASSERT_EQ(1295u, shown.size());
+    const texts first = {"1", "11", "2", "12", "112", "22", "122", "1122", "3"};
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ("Reroll " + first[i] + " in " + roll, shown[i]);
+    EXPECT_EQ("Reroll 1122333BBMMMmm in " + roll, shown.back());
+    ASSERT_EQ(1296u, seen.size());
+    EXPECT_EQ(0u, seen.back().find("Pass on ")) << seen.back();
+}
+
 TEST_F(DiceAbilities, TheChosenRerollRollsThoseDiceAgain) {
     seat("reroll_one_seer.qpd", &t.silver);
     add_creature(&t.gold, "Foe", "ZONE_C3");
@@ -210,9 +234,71 @@ TEST_F(DiceAbilities, TheChosenRerollRollsThoseDiceAgain) {
     EXPECT_NE(std::string::npos, heard.heard[0].text.find("Re-rolled"));
 }
 
+// The choices of a walk over every subset of positions of the roll, in
+// rising mask order: each subset's faces sorted, the first of equal ones
+// only.
+texts walked_choices(const std::string& roll) {
+    texts walked;
+    std::set<std::string> seen;
+    std::string faces;
+    for (std::uint64_t mask = 1; mask < (std::uint64_t(1) << roll.size()); ++mask) {
+        faces.clear();
+        for (std::size_t i = 0; i < roll.size(); ++i) {
+            if (mask & (std::uint64_t(1) << i)) faces += roll[i];
+        }
+        std::sort(faces.begin(), faces.end());
+        if (seen.insert(faces).second) walked.push_back(faces);
+    }
+    return walked;
+}
+
+// Those of the choices of the size (any size up to it with up_to) made only
+// of the allowed faces, in the same order.
+texts kept_choices(const texts& choices, int size, bool up_to, const std::string& allowed) {
+    texts kept;
+    for (const std::string& faces : choices) {
+        const int length = static_cast<int>(faces.size());
+        if (length > size || (!up_to && length != size)) continue;
+        if (faces.find_first_not_of(allowed) == std::string::npos) kept.push_back(faces);
+    }
+    return kept;
+}
+
+texts found_choices(reroll_face_choices& choices) {
+    texts found;
+    for (std::size_t i = 0; i < choices.count(); ++i) found.push_back(choices.choice(i));
+    return found;
+}
+
+// Where a walk over the subsets first meets the choice: the positions of
+// the leftmost dice showing its faces, the highest first (the order of
+// these lists is the order of the masks).
+std::vector<int> first_met(const std::string& roll, const std::string& faces) {
+    int left[256] = {};
+    for (char c : faces) ++left[static_cast<unsigned char>(c)];
+    std::vector<int> positions;
+    for (std::size_t i = 0; i < roll.size(); ++i) {
+        if (left[static_cast<unsigned char>(roll[i])]-- > 0) positions.push_back(static_cast<int>(i));
+    }
+    EXPECT_EQ(faces.size(), positions.size()) << faces << " is not in " << roll;
+    std::reverse(positions.begin(), positions.end());
+    return positions;
+}
+
+// Each choice met later in the walk than the one before: the list is in the
+// walk's order and holds no choice twice.
+testing::AssertionResult in_walk_order(const std::string& roll, const texts& choices) {
+    for (std::size_t i = 1; i < choices.size(); ++i) {
+        if (!(first_met(roll, choices[i - 1]) < first_met(roll, choices[i])))
+            return testing::AssertionFailure() << choices[i - 1] << " before " << choices[i] << " at " << i;
+    }
+    return testing::AssertionSuccess();
+}
+
 // Distinct choices in the order of the walk over every subset of positions,
-// checked against that walk on mixed rolls; a roll far longer than a mask
-// is wide is answered at once.
+// checked against that walk on mixed rolls of up to 16 dice, whose lists
+// run to thousands; a roll far longer than a mask is wide is answered at
+// once, and one with more choices than are ever offered keeps the first.
 TEST(RerollFaceChoices, MatchTheWalkOverEverySubsetAndHandleLongRolls) {
     const char faces[] = "123BMm";
     std::srand(7);
@@ -228,9 +314,33 @@ TEST(RerollFaceChoices, MatchTheWalkOverEverySubsetAndHandleLongRolls) {
                     if (up_to || static_cast<int>(s.size()) == size) expected.push_back(s);
                 }
                 choices.find(roll, size, up_to);
-                texts found;
-                for (std::size_t i = 0; i < choices.count(); ++i) found.push_back(choices.choice(i));
-                EXPECT_EQ(expected, found) << roll << " " << size << " " << up_to;
+                EXPECT_EQ(expected, found_choices(choices)) << roll << " " << size << " " << up_to;
+            }
+        }
+    }
+    // Long rolls: every size, and the faces a computer keeps.
+    struct {
+        std::string roll;
+        std::size_t every;  // choices of one to all the dice
+    } long_rolls[] = {
+        {"112233BBMMmm3M", 1295},    // 3 * 3 * 4 * 3 * 4 * 3 - 1
+        {"M3mB21m2BM3B1mM3", 2303},  // 4 * 4 * 4 * 4 * 3 * 3 - 1
+        {"1111111111111111", 16},
+    };
+    for (const auto& c : long_rolls) {
+        const int length = static_cast<int>(c.roll.size());
+        const texts walked = walked_choices(c.roll);
+        EXPECT_EQ(c.every, walked.size()) << c.roll;
+        for (int size : {1, 2, length / 2, length - 1, length}) {
+            for (bool up_to : {false, true}) {
+                choices.find(c.roll, size, up_to);
+                EXPECT_EQ(kept_choices(walked, size, up_to, faces), found_choices(choices))
+                    << c.roll << " " << size << " " << up_to;
+                for (const char* allowed : {"Mm", "23B"}) {
+                    choices.find(c.roll, size, up_to, allowed);
+                    EXPECT_EQ(kept_choices(walked, size, up_to, allowed), found_choices(choices))
+                        << c.roll << " " << size << " " << up_to << " " << allowed;
+                }
             }
         }
     }
@@ -243,16 +353,41 @@ TEST(RerollFaceChoices, MatchTheWalkOverEverySubsetAndHandleLongRolls) {
     choices.find(long_roll, 0, true);
     EXPECT_EQ(0u, choices.count());
 
+    // Thirty dice, five of each face: all 6^6 - 1 choices, in the walk's
+    // order.
+    std::string thirty;
+    for (int i = 0; i < 30; ++i) thirty += faces[i % 6];
+    choices.find(thirty, 30, true);
+    const texts all_of_thirty = found_choices(choices);
+    EXPECT_EQ(46655u, all_of_thirty.size());
+    EXPECT_TRUE(in_walk_order(thirty, all_of_thirty));
+
     // A roll of the most dice one roll may hold has more sets of faces than
-    // anyone could be offered: the search stops at the ceiling, at once.
+    // anyone could be offered: the list stops at the ceiling, at once, with
+    // the first of the walk's order. Those are the sets of its first thirty
+    // dice: every other set takes a later die.
     std::string largest_roll;
     for (int i = 0; i < most_dice_in_one_roll; ++i) largest_roll += faces[i % 6];
     choices.find(largest_roll, most_dice_in_one_roll, true);
-    EXPECT_EQ(static_cast<std::size_t>(most_offered_choices), choices.count());
+    ASSERT_EQ(static_cast<std::size_t>(most_reroll_choices), choices.count());
+    ASSERT_EQ(all_of_thirty.size(), choices.count());
+    const texts first_of_largest = found_choices(choices);
+    EXPECT_EQ(all_of_thirty, first_of_largest);
     // Exactly every die: one set, found without walking the smaller ones.
     choices.find(largest_roll, most_dice_in_one_roll, false);
     ASSERT_EQ(1u, choices.count());
     EXPECT_EQ(static_cast<std::size_t>(most_dice_in_one_roll), choices.choice(0).size());
+    // Exactly half the dice: the first sets of that size, the first of all
+    // being the leftmost half of the roll.
+    const int half = most_dice_in_one_roll / 2;
+    choices.find(largest_roll, half, false);
+    ASSERT_EQ(static_cast<std::size_t>(most_reroll_choices), choices.count());
+    texts halves;
+    for (std::size_t i = 0; i < 1000; ++i) halves.push_back(choices.choice(i));
+    std::string leftmost_half = largest_roll.substr(0, static_cast<std::size_t>(half));
+    std::sort(leftmost_half.begin(), leftmost_half.end());
+    EXPECT_EQ(leftmost_half, halves.front());
+    EXPECT_TRUE(in_walk_order(largest_roll, halves));
 }
 
 TEST_F(DiceAbilities, RecklessHungerAcceptedRollsMoreDiceForTheOpponentsConquest) {

@@ -359,14 +359,20 @@ struct immunity_step_game : follow_up_game {
 };
 
 TEST(DisruptionImmunity, AWarmSearchStepThroughEitherFormAllocatesNothingAndUndoesExactly) {
+    // The exact undo of each form, in every build.
     for (bool follow_up : {true, false}) {
         immunity_step_game s;
         ASSERT_TRUE(s.g.ready) << s.g.message;
         const std::string before = dump_state(s.game);
         s.step(follow_up);
         EXPECT_EQ(follow_up ? 3u : 1u, s.filed);
-        EXPECT_EQ(before, dump_state(s.game));
-        if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
+        EXPECT_EQ(before, dump_state(s.game)) << follow_up;
+    }
+    if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
+    for (bool follow_up : {true, false}) {
+        immunity_step_game s;
+        ASSERT_TRUE(s.g.ready) << s.g.message;
+        const std::string before = dump_state(s.game);
         for (int i = 0; i < 30; ++i) s.step(follow_up);
         start_counting_allocations();
         for (int i = 0; i < 20; ++i) s.step(follow_up);

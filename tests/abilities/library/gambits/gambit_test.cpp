@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "abilities/framework/activated_ability.h"
 #include "abilities/framework/triggered_ability.h"
+#include "abilities/library/gambits/gambit_haste.h"
+#include "abilities/library/gambits/gambit_haunt.h"
 #include "abilities/library/gambits/gambit_use.h"
+#include "abilities/library/gambits/gambit_whisper.h"
 #include "actions/action_activate_ability.h"
 #include "foundation/enumerations.h"
 #include "game/activation_payer.h"
@@ -44,7 +48,10 @@ struct Gambits : ::testing::Test {
     game_state* g = f.game.get();
     // Listens only where a test asks it to.
     event_recorder resolved;
+    // The state dump and the gambits' own fields, which the dump does not
+    // hold.
     std::string before;
+    std::string before_fields;
     int frame = 0;
 
     void SetUp() override {
@@ -53,10 +60,12 @@ struct Gambits : ::testing::Test {
         for (ability* a : abilities()) a->player = g->silver_player;
         g->commit_frame(nullptr);
         before = dump_state(*g);
+        before_fields = own_fields();
     }
     void TearDown() override {
         if (rewind()) {
             EXPECT_EQ(before, dump_state(*g));
+            EXPECT_EQ(before_fields, own_fields());
         }
     }
     // Takes the running use back; false when there is none.
@@ -73,6 +82,32 @@ struct Gambits : ::testing::Test {
     void settle() {
         g->commit_frame(nullptr);
         before = dump_state(*g);
+        before_fields = own_fields();
+    }
+
+    // What each gambit keeps of a use: its step, and the budget, the chosen
+    // cell, the moving piece and the steps each piece took.
+    std::string own_fields() {
+        std::ostringstream out;
+        auto piece_name = [](const piece* p) { return p == nullptr ? std::string("-") : p->display_name; };
+        auto steps = [&](const ptr_int_map& moved) {
+            for (const auto& entry : moved) out << " " << piece_name(entry.first) << "=" << entry.second;
+        };
+        for (ability* a : abilities()) {
+            out << a->desc << ": step " << a->state;
+            if (const gambit_whisper* whisper = dynamic_cast<const gambit_whisper*>(a)) {
+                out << " budget " << whisper->budget;
+            } else if (const gambit_haste* haste = dynamic_cast<const gambit_haste*>(a)) {
+                out << " moving " << piece_name(haste->moving_piece) << " moved";
+                steps(haste->cells_moved);
+            } else if (const gambit_haunt* haunt = dynamic_cast<const gambit_haunt*>(a)) {
+                out << " cell " << (haunt->target_cell == nullptr ? "-" : haunt->target_cell->name) << " moving "
+                    << piece_name(haunt->moving_piece) << " moved";
+                steps(haunt->cells_moved);
+            }
+            out << "\n";
+        }
+        return out.str();
     }
 
     void in_phase(int phase_id) { g->phases->current = g->phases->index_of_phase_id(phase_id); }
@@ -188,6 +223,7 @@ TEST_F(Gambits, EnergyGambitAddsItsAmountToTheControllersPoolOnlyWhenAccepted) {
     EXPECT_EQ(pool, g->spawn_pools[0]->points);
     EXPECT_TRUE(rewind());
     EXPECT_EQ(before, dump_state(*g));
+    EXPECT_EQ(before_fields, own_fields());
     use("Energy Gambit 2", {accept("Energy Gambit 2")});
     EXPECT_EQ(pool + 2, g->spawn_pools[0]->points);
     EXPECT_EQ(1, g->victory_points[1]);
@@ -364,6 +400,7 @@ TEST_F(Gambits, ASearchStepThroughEachGambitIsUndoneExactlyAndAllocatesNothingOn
     g->init_depth_pools(2);
     g->silver_player->is_searching = true;
     const std::string start = dump_state(*g);
+    const std::string start_fields = own_fields();
     auto step = [&](ability* a) {
         ++g->search_depth;
         const int first = g->commit_frame(nullptr);
@@ -386,6 +423,7 @@ TEST_F(Gambits, ASearchStepThroughEachGambitIsUndoneExactlyAndAllocatesNothingOn
     for (ability* a : abilities()) {
         step(a);
         EXPECT_EQ(start, dump_state(*g)) << a->desc;
+        EXPECT_EQ(start_fields, own_fields()) << a->desc;
     }
     if (!allocation_counting_available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
     for (int i = 0; i < 30; ++i) {
@@ -398,6 +436,7 @@ TEST_F(Gambits, ASearchStepThroughEachGambitIsUndoneExactlyAndAllocatesNothingOn
     }
     EXPECT_EQ(0, stop_counting_allocations());
     EXPECT_EQ(start, dump_state(*g));
+    EXPECT_EQ(start_fields, own_fields());
 }
 
 // The piece listing shows every gambit and combat rider by its long label.

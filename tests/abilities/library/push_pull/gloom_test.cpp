@@ -15,6 +15,7 @@
 #include "game/piece.h"
 #include "game/zone.h"
 #include "journal/events/event_ids.h"
+#include "support/saved_rules.h"
 #include "support/state_dump.h"
 
 namespace {
@@ -30,13 +31,22 @@ struct Gloom : triggered_board {
     Gloom() : triggered_board("push_pull/gloom_caller.qpd", "ZONE_E5") {}
 
     gloom* the_gloom() { return dynamic_cast<gloom*>(owner->triggered_abilities.at(0)); }
+    // The ability's own pass and moved list, which the state dump does not
+    // hold.
+    std::string own_fields() {
+        std::string text = "pass " + std::to_string(the_gloom()->pass) + " moved";
+        for (const piece* p : the_gloom()->moved) text += " " + p->display_name;
+        return text;
+    }
 };
 
 TEST_F(Gloom, CreaturesMoveBackPassByPassTheRearmostFirst) {
-    const int saved_limit = stacking_limit_creatures;
+    // Put back however the test ends.
+    const saved_rules rules;
     stacking_limit_creatures = 1;
     arm(0);
     const std::string before = dump_state(g);
+    const std::string before_fields = own_fields();
     const int frame = raise(EVENT_ID_NEW_TURN);
     const std::string label = "Resolve Gloom Caller's ability 'Gloom'";
     // Pass 1: Brute and Runner, in cell order; the player picks the order.
@@ -57,13 +67,13 @@ TEST_F(Gloom, CreaturesMoveBackPassByPassTheRearmostFirst) {
     EXPECT_EQ((std::vector<piece*>{runner, brute, walker, raider}), the_gloom()->moved);
     EXPECT_EQ(4, the_gloom()->pass);
     EXPECT_TRUE(g.handle_damage_between_steps);
-    stacking_limit_creatures = saved_limit;
     g.undo_to_frame(frame);
     EXPECT_EQ(before, dump_state(g));
+    EXPECT_EQ(before_fields, own_fields());
 }
 
 TEST_F(Gloom, AFullBackwardCellHoldsACreatureInPlace) {
-    const int saved_limit = stacking_limit_creatures;
+    const saved_rules rules;
     stacking_limit_creatures = 1;
     relocate(walker, "ZONE_C5");
     arm(0);
@@ -71,7 +81,6 @@ TEST_F(Gloom, AFullBackwardCellHoldsACreatureInPlace) {
     next_offer();
     EXPECT_EQ("C4", runner->zone->name);
     EXPECT_EQ("B1", brute->zone->name);
-    stacking_limit_creatures = saved_limit;
 }
 
 TEST_F(Gloom, AnEmptyBoardWalksThePassesOfferingNothing) {

@@ -226,22 +226,26 @@ TEST_F(Scoring, ThornwarrenBuildsWithAnyActivationType) {
 
 TEST_F(Scoring, DestroyingAnOskelLordCostsItsControllerOneVictoryPoint) {
     piece* vargo = f.find("Oskel Lord Vargo");
-    g->victory_points[0] = 2;
-    settle();
-    destroy(vargo, gold);
-    play_offers(*g, false);
-    EXPECT_EQ(1, g->victory_points[0]);
-    EXPECT_EQ(0, g->victory_points[1]);
-
-    // At 0 the controller stays at 0; another piece's destruction does not
-    // trigger it.
     piece* mire = f.find("Oskel Lord Mire", 1);
+    g->victory_points[1] = 2;
+    settle();
+    // Another piece's destruction does not trigger it, not even that of a
+    // piece of the Lord's own side, while its controller has points to lose.
     destroy(f.find("Thorn Grub", 1), silver);
     play_offers(*g, false);
-    EXPECT_EQ(0, g->victory_points[1]);
+    EXPECT_EQ(2, g->victory_points[1]);
+    EXPECT_EQ(0, g->victory_points[0]);
+
     destroy(mire, silver);
     play_offers(*g, false);
-    EXPECT_EQ(0, g->victory_points[1]);
+    EXPECT_EQ(1, g->victory_points[1]);
+    EXPECT_EQ(0, g->victory_points[0]);
+
+    // At 0 the controller stays at 0.
+    destroy(vargo, gold);
+    play_offers(*g, false);
+    EXPECT_EQ(0, g->victory_points[0]);
+    EXPECT_EQ(1, g->victory_points[1]);
 }
 
 TEST_F(Scoring, TwoOskelLordsOfDifferentNamesFallUnderTheUniqueRule) {
