@@ -218,12 +218,17 @@ void action_attack::make_assign_damage_choices(game_state* game, bool* last_choi
                                      damage_candidates);
     }
 
-    // The pieces that may take damage now; and whether a piece that could
-    // otherwise take it was refused by the checks.
+    // The pieces that may take damage now; whether a piece that could
+    // otherwise take it was refused by the checks; and how many candidates
+    // are not damaged yet (a damaged piece that has left the cell is no
+    // candidate any more, and counts for nothing).
     damage_eligible.clear();
     bool refused = false;
+    std::size_t undamaged = 0;
     for (piece* candidate : damage_candidates) {
-        if (!on_board(candidate) || contains(damaged_pieces, candidate)) continue;
+        if (contains(damaged_pieces, candidate)) continue;
+        ++undamaged;
+        if (!on_board(candidate)) continue;
         if (run_can_assign_damage_checks(game->can_assign_damage_checks, game, candidate, damage_source_flags)) {
             damage_eligible.push_back(candidate);
         } else {
@@ -238,7 +243,7 @@ void action_attack::make_assign_damage_choices(game_state* game, bool* last_choi
     }
 
     // The last candidate takes all that is left.
-    if (static_cast<long>(damage_candidates.size()) - static_cast<long>(damaged_pieces.size()) == 1) {
+    if (undamaged == 1) {
         *last_choice = true;
         add_damage_choice(game, damage_eligible.front(), damage_left, out);
         return;

@@ -7,12 +7,13 @@ namespace {
 // The announcement of an undo; the event has no name.
 const int undo_event = 206;
 
-// Takes the game state back to just before the last human action it
-// executed. What the builds since that action recorded (such as the
-// conquest scoring) goes too, so nothing it did survives the undo and is
-// done a second time when the step is played again: the game loop has
-// closed it into frames after the mark, and records still open (an undo
-// executed outside the loop) go first, newest first.
+// Takes the game state back to the start of the game loop's step that
+// executed its last human action: the action, everything after it, and
+// what the step's build recorded before it (such as the conquest scoring,
+// or the damage handler's pending flag cleared). Nothing the step did
+// survives the undo and is done a second time when the step is built and
+// played again. Records still open (an undo executed outside the loop) go
+// first, newest first.
 void take_back(game_state* game) {
     game->undo_open_changes();
     game->undo_last_action();

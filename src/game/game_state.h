@@ -168,7 +168,7 @@ public:
     // read up to (the path's compacted records end there) and the targets
     // of the value records it kept; and its list of the stack pushes it has
     // not matched with a pop, kept for its room.
-    int compacted_path = 0;
+    frame_number compacted_path = 0;
     std::size_t compacted_records = 0;
     path_value_targets compacted_targets;
     std::vector<std::size_t> compacted_pushes;
@@ -179,7 +179,7 @@ public:
     std::vector<std::uintptr_t> kept_list_elements;
     // The number of the last committed frame; never lowered, so no number is
     // given twice.
-    int frame_counter;
+    frame_number frame_counter;
     // While no record is open and some frame is committed, the newest
     // frame's number together with this count names the journaled state:
     // two such moments with the same name see the same journaled state, so
@@ -191,10 +191,18 @@ public:
     // leave their changes in place, and frames undone under open records.
     // Each game state, worker copies too, keeps its own.
     std::uint64_t journal_reshapes = 0;
-    // The frame numbers of this game state's human actions, newest last.
-    // Each game state keeps its own marks, so a worker copy's undo never
-    // uses the numbers of another game state.
-    std::vector<int> undo_marks;
+    // Where each of this game state's human actions begins, newest last: the
+    // number of the first frame of the game loop's step that executed it
+    // (see step_first_frame). Each game state keeps its own marks, so a
+    // worker copy's undo never uses the numbers of another game state.
+    std::vector<frame_number> undo_marks;
+    // The frame into which the running step of the game loop closed what
+    // building its actions recorded; 0 when the build recorded nothing or
+    // no step is running. The step's action, when it becomes an undo mark,
+    // marks from there: the build belongs to the step, and an undo of the
+    // action takes it back too (the conquest scoring, a cleared pending
+    // flag), so that the step is built afresh and its build done once.
+    frame_number step_first_frame = 0;
     // Every die roll and random choice of this game draws from it; the
     // journal does not record it.
     boost::rand48 rng;
@@ -716,7 +724,7 @@ public:
     // triggered abilities queued, the action's own follow-up groups, the
     // action itself when it has steps left, and what remained of the entry it
     // came from. Closes exactly one journal frame and returns its number.
-    int execute_action(action* a);
+    frame_number execute_action(action* a);
     // The work of execute_action without its log line and without closing
     // a frame: the action's step, its parent told, the resolution stack
     // updated. Its records join the open change list, so a rule can try an
@@ -757,15 +765,17 @@ public:
     // Appends an initialised record to the open change list, then applies it.
     void record_change(state_change* record);
     // Closes the open change list into a new frame and returns its number.
-    // The number is also kept as an undo mark when the action is a human
-    // player's (other than the undo action) and nobody is searching.
-    int commit_frame(action* act);
+    // An undo mark is kept when the action is a human player's (other than
+    // the undo action) and nobody is searching: step_first_frame when the
+    // running step set one, else this frame's number.
+    frame_number commit_frame(action* act);
     // Closes the open records, when there are any, into a frame of their
-    // own (never an undo mark). A step calls it once its actions are built:
-    // what the building recorded belongs to the position, so the frame of
-    // an action then executed and undone holds that action's records only.
-    void close_open_changes() {
-        if (!changes.empty()) commit_frame(nullptr);
+    // own (never an undo mark) and returns its number, 0 when there were
+    // none. A step calls it once its actions are built: what the building
+    // recorded belongs to the position, so the frame of an action then
+    // executed and undone by a search holds that action's records only.
+    frame_number close_open_changes() {
+        return changes.empty() ? 0 : commit_frame(nullptr);
     }
     // Where the records of the frame at that place in frames end in
     // committed_changes: where the next frame's begin, or at the list's end.
@@ -775,7 +785,7 @@ public:
     // Undoes committed frames, newest first, down to and including the frame
     // with that number (every frame when none carries it). The open change
     // list is left as it is.
-    void undo_to_frame(int number);
+    void undo_to_frame(frame_number number);
     // Takes the newest undo mark and undoes to that frame; does nothing when
     // there is no mark.
     void undo_last_action();
@@ -803,7 +813,7 @@ public:
     // ends in the same state. Each call reads only the records committed
     // since the last call for the same path. Does nothing when no frame has
     // the number, or when an undo mark lies in the path.
-    void compact_path_journal(int first);
+    void compact_path_journal(frame_number first);
     // Takes back the records applied since the last commit, newest first.
     void undo_open_changes();
     // The number of records applied since the last commit.

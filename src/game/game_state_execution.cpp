@@ -9,7 +9,7 @@
 #include "game/game_state.h"
 #include "players/player.h"
 
-int game_state::execute_action(action* a) {
+frame_number game_state::execute_action(action* a) {
     bool searching = anyone_searching();
     // Only the main game logs; a worker copy replays silently.
     if (!searching && is_primary) {

@@ -47,7 +47,7 @@ void game_state::record_change(state_change* record) {
     record->apply(this);
 }
 
-int game_state::commit_frame(action* act) {
+frame_number game_state::commit_frame(action* act) {
     journal_frame frame;
     frame.number = ++frame_counter;
     frame.first = committed_changes.size();
@@ -58,10 +58,11 @@ int game_state::commit_frame(action* act) {
     changes.clear();
 
     // Only a human's action can become a mark, so the search flags are
-    // looked at last.
+    // looked at last. The mark is where the action's step began: what the
+    // step's build recorded is taken back with the action.
     if (act != nullptr && act->player != nullptr && act->player->is_human && act->type_id != 1 &&
         !anyone_searching()) {
-        undo_marks.push_back(frame.number);
+        undo_marks.push_back(step_first_frame != 0 ? step_first_frame : frame.number);
     }
     return frame.number;
 }
@@ -79,7 +80,7 @@ template <typename Record, int Kind>
 
 }  // namespace
 
-void game_state::undo_to_frame(int number) {
+void game_state::undo_to_frame(frame_number number) {
     while (!frames.empty()) {
         const journal_frame frame = frames.back();
         frames.pop_back();
@@ -140,7 +141,7 @@ void game_state::undo_to_frame(int number) {
 
 void game_state::undo_last_action() {
     if (undo_marks.empty()) return;
-    int number = undo_marks.back();
+    const frame_number number = undo_marks.back();
     undo_marks.pop_back();
     undo_to_frame(number);
 }
@@ -194,11 +195,11 @@ const void* value_record_target(const state_change* record) {
 
 }  // namespace
 
-void game_state::compact_path_journal(int first) {
+void game_state::compact_path_journal(frame_number first) {
     // Frames lie in rising order of number.
     const std::vector<journal_frame>::iterator path =
         std::lower_bound(frames.begin(), frames.end(), first,
-                         [](const journal_frame& frame, int number) { return frame.number < number; });
+                         [](const journal_frame& frame, frame_number number) { return frame.number < number; });
     if (path == frames.end() || path->number != first) return;
     if (!undo_marks.empty() && undo_marks.back() >= first) return;
     const std::size_t start = path->first;

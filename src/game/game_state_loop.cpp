@@ -61,14 +61,18 @@ void game_state::run_game() {
         // Whether building the actions changed anything: a step that offers
         // nothing and changes nothing would be repeated unchanged for ever.
         std::size_t open_before = changes.size();
-        int frames_before = frame_counter;
+        frame_number frames_before = frame_counter;
         build_legal_actions();
         bool build_changed = changes.size() != open_before || frame_counter != frames_before;
-        // What building recorded belongs to the position the side is asked
-        // in, not to the action it chooses: closed into a frame of its own,
-        // no undo of a tried or chosen action takes it along. Each worker
-        // copy does the same with what its own build recorded.
-        close_open_changes();
+        // What building recorded is closed into a frame of its own, so that
+        // a search's undo of a tried action keeps it: the search goes on
+        // from the position the side is asked in. A human's undo takes the
+        // whole step back, this frame too: a human action marks from the
+        // frame named here (see commit_frame), so the step is built again,
+        // and what the build does (such as the conquest scoring) is done
+        // once. Each worker copy does the same with what its own build
+        // recorded, under its own numbers and marks.
+        step_first_frame = close_open_changes();
 
         counterpart_lists* counterparts = nullptr;
         if (!worker_copies.empty()) {
@@ -76,7 +80,7 @@ void game_state::run_game() {
                 ++copy->search_depth;
                 copy->typed_rolls = typed_rolls;
                 copy->build_legal_actions();
-                copy->close_open_changes();
+                copy->step_first_frame = copy->close_open_changes();
             }
             counterparts = &worker_counterparts;
         }
@@ -95,10 +99,12 @@ void game_state::run_game() {
                     copy->execute_action(counterpart);
                 }
             }
+            copy->step_first_frame = 0;
             copy->release_step_temporaries();
             --copy->search_depth;
             copy->forget_unreachable_frames();
         }
+        step_first_frame = 0;
         release_step_temporaries();
         --search_depth;
         // Only what an undo can still reach stays in the journals: the main

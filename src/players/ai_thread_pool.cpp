@@ -60,7 +60,7 @@ action* worker_candidate(const ai_job& job, int worker) {
 
 // After a job failed part-way: takes back what it left open and every frame
 // it committed, and the temporaries of its depths.
-void take_back_failed_job(game_state& copy, int frames_before, int depth_before) {
+void take_back_failed_job(game_state& copy, frame_number frames_before, int depth_before) {
     copy.undo_open_changes();
     for (const journal_frame& frame : copy.frames) {
         if (frame.number > frames_before) {
@@ -86,7 +86,7 @@ void run_job(game_state& copy, int worker, ai_job& job) {
     copy.rng = job.generator;
     const int depth_before = copy.search_depth;
     player* searching = nullptr;
-    int frames_before = copy.frame_counter;
+    frame_number frames_before = copy.frame_counter;
     try {
         player& p = worker_player(copy, job);
         searching = &p;
@@ -100,7 +100,7 @@ void run_job(game_state& copy, int worker, ai_job& job) {
         copy.close_open_changes();
         frames_before = copy.frame_counter;
         ++copy.search_depth;
-        const int mark = copy.execute_action(candidate);
+        const frame_number mark = copy.execute_action(candidate);
         const int value = job.function(copy, p, p, job);
         copy.undo_to_frame(mark);
         copy.release_temporaries();

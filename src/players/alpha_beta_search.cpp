@@ -55,7 +55,7 @@ struct search_scope {
 struct open_node {
     std::size_t slot;
     bool build_recorded;
-    int build_mark;
+    frame_number build_mark;
     // The generator state every child starts from: the node's own after its
     // actions were built. A child's subtree so depends only on its path,
     // never on the dice its earlier siblings rolled, whose number depends on
@@ -93,7 +93,7 @@ bool open(game_state& game, const search_scope& scope, int depth, open_node& nod
     // actions were built in, and no child's undo takes part of it back.
     // The acting side's actions go straight into this depth's own list; the
     // others' are wanted only when the acting side has none.
-    const int counter_before_build = game.frame_counter;
+    const frame_number counter_before_build = game.frame_counter;
     build_search_actions(game, game.search_node_actions[node.slot], game.search_other_actions);
     game.close_open_changes();
     node.build_recorded = game.frame_counter != counter_before_build;
@@ -126,7 +126,7 @@ int search_child(game_state& game, const search_scope& scope, const open_node& n
     game.rng = node.children_generator;
     // A child may have added deeper lists and so moved this one: it is
     // read by index at every step.
-    const int mark = game.execute_action(node.actions(game)[i]);
+    const frame_number mark = game.execute_action(node.actions(game)[i]);
     const int value = node.leaf_children ? evaluate_position(game, scope.searcher)
                                          : search_node(game, scope, node.child_depth, alpha, beta);
     game.undo_to_frame(mark);
@@ -202,7 +202,7 @@ int search_below(game_state& game, const search_scope& scope, const search_split
     int value = 0;
     if (level > 0) {
         game.rng = node.children_generator;
-        const int mark = game.execute_action(node.actions(game)[static_cast<std::size_t>(wanted)]);
+        const frame_number mark = game.execute_action(node.actions(game)[static_cast<std::size_t>(wanted)]);
         value = search_below(game, scope, splits, chain, level - 1, job);
         game.undo_to_frame(mark);
     } else {
@@ -289,7 +289,7 @@ action* sequential_root(game_state& game, player& searcher, std::vector<action*>
         action* candidate = candidates[i];
         game.rng = generator;
         ++game.search_depth;
-        const int mark = game.execute_action(candidate);
+        const frame_number mark = game.execute_action(candidate);
         const int value =
             alpha_beta(game, searcher, searcher, child_depth, horizon_turn, horizon_phase, alpha, beta, max_depth);
         game.undo_to_frame(mark);
@@ -387,7 +387,7 @@ void plan(game_state& game, const search_scope& scope, split_decision& split, in
             for (int i = 0; i < count; ++i) {
                 const double child_share = count == 1 ? share : i == 0 ? share / 2 : share / 2 / (count - 1);
                 game.rng = node.children_generator;
-                const int mark = game.execute_action(node.actions(game)[static_cast<std::size_t>(i)]);
+                const frame_number mark = game.execute_action(node.actions(game)[static_cast<std::size_t>(i)]);
                 plan(game, scope, split, candidate, s, i, node.child_depth, child_share, younger_turns + (i > 0),
                      chain + 1);
                 game.undo_to_frame(mark);
@@ -441,7 +441,7 @@ action* pooled_root(game_state& game, player& searcher, std::vector<action*>& ca
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         game.rng = generator;
         ++game.search_depth;
-        const int mark = game.execute_action(candidates[i]);
+        const frame_number mark = game.execute_action(candidates[i]);
         plan(game, scope, split, static_cast<int>(i), -1, -1, child_depth, candidate_share, 0, 0);
         game.undo_to_frame(mark);
         game.release_temporaries();

@@ -54,14 +54,14 @@ namespace {
 // to where this step's execution filed its objects.
 // What the build recorded joins the picked action's frame: a playout is
 // taken back whole, never one step of it, so no undo can part the two.
-int playout_step(game_state& game, playout_generator& generator, std::size_t& executed_from) {
+frame_number playout_step(game_state& game, playout_generator& generator, std::size_t& executed_from) {
     const game_state::temporaries_mark before_build = game.mark_temporaries();
     const std::vector<action*>& offered = build_playout_actions(game);
     if (offered.empty()) return -1;
     const game_state::temporaries_mark after_build = game.mark_temporaries();
     const int index = generator.pick(static_cast<int>(offered.size()));
     action* picked = offered[static_cast<std::size_t>(index)];
-    const int frame = game.execute_action(picked);
+    const frame_number frame = game.execute_action(picked);
     const std::size_t filed_by_execution = game.mark_temporaries().objects - after_build.objects;
     game.release_unexecuted_offer(before_build, after_build, picked);
     game.release_unpicked_alternatives(executed_from, before_build.objects, picked);
@@ -80,7 +80,7 @@ const int steps_between_compactions = 256;
 
 // After every so many steps of a long playout, whose journal is taken back
 // whole, lets go of the records its undo does not need.
-void compact_playout_journal(game_state& game, int first_mark, int steps) {
+void compact_playout_journal(game_state& game, frame_number first_mark, int steps) {
     if (first_mark >= 0 && steps >= steps_before_compacting && steps % steps_between_compactions == 0) {
         game.compact_path_journal(first_mark);
     }
@@ -88,7 +88,7 @@ void compact_playout_journal(game_state& game, int first_mark, int steps) {
 
 // Takes a whole playout back: what its last build left open, then every
 // frame from its first.
-void take_back_playout(game_state& game, int first_mark) {
+void take_back_playout(game_state& game, frame_number first_mark) {
     if (!game.changes.empty()) game.undo_open_changes();
     if (first_mark >= 0) game.undo_to_frame(first_mark);
 }
@@ -113,11 +113,11 @@ int random_playouts(game_state& game, player& p, player&, ai_job& job) {
     for (int playout = 0; playout < job.iterations; ++playout) {
         generator.start_playout(game, base, add_clamped(job.first_playout, playout));
         ++game.search_depth;
-        int first_mark = -1;
+        frame_number first_mark = -1;
         int steps = 0;
         std::size_t executed_from = game.mark_temporaries().objects;
         while (!game.is_game_over()) {
-            const int mark = playout_step(game, generator, executed_from);
+            const frame_number mark = playout_step(game, generator, executed_from);
             if (mark < 0) break;
             if (first_mark < 0) first_mark = mark;
             compact_playout_journal(game, first_mark, ++steps);
@@ -146,11 +146,11 @@ int bounded_playouts(game_state& game, player& p, player&, ai_job& job) {
     for (int playout = 0; playout < job.iterations; ++playout) {
         generator.start_playout(game, base, add_clamped(job.first_playout, playout));
         ++game.search_depth;
-        int first_mark = -1;
+        frame_number first_mark = -1;
         int steps = 0;
         std::size_t executed_from = game.mark_temporaries().objects;
         while (game.turn < end_turn && !game.is_game_over()) {
-            const int mark = playout_step(game, generator, executed_from);
+            const frame_number mark = playout_step(game, generator, executed_from);
             if (mark < 0) break;
             if (first_mark < 0) first_mark = mark;
             compact_playout_journal(game, first_mark, ++steps);
@@ -219,7 +219,7 @@ std::vector<action*> monte_carlo_rank(game_state& game, player& p, std::vector<a
         for (std::size_t i = 0; i < candidates.size(); ++i) {
             game.rng = generator;
             ++game.search_depth;
-            const int mark = game.execute_action(candidates[i]);
+            const frame_number mark = game.execute_action(candidates[i]);
             playouts(game, p, p, job);
             scores[i] = job.score;
             game.undo_to_frame(mark);

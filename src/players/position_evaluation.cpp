@@ -5,7 +5,6 @@
 #include "players/position_evaluation.h"
 
 #include <cassert>
-#include <limits>
 
 #include "actions/action_attack.h"
 #include "foundation/saturating.h"
@@ -155,9 +154,12 @@ int evaluate_position(game_state& game, player& evaluated) {
         result += power * attack_power_weight;
     }
 
-    // A victory-point lead of 21 or more would overflow: such scores stay at
-    // the ends of the int range, in order with every smaller lead.
-    if (result > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (result < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    // A game still in play is worth less than a win and more than a loss,
+    // however large the lead (a victory total above 10 allows leads of 10
+    // and more, which the weights would put level with a win or past it):
+    // such scores stay just inside the two, in order with every smaller
+    // lead.
+    if (result >= won_position_value) return won_position_value - 1;
+    if (result <= beaten_position_value) return beaten_position_value + 1;
     return static_cast<int>(result);
 }

@@ -14,7 +14,8 @@ const int attack_power_weight = 100;
 
 // Scores the position for the evaluated player; higher is better for that
 // player. A finished game is worth exactly won_position_value or
-// beaten_position_value. Otherwise the score adds up the victory-point lead,
+// beaten_position_value; a game still in play lies strictly between them.
+// Its score adds up the victory-point lead,
 // whether the player would now score more conquest than its opponent, where
 // the player's own pieces stand (weighted by their spawn and aspect costs),
 // and, while that player's strike is running, the power of its attackers.

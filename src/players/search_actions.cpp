@@ -10,7 +10,7 @@ const std::vector<action*>& build_playout_actions(game_state& game) {
     for (int build = 0; build < max_builds_per_step; ++build) {
         const player* acting = game.get_acting_player();
         const std::size_t open_before = game.changes.size();
-        const int frames_before = game.frame_counter;
+        const frame_number frames_before = game.frame_counter;
         game.build_legal_actions();
         const std::vector<action*>& offered = game.legal_actions;
         if (!offered.empty()) {

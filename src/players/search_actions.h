@@ -23,7 +23,7 @@ inline void build_search_actions(game_state& game, std::vector<action*>& acting,
     for (int build = 0; build < max_builds_per_step; ++build) {
         const player* acting_player = game.get_acting_player();
         const std::size_t open_before = game.changes.size();
-        const int frames_before = game.frame_counter;
+        const frame_number frames_before = game.frame_counter;
         game.build_legal_actions(acting_player, acting, other);
         if (!acting.empty() || !other.empty()) return;
         const bool changed = game.changes.size() != open_before || game.frame_counter != frames_before;

@@ -156,7 +156,7 @@ void spawn_pool::take_shown_aspects(game_state* game, player* pl, shown_aspect_c
         count_shown_aspects(game, pl, shown);
         return;
     }
-    const int frame = game->frames.back().number;
+    const frame_number frame = game->frames.back().number;
     const std::uint64_t reshapes = game->journal_reshapes;
     if (kept_shown_.counted && kept_shown_player_ == pl && kept_shown_frame_ == frame &&
         kept_shown_reshapes_ == reshapes) {

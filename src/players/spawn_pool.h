@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "journal/journal_frame.h"
+
 class ability;
 class encumbered_spawn_points;
 class game_state;
@@ -130,7 +132,7 @@ private:
     // player, and under which name of the journaled state.
     shown_aspect_counts kept_shown_;
     const player* kept_shown_player_ = nullptr;
-    int kept_shown_frame_ = 0;
+    frame_number kept_shown_frame_ = 0;
     std::uint64_t kept_shown_reshapes_ = 0;
 
     // Announces an addition as event 603, unless a side is searching.

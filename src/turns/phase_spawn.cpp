@@ -401,12 +401,13 @@ void phase_spawn::offer_fixed_cost_ability(game_state* game, player* p, activate
 void phase_spawn::build_x_cost_actions(game_state* game, player* p, activated_ability* ability,
                                        std::vector<int>& x_values, bool allow_zero, std::vector<action*>& out) {
     if (x_values.empty()) {
-        // X stops at the first cost that cannot be paid, and never passes
-        // the points the player holds nor the highest X that can make a
+        // X stops at the first cost that cannot be paid, which is what the
+        // player's points bound (a rule that lowers the cost lets X pass
+        // the points held), and never passes the highest X that can make a
         // difference: where the rules keep the cost from growing with X, or
         // the player holds points by the billion, the list would otherwise
         // have no end.
-        const int most = std::min(game->get_spawn_points(p), highest_useful_x(game));
+        const int most = highest_useful_x(game);
         for (int x = 0; x <= most; ++x) {
             int cost = run_activation_cost_modifiers(game->activation_cost_modifiers, game, ability, x);
             if (!game->can_pay_activation_cost(ability, cost)) break;
@@ -415,7 +416,8 @@ void phase_spawn::build_x_cost_actions(game_state* game, player* p, activated_ab
     }
     const int base = ability->activation_cost;
     for (int x : x_values) {
-        if (x == 0 && !allow_zero) continue;
+        // X counts what is paid: never below 0.
+        if (x < 0 || (x == 0 && !allow_zero)) continue;
         int cost = run_activation_cost_modifiers(game->activation_cost_modifiers, game, ability, x);
         if (!game->can_pay_activation_cost(ability, cost)) continue;
         // The cost splits into a fixed part and a part for X that add up to

@@ -103,6 +103,27 @@ TEST_F(DamageChoicesTest, TheLastCandidateTakesAllThatIsLeft) {
     EXPECT_TRUE(last_choice);
 }
 
+// A damaged piece that leaves the cell is no candidate any more: the
+// candidates still to be damaged are counted, so the two left share the
+// rest instead of the first taking it all.
+TEST_F(DamageChoicesTest, ADamagedPieceThatLeftTheCellLeavesTheOthersToChooseAmong) {
+    t.silver.is_human = false;
+    piece* dune = t.add_piece(&t.gold, "Dune", "ZONE_C3");
+    dune->defense = 2;
+    dune->life = 3;
+    attack->damage_left = 5;
+    ASSERT_EQ((std::vector<std::string>{"Bone 2", "Bone 3", "Crow 2", "Crow 3", "Dune 2", "Dune 3"}), make_choices());
+    action_group_list none;
+    choices[0]->execute(&g, none);  // 2 to Bone
+    g.shift_piece(bone, c3, g.get_zone_by_name("ZONE_C4"));
+
+    EXPECT_EQ((std::vector<std::string>{"Crow 2", "Crow 3", "Dune 2", "Dune 3"}), make_choices());
+    EXPECT_FALSE(last_choice);
+    choices[0]->execute(&g, none);  // 2 to Crow
+    EXPECT_EQ((std::vector<std::string>{"Dune 1"}), make_choices());
+    EXPECT_TRUE(last_choice);
+}
+
 TEST_F(DamageChoicesTest, PiecesOffTheBoardOrAlreadyDamagedAreNeverEligible) {
     t.silver.is_human = false;
     piece* dune = t.add_piece(&t.gold, "Dune", "ZONE_GOLD_RESERVES");

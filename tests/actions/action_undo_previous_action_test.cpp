@@ -3,13 +3,26 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <boost/random/linear_congruential.hpp>
+
+#include "actions/action_assign_damage.h"
+#include "actions/action_handle_damage_outside_of_combat.h"
 #include "actions/action_undo_previous_action.h"
+#include "foundation/dice.h"
+#include "foundation/enumerations.h"
 #include "game/game_state.h"
+#include "game/piece.h"
+#include "journal/events/event_ids.h"
 #include "players/player.h"
+#include "support/combat_board.h"
 #include "support/scripted_action.h"
+#include "support/shipped_game.h"
 #include "support/state_dump.h"
+#include "support/test_abilities.h"
 #include "support/test_game.h"
+#include "turns/phase_sequence.h"
 
 namespace {
 
@@ -77,6 +90,196 @@ TEST_F(UndoTest, TakesBackTheLastHumanActionAndWhatFollowedInTheMainGameAndEvery
     undo();
     for (test_game* t : all) EXPECT_TRUE(t->game.ability_values.empty());
     EXPECT_TRUE(main_game.game.undo_marks.empty());
+}
+
+
+bool is_undo_action(const action* a) { return a->type_id == action_undo_previous_action::class_type_id; }
+
+int phase_now(const game_state& game) { return game.phases->phase_id_at(game.phases->current_index()); }
+
+// Silver's person, played by a script through the game loop: picks among
+// the actions offered (never the undo, and the end of a phase only when
+// nothing else is offered) until the first choice of a turn that follows a
+// conquest Silver came out of ahead, so that the conquest's "Proceed" was
+// Silver's. There it takes back action after action until the conquest is
+// scored again, proceeds, and ends the game at its first choice after the
+// conquest.
+struct conquest_undoer {
+    enum { playing, undoing, proceeded, stopped } stage = playing;
+    boost::rand48 picks{static_cast<std::int32_t>(5)};
+    // The turn and both sides' victory points when each turn-winner award
+    // was about to be counted.
+    struct award {
+        int turn;
+        int points[2];
+    };
+    std::vector<award> awards;
+    std::size_t awards_at_undo = 0;
+    int undos = 0;
+    int points_at_undo[2] = {0, 0};
+    int points_at_stop[2] = {0, 0};
+    std::string main_at_stop, copy_at_stop;
+    event_listener award_heard = [this](int, game_state* g, const std::string&, void*) {
+        awards.push_back({g->turn, {g->victory_points[0], g->victory_points[1]}});
+    };
+
+    static action* choose(game_state* g, std::vector<action*>& actions, counterpart_lists*, void* context) {
+        return static_cast<conquest_undoer*>(context)->pick(*g, actions);
+    }
+
+    action* pick(game_state& g, std::vector<action*>& actions) {
+        action* undo = nullptr;
+        std::vector<action*> others;
+        for (action* a : actions) {
+            if (is_undo_action(a)) {
+                undo = a;
+            } else {
+                others.push_back(a);
+            }
+        }
+        if (stage == playing && !awards.empty() && g.turn == awards.back().turn + 1 &&
+            g.victory_points[0] > g.victory_points[1]) {
+            stage = undoing;
+            awards_at_undo = awards.size();
+            points_at_undo[0] = g.victory_points[0];
+            points_at_undo[1] = g.victory_points[1];
+        }
+        if (stage == undoing) {
+            if (awards.size() == awards_at_undo && undo != nullptr && ++undos < 50) return undo;
+            stage = proceeded;
+        }
+        if (stage == proceeded && phase_now(g) != PHASE_ID_CONQUEST) {
+            stage = stopped;
+            points_at_stop[0] = g.victory_points[0];
+            points_at_stop[1] = g.victory_points[1];
+            g.remove_event_listener(EVENT_ID_AWARD_WON_TURN, &award_heard);
+            main_at_stop = dump_state_by_value(g);
+            copy_at_stop = dump_state_by_value(*g.worker_copies.front());
+            g.draw = true;
+            return nullptr;
+        }
+        if (others.size() > 1 && others.back()->to_string() == "Proceed to next phase") others.pop_back();
+        return others[static_cast<std::size_t>(random_int(picks, static_cast<int>(others.size()) - 1))];
+    }
+};
+
+// A person who owns the conquest's "Proceed" and takes back the first
+// actions of the next turn takes back the conquest's scoring with it: the
+// conquest is scored again from the points it started from, and the turn's
+// winner gains its points once, in the main game and in the worker copy
+// alike.
+TEST(HumanUndo, TakingBackTheConquestStepScoresTheTurnOnce) {
+    conquest_undoer person;
+    shipped_game_settings settings;
+    settings.seed = 3;
+    settings.silver_algorithm = 0;
+    settings.gold_algorithm = 1;
+    settings.threads = 1;
+    play_shipped_game(settings, [&](game_state& game) {
+        game.choosers.callbacks[0] = &conquest_undoer::choose;
+        game.choosers.contexts[0] = &person;
+        game.add_event_listener(EVENT_ID_AWARD_WON_TURN, &person.award_heard);
+    });
+
+    ASSERT_EQ(conquest_undoer::stopped, person.stage) << "Silver never came out of a conquest ahead";
+    EXPECT_GE(person.undos, 2);
+    ASSERT_EQ(person.awards_at_undo + 1, person.awards.size());
+    const conquest_undoer::award& first = person.awards[person.awards_at_undo - 1];
+    const conquest_undoer::award& again = person.awards.back();
+    EXPECT_EQ(first.turn, again.turn);
+    EXPECT_EQ(first.points[0], again.points[0]);
+    EXPECT_EQ(first.points[1], again.points[1]);
+    EXPECT_EQ(person.points_at_undo[0], person.points_at_stop[0]);
+    EXPECT_EQ(person.points_at_undo[1], person.points_at_stop[1]);
+    EXPECT_EQ(person.main_at_stop, person.copy_at_stop);
+}
+
+// Silver, a person, acts in its own action phase, which offers two moves;
+// Silver's Scorch has just dealt Gold's Bone in C3 3 damage against a life
+// of 1, outside combat, so the handler of that damage is due.
+struct UndoAfterDamageHandler : combat_board {
+    piece* ash = t.add_piece(&t.silver, "Ash", "ZONE_B2");
+    piece* bone = t.add_piece(&t.gold, "Bone", "ZONE_C3");
+    test_activated_ability scorch{ash, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN,
+                                  ACTIVATED_ABILITY_ACTIVATION_COST_0_SPAWN_POINTS};
+    scripted_action wait{"Wait", &t.silver};
+    scripted_action watch{"Watch", &t.silver};
+
+    // Silver's script: takes back its first choice, and every step of the
+    // handling it then meets, until the handler is offered again; takes the
+    // handler and ends the game at the next choice. The offers it was made,
+    // in order.
+    enum { playing, undoing, handled, stopped } stage = playing;
+    std::vector<std::vector<std::string>> offers;
+
+    UndoAfterDamageHandler() {
+        for (piece* p : {ash, bone}) {
+            p->is_creature = true;
+            p->power = 2;
+            p->defense = 5;
+            p->life = 3;
+        }
+        bone->life = 1;
+        scorch.desc = "Scorch";
+        start_play();
+        set_turn(t.gold, t.silver, PHASE_ID_ACTION1_P2);
+        t.silver.is_human = true;
+        t.gold.is_human = true;
+        t.phase_object.offered = {&wait, &watch};
+        g.commit_frame(nullptr);
+        action_assign_damage* dealt = g.take_pooled<action_assign_damage>();
+        dealt->init(&t.silver, &scorch, bone, 3);
+        g.execute_action(dealt);
+        g.choosers.callbacks[0] = &UndoAfterDamageHandler::choose;
+        g.choosers.contexts[0] = this;
+        g.choosers.callbacks[1] = &UndoAfterDamageHandler::choose;
+        g.choosers.contexts[1] = this;
+    }
+
+    static action* choose(game_state* game, std::vector<action*>& actions, counterpart_lists*, void* context) {
+        return static_cast<UndoAfterDamageHandler*>(context)->pick(*game, actions);
+    }
+
+    action* pick(game_state& game, std::vector<action*>& actions) {
+        offers.emplace_back();
+        action* undo = nullptr;
+        action* handler = nullptr;
+        for (action* a : actions) {
+            offers.back().push_back(a->to_string());
+            if (is_undo_action(a)) undo = a;
+            if (a->type_id == action_handle_damage_outside_of_combat::class_type_id && a->state == 1) handler = a;
+        }
+        if (stage == playing && undo != nullptr) {
+            stage = undoing;
+            return undo;
+        }
+        if (stage == undoing && handler != nullptr) {
+            stage = handled;
+            return handler;
+        }
+        // The handling's later steps, each alone beside the undo.
+        if (stage == undoing && actions.size() == 2 && undo != nullptr) return undo;
+        if (stage == handled) stage = stopped;
+        game.draw = true;
+        return nullptr;
+    }
+};
+
+TEST_F(UndoAfterDamageHandler, TakingBackTheHandlersStepLeavesTheDamageToBeHandledAgain) {
+    const std::string handler_text = "Outside of combat: Marking as disrupted or destroyed";
+    g.run_game();
+
+    ASSERT_GE(offers.size(), 3u);
+    // The handler and its steps were taken unasked; Silver first chose in
+    // its phase, with Bone gone.
+    EXPECT_EQ((std::vector<std::string>{"Wait", "Watch", "Undo previous action"}), offers.front());
+    // Taken back step by step, the handling is offered again from its start.
+    EXPECT_EQ(stopped, stage) << "the handler was not offered again";
+    EXPECT_EQ((std::vector<std::string>{handler_text, "Undo previous action"}), offers[offers.size() - 2]);
+    // Handled once more, Bone is destroyed.
+    EXPECT_EQ((std::vector<std::string>{"Wait", "Watch", "Undo previous action"}), offers.back());
+    EXPECT_TRUE(g.is_in_graveyard(bone));
+    EXPECT_FALSE(g.damage_outside_combat_pending);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "actions/action.h"
@@ -53,6 +54,28 @@ TEST_F(JournalTest, FramesAreNumberedRisingAndNeverReused) {
     EXPECT_EQ(1u, game.frames.size());
     EXPECT_EQ(4, frame_setting(7));
     EXPECT_EQ(4, game.frame_counter);
+}
+
+// Searches commit a million frames a second and more: a long game passes
+// 2^31 of them. Numbers, undo marks and undos carry on past the int range.
+TEST_F(JournalTest, FrameNumbersAndMarksCarryOnPastTheIntRange) {
+    const long long int_max = std::numeric_limits<int>::max();
+    game.frame_counter = std::numeric_limits<int>::max() - 1;
+    const long long before = frame_setting(1);
+    game.journal_set_int(&value, 2);
+    const long long human = game.commit_frame(&human_move);
+    game.journal_set_int(&value, 3);
+    const long long after = game.commit_frame(&computer_move);
+    EXPECT_EQ(int_max, before);
+    EXPECT_EQ(int_max + 1, human);
+    EXPECT_EQ(int_max + 2, after);
+    ASSERT_EQ(1u, game.undo_marks.size());
+    EXPECT_EQ(human, static_cast<long long>(game.undo_marks.back()));
+
+    game.undo_last_action();
+    EXPECT_EQ(1, value);
+    ASSERT_EQ(1u, game.frames.size());
+    EXPECT_EQ(before, static_cast<long long>(game.frames.back().number));
 }
 
 TEST_F(JournalTest, UndoToFrameTakesBackThatFrameAndNewerOnesNewestFirst) {

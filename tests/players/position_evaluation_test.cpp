@@ -1,7 +1,6 @@
 #include "players/position_evaluation.h"
 
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,6 +18,7 @@
 #include "players/player.h"
 #include "support/ability_rich_board.h"
 #include "support/allocation_counter.h"
+#include "support/saved_rules.h"
 #include "support/test_game.h"
 #include "support/zeroed_eval_tables.h"
 
@@ -73,6 +73,33 @@ TEST_F(PositionEvaluation, VictoryPointLeadWeighsOneHundredMillionPerPoint) {
     t.game.victory_points[1] = 1;
     EXPECT_EQ(eval(t.silver), 200000000);
     EXPECT_EQ(eval(t.gold), -200000000);
+}
+
+// With a victory total above 10 a lead of 10 or more can stand while the
+// game goes on: however large, it ranks below a win, and the deficit above
+// a loss, in order with every smaller lead.
+TEST_F(PositionEvaluation, NoLeadOfAGameStillInPlayRanksWithAWinNorAnyDeficitWithALoss) {
+    saved_rules rules;
+    victory_needed_to_win = 100;
+    t.game.turn_scored = true;
+    int previous_lead = 0, previous_deficit = 0;
+    for (int lead : {9, 10, 11, 40, 99}) {
+        SCOPED_TRACE(lead);
+        t.game.victory_points[0] = lead;
+        ASSERT_FALSE(t.game.is_game_over());
+        const int ahead = eval(t.silver);
+        const int behind = eval(t.gold);
+        EXPECT_LT(ahead, won_position_value);
+        EXPECT_GT(behind, beaten_position_value);
+        EXPECT_GE(ahead, previous_lead);
+        EXPECT_LE(behind, previous_deficit);
+        previous_lead = ahead;
+        previous_deficit = behind;
+    }
+    t.game.victory_points[0] = 100;
+    EXPECT_EQ(won_position_value, eval(t.silver));
+    EXPECT_EQ(beaten_position_value, eval(t.gold));
+    t.game.victory_points[0] = 0;
 }
 
 // Two Silver pieces claim one of Silver's scoring cells worth 2, each with a
@@ -266,8 +293,8 @@ int plain_evaluation(game_state& game, player& evaluated) {
             result += static_cast<long long>(run_power_modifiers(game.power_modifiers, &game, attacker)) *
                       attack_power_weight;
     }
-    if (result > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (result < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (result >= won_position_value) return won_position_value - 1;
+    if (result <= beaten_position_value) return beaten_position_value + 1;
     return static_cast<int>(result);
 }
 

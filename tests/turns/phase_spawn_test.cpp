@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "actions/action.h"
+#include "abilities/framework/activate_cip_ability.h"
 #include "abilities/library/grants/lose_abilities.h"
+#include "calculations/ability_x_payment.h"
+#include "conditions/piece_is_ability_owner.h"
+#include "conditions/trigger_piece_entered_play.h"
 #include "actions/action_activate_x_cost_ability.h"
 #include "journal/hooks/hook_registration.h"
 #include "support/action_texts.h"
@@ -210,16 +214,62 @@ TEST_F(SpawnPhaseBuild, SpawnAbilitiesAreOfferedOncePerTurnAndAVariableCostAtEve
     game->activate_ability(&call, true);
     EXPECT_EQ(3u, offered().size());
 
-    // A cost that does not grow with X stops at the points the side holds.
-    int_activated_int_hook flat = [](int* value, game_state*, activated_ability*, int) {
-        *value = 1;
+    // X runs as far as its cost can be paid, which a rule that lowers the
+    // cost takes past the points the side holds: at X - 2, to 5 with 3.
+    int_activated_int_hook cheaper = [](int* value, game_state*, activated_ability*, int x) {
+        *value = x - 2;
         return true;
     };
-    register_hook(game, game->activation_cost_modifiers, HOOK_LAYER_REPLACE, &flat);
+    register_hook(game, game->activation_cost_modifiers, HOOK_LAYER_REPLACE, &cheaper);
     EXPECT_EQ((std::vector<std::string>{"Activate Bone (B)'s variable ability: Surge [1/X=1]",
                                         "Activate Bone (B)'s variable ability: Surge [1/X=2]",
-                                        "Activate Bone (B)'s variable ability: Surge [1/X=3]", "Proceed to next phase"}),
+                                        "Activate Bone (B)'s variable ability: Surge [1/X=3]",
+                                        "Activate Bone (B)'s variable ability: Surge [1/X=4]",
+                                        "Activate Bone (B)'s variable ability: Surge [1/X=5]", "Proceed to next phase"}),
               offered());
+    unregister_hook(game, game->activation_cost_modifiers, HOOK_LAYER_REPLACE, &cheaper);
+}
+
+// Paying X sets off the comes-into-play ability of a piece whose printed
+// spawn cost is X. Wisp's cost is variable (printed -1): no X is below 0,
+// so Wisp gives no X to pay, to a computer or to a search, and with Wisp
+// alone to set off the ability is not offered at all.
+TEST_F(SpawnPhaseBuild, APieceOfVariableCostGivesNoXToPayForItsComesIntoPlayAbility) {
+    piece* bone = g.creature(&g.silver, "Bone", "B2");
+    bone->set_name("Bone (B)");
+    piece* wisp = g.creature(&g.silver, "Wisp", "C2");
+    wisp->spawn_cost = -1;
+    piece* sprout = g.creature(&g.silver, "Sprout", "D2");
+    sprout->spawn_cost = 2;
+    piece_is_ability_owner is_owner;
+    trigger_piece_entered_play enters{false, {&is_owner}};
+    test_triggered_ability wisp_arrival(wisp, EVENT_ID_PIECE_ENTERED_PLAY, {&enters});
+    test_triggered_ability sprout_arrival(sprout, EVENT_ID_PIECE_ENTERED_PLAY, {&enters});
+    wisp->triggered_abilities = {&wisp_arrival};
+    ability_x_payment paid_x{0};
+    activate_cip_ability recall(bone, {}, &paid_x, ACTIVATED_ABILITY_ACTIVATION_TYPE_SPAWN_VARIABLE, 0, "Recall", "");
+    bone->activated_abilities = {&recall};
+    game->spawn_pools[0]->add_points(game, 3, false);
+
+    const struct {
+        bool human;
+        bool searching;
+        bool sprout_arrives;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {false, false, true, {"Activate Bone (B)'s variable ability: Recall [X=2]", "Proceed to next phase"}},
+        {true, true, true, {"Activate Bone (B)'s variable ability: Recall [X=2]", "Proceed to next phase"}},
+        {false, false, false, {"Proceed to next phase"}},
+        {true, true, false, {"Proceed to next phase"}},
+    };
+    for (const auto& c : cases) {
+        g.silver.is_human = c.human;
+        g.set_searching(c.searching);
+        sprout->triggered_abilities.clear();
+        if (c.sprout_arrives) sprout->triggered_abilities.push_back(&sprout_arrival);
+        EXPECT_EQ(c.expected, offered()) << c.human << c.searching << c.sprout_arrives;
+    }
+    g.set_searching(false);
 }
 
 // In a search the build reads a piece's list without asking the hooks that

@@ -91,7 +91,8 @@ bool activate_cip_ability::has_valid_target(game_state* game) {
     bool found = false;
     visit_candidates(game, [&](piece* p, auto& cip_abilities) {
         if (paid_x) {
-            found = !cip_abilities().empty() && p->spawn_cost <= affordable;
+            // A variable cost (printed -1) is no X that can be paid.
+            found = !cip_abilities().empty() && p->spawn_cost >= 0 && p->spawn_cost <= affordable;
         } else {
             // Evaluated for every candidate, as a calculation may roll.
             found = cost_matches(game, p) && !cip_abilities().empty();
@@ -121,7 +122,8 @@ bool activate_cip_ability::get_x_payment_options(game_state* game, std::vector<i
     const bool person = player != nullptr && player->is_human && !game->anyone_searching();
     if (!person) {
         visit_candidates(game, [&](piece* p, auto& cip_abilities) {
-            if (cip_abilities().empty()) return true;
+            // A variable cost (printed -1) is no X: X is never below 0.
+            if (cip_abilities().empty() || p->spawn_cost < 0) return true;
             if (std::find(options.begin(), options.end(), p->spawn_cost) == options.end())
                 options.push_back(p->spawn_cost);
             return true;

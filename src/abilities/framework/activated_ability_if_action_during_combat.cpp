@@ -6,6 +6,7 @@
 #include "game/piece.h"
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
+#include "journal/events/event_info_declared_attackers.h"
 #include "journal/events/event_info_piece_banished.h"
 #include "journal/events/event_info_piece_destroyed.h"
 #include "journal/events/event_info_piece_disrupted.h"
@@ -86,8 +87,24 @@ bool activated_ability_if_action_during_combat::is_watching(const game_state* ga
     return is_listener_registered(game, EVENT_ID_COMBAT_ENDED, &combat_listener);
 }
 
-void activated_ability_if_action_during_combat::reset(game_state* game, void*) {
-    if (is_watching(game)) return;
+namespace {
+
+int attack_type_of(void* event_data) {
+    return event_data != nullptr ? static_cast<const event_info_declared_attackers*>(event_data)->attack_type
+                                 : ATTACK_TYPE_REGULAR;
+}
+
+}  // namespace
+
+bool activated_ability_if_action_during_combat::should_trigger(game_state* game, void* event_data, bool* resolve) {
+    // A special attack is no combat: it ends without the end of a combat,
+    // which alone ends a watch.
+    if (attack_type_of(event_data) == ATTACK_TYPE_SPECIAL) return false;
+    return triggered_ability::should_trigger(game, event_data, resolve);
+}
+
+void activated_ability_if_action_during_combat::reset(game_state* game, void* event_data) {
+    if (attack_type_of(event_data) == ATTACK_TYPE_DEATHBLOW && is_watching(game)) return;
     game->journal_set_bool(&happened, false);
     game->journal_set_int(&state, watch_start);
 }

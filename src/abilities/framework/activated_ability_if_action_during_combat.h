@@ -14,7 +14,8 @@ class activated_ability;
 // with invert_condition) it offers its nested activated ability once, which
 // then resolves unpaid, with no activation of its own.
 //
-// It triggers on every declaration of attackers and resolves at once,
+// It triggers on every declaration of attackers in a combat (a strike's or
+// a deathblow's, never a special attack's) and resolves at once,
 // offering nothing: that resolution starts the watching (step 1). The end
 // of the combat queues it with step 2, which offers the nested ability.
 class activated_ability_if_action_during_combat : public triggered_ability {
@@ -45,8 +46,13 @@ public:
                                               const std::string& desc_long);
     ~activated_ability_if_action_during_combat() override;
 
-    // A new watch: nothing seen yet. A declaration while the ability is
-    // already watching (a deathblow within the same combat) changes nothing.
+    // The trigger conditions, for the declarations of a strike and of its
+    // deathblows; a special attack's declaration is refused, as a special
+    // attack is no combat and never ends one.
+    bool should_trigger(game_state* game, void* event_data, bool* resolve) override;
+    // A strike's declaration starts a new watch: nothing seen yet. A
+    // deathblow's declaration while the ability is watching (within the
+    // same combat) changes nothing.
     void reset(game_state* game, void* event_data) override;
     // Step 1 starts the watching; step 2 offers the nested ability.
     bool resolve(game_state* game) override;

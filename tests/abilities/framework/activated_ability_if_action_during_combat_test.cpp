@@ -86,8 +86,8 @@ struct CombatWatchTest : combat_board {
         EXPECT_EQ(initial, dump_state(g));
     }
 
-    void declare_attackers() {
-        event_info_declared_attackers info(c3, {raider}, ATTACK_TYPE_REGULAR);
+    void declare_attackers(int attack_type = ATTACK_TYPE_REGULAR) {
+        event_info_declared_attackers info(c3, {raider}, attack_type);
         event_entity::notify_event(EVENT_ID_DECLARED_ATTACKERS, &g, &info);
     }
 
@@ -253,13 +253,38 @@ TEST_F(CombatWatchTest, OnlyActionsWithinTheCombatCountAndASecondDeclarationKeep
     // seen is kept.
     declare_attackers();
     piece_event(EVENT_ID_PIECE_DESTROYED, bone);
-    declare_attackers();
+    declare_attackers(ATTACK_TYPE_DEATHBLOW);
     EXPECT_TRUE(vigil.happened);
     EXPECT_EQ(1, registrations(EVENT_ID_COMBAT_ENDED, &vigil.combat_listener));
     EXPECT_EQ(1, registrations(EVENT_ID_PIECE_DESTROYED, &vigil.combat_listener));
     end_combat();
     EXPECT_TRUE(queued_alone(vigil));
     EXPECT_EQ(0, registrations(EVENT_ID_COMBAT_ENDED, &vigil.combat_listener));
+    take_back(carried);
+}
+
+// A special attack is no combat and never ends one: its declaration starts
+// no watch, and what it destroys counts for nothing. A strike's declaration
+// starts a new watch with nothing seen, even over one that never ended.
+TEST_F(CombatWatchTest, ASpecialAttackIsNoCombatAndEachStrikeIsWatchedAfresh) {
+    activated_ability_if_action_during_combat vigil(keeper, {&named_bone}, ACTION_DESTROY, false, {}, &mark, "Vigil",
+                                                    "");
+    const int carried = carry(vigil);
+
+    declare_attackers(ATTACK_TYPE_SPECIAL);
+    EXPECT_FALSE(vigil.is_watching(&g));
+    piece_event(EVENT_ID_PIECE_DESTROYED, bone);
+    EXPECT_FALSE(vigil.happened);
+    combat({});
+    EXPECT_TRUE(g.triggered_queue.empty());
+
+    declare_attackers();
+    piece_event(EVENT_ID_PIECE_DESTROYED, bone);
+    declare_attackers();
+    EXPECT_FALSE(vigil.happened);
+    EXPECT_EQ(1, registrations(EVENT_ID_COMBAT_ENDED, &vigil.combat_listener));
+    end_combat();
+    EXPECT_TRUE(g.triggered_queue.empty());
     take_back(carried);
 }
 
