@@ -61,13 +61,17 @@ bool effect_add_spawn_points::execute(game_state* game, action_group_list&) {
     } else {
         game->spawn_pools[receiving_player->is_silver ? 0 : 1]->add_points(game, amount, false);
     }
-    if (game->anyone_searching()) return false;
-    std::string text = label_of(source);
-    text.append(": ");
-    text.append(receiving_player->name);
-    text.append(bonus ? " gained " : " had ");
-    append_number(text, game, amount);
-    text.append(bonus ? " bonus spawn point(s)" : " spawn point(s) added to their pool");
-    event_entity::raise_event(spawn_points_event, game, text, nullptr);
+    // A search hears the gain as play does; only the line is left out.
+    if (!game->anyone_searching()) {
+        std::string text = label_of(source);
+        text.append(": ");
+        text.append(receiving_player->name);
+        text.append(bonus ? " gained " : " had ");
+        append_number(text, game, amount);
+        text.append(bonus ? " bonus spawn point(s)" : " spawn point(s) added to their pool");
+        event_entity::raise_event(spawn_points_event, game, text, nullptr);
+    } else {
+        event_entity::notify_event(spawn_points_event, game, nullptr);
+    }
     return false;
 }

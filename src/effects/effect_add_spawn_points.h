@@ -6,8 +6,8 @@ class ability;
 
 // Gives a player spawn points: free points in the player's spawn pool at
 // once, or, as bonus points, points the player receives with the next
-// spawn-point calculation. Outside a search the gain is announced on event
-// 603. The ability that uses it makes it once and sets amount and the
+// spawn-point calculation. The gain is announced on event 603, with its
+// line outside a search and without it in one. The ability that uses it makes it once and sets amount and the
 // receiving player before each use.
 class effect_add_spawn_points : public effect {
 public:
@@ -36,10 +36,11 @@ public:
     bool equals(const action& other) const override;
 
     // Bonus points go to the receiving player's bonus, free points to the
-    // pool of the receiving player's side (both journaled); outside a search
-    // the gain is announced as "<label>: <player> gained <n> bonus spawn
-    // point(s)" or "<label>: <player> had <n> spawn point(s) added to their
-    // pool", the label being the source ability's short name, or its
-    // piece's name when that is empty. Always false.
+    // pool of the receiving player's side (both journaled); then event 603
+    // announces the gain, outside a search as "<label>: <player> gained <n>
+    // bonus spawn point(s)" or "<label>: <player> had <n> spawn point(s)
+    // added to their pool", the label being the source ability's short
+    // name, or its piece's name when that is empty, and with the empty text
+    // in a search. Always false.
     bool execute(game_state* game, action_group_list& out) override;
 };

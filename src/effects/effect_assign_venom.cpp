@@ -26,13 +26,18 @@ void effect_assign_venom::init(::player* controller, ability* source_, ::piece* 
 
 bool effect_assign_venom::execute(game_state* game, action_group_list&) {
     venom_mechanic::assign_venom(game, dynamic_cast<ability*>(source), target, amount);
-    if (game->anyone_searching()) return false;
-    std::string text("Assigned ");
-    append_number(text, game, amount);
-    text.push_back(' ');
-    text.append(counter_name);
-    text.append(" counter(s) to ");
-    text.append(target->display_name);
-    raise_event(EVENT_ID_COUNTER_ASSIGNED, game, text, nullptr);
+    // Abilities may trigger on the counters: a search hears them as play
+    // does, without the line.
+    if (!game->anyone_searching()) {
+        std::string text("Assigned ");
+        append_number(text, game, amount);
+        text.push_back(' ');
+        text.append(counter_name);
+        text.append(" counter(s) to ");
+        text.append(target->display_name);
+        raise_event(EVENT_ID_COUNTER_ASSIGNED, game, text, nullptr);
+    } else {
+        notify_event(EVENT_ID_COUNTER_ASSIGNED, game, nullptr);
+    }
     return false;
 }

@@ -8,8 +8,9 @@ class ability;
 class piece;
 
 // Puts venom on one piece through the venom rule, which arranges the
-// piece's destruction once its venom reaches its spawn cost, and then,
-// outside a search, announces the counters (EVENT_ID_COUNTER_ASSIGNED). The
+// piece's destruction once its venom reaches its spawn cost, and then
+// announces the counters (EVENT_ID_COUNTER_ASSIGNED, heard by searches as
+// by play; only play gets the line). The
 // counter name only labels the texts: venom is the rule's one counter.
 class effect_assign_venom : public effect {
 public:
@@ -27,7 +28,8 @@ public:
               const std::string& counter_name_);
 
     // Adds amount to the target's venom (journaled, with the rule's
-    // consequences), then, outside a search, raises "Assigned <amount>
-    // <counter name> counter(s) to <target>". Always false.
+    // consequences), then raises EVENT_ID_COUNTER_ASSIGNED: outside a search
+    // with "Assigned <amount> <counter name> counter(s) to <target>", in one
+    // with the empty text. Always false.
     bool execute(game_state* game, action_group_list& out) override;
 };

@@ -54,6 +54,7 @@ bool effect_change_controller::execute(game_state* game, action_group_list&) {
         }
     }
 
+    // A search hears the change as play does; only the line is left out.
     if (!game->anyone_searching()) {
         const ability* by = static_cast<const ability*>(source);
         std::string text;
@@ -61,6 +62,8 @@ bool effect_change_controller::execute(game_state* game, action_group_list&) {
         text.append(": Taking ").append(change_owner ? "ownership" : "control");
         text.append(off_board ? " of (and moving) '" : " of '").append(target->display_name).append("'");
         event_entity::raise_event(control_changed_event, game, text, nullptr);
+    } else {
+        event_entity::notify_event(control_changed_event, game, nullptr);
     }
     return false;
 }

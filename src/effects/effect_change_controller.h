@@ -11,9 +11,10 @@ class piece;
 // ownership too. A piece off the board that lies in its previous
 // controller's graveyard, reserves or out-of-play zone moves to the new
 // controller's zone of the same kind; a piece on the board stays where it
-// is. Outside a search the change is announced on event 1502: "<ability>:
-// Taking control of 'Name (a)'", with "of (and moving)" whenever the piece
-// is off the board and "ownership" for a change of owner.
+// is. The change is announced on event 1502, outside a search with the line
+// "<ability>: Taking control of 'Name (a)'" ("of (and moving)" whenever the
+// piece is off the board, "ownership" for a change of owner), in a search
+// with the empty text.
 //
 // At its expiry a piece still on the board goes back under its owner's
 // control (and a unique piece is checked against its owner's pieces); a

@@ -48,13 +48,21 @@ bool effect_reroll_attack_dice::execute(game_state* game, action_group_list&) {
     }
     game->journal_set_string(&attack->dice_text, results_);
 
-    if (!game->anyone_searching()) {
+    // Abilities may trigger on the re-roll: a search hears it, with its
+    // record, as play does, and only the line is left out. A search builds
+    // the record only for a listener.
+    const bool searching = game->anyone_searching();
+    if (!searching || game->has_event_listeners(EVENT_ID_ATTACK_DICE_REROLLED)) {
         event_info_attack_dice_roll info(attack, results_, roller, static_cast<int>(faces.size()));
-        std::string text("Re-rolled ");
-        append_number(text, nullptr, static_cast<long>(dice.size()));
-        text.append(" (").append(dice).append(") attack ").append(dice.size() == 1 ? "die" : "dice");
-        text.append(", new results '").append(results_).append("'");
-        event_entity::raise_event(EVENT_ID_ATTACK_DICE_REROLLED, game, text, &info);
+        if (!searching) {
+            std::string text("Re-rolled ");
+            append_number(text, nullptr, static_cast<long>(dice.size()));
+            text.append(" (").append(dice).append(") attack ").append(dice.size() == 1 ? "die" : "dice");
+            text.append(", new results '").append(results_).append("'");
+            event_entity::raise_event(EVENT_ID_ATTACK_DICE_REROLLED, game, text, &info);
+        } else {
+            event_entity::notify_event(EVENT_ID_ATTACK_DICE_REROLLED, game, &info);
+        }
     }
     return false;
 }

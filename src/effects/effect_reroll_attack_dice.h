@@ -13,9 +13,10 @@ class action_attack;
 // choice a re-roll ability offers after the attack's roll. The faces named
 // in dice are rolled anew, each written over the first die of the results
 // that still shows that face, and the new results are written into the
-// attack through the journal. Outside a search the re-roll is announced
-// with EVENT_ID_ATTACK_DICE_REROLLED: "Re-rolled 2 (11) attack dice, new
-// results '3MB'".
+// attack through the journal. The re-roll is announced with
+// EVENT_ID_ATTACK_DICE_REROLLED and the new results as its record, outside a
+// search with the line "Re-rolled 2 (11) attack dice, new results '3MB'",
+// in a search (which makes the record only for a listener) without it.
 class effect_reroll_attack_dice : public effect {
 public:
     static const int class_type_id = EFFECT_TYPE_REROLL_ATTACK_DICE;

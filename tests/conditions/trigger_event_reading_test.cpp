@@ -129,8 +129,13 @@ TEST(TriggerEventReading, AnUnreadableEventIsReportedAtBindingAndNeverPasses) {
     EXPECT_TRUE(g.triggered_queue.empty());
     EXPECT_EQ(nullptr, mismatched.context_piece);
 
-    // A worker copy binds silently.
+    // A worker copy binds silently, and so does the main game inside a
+    // search (a copy first made for a search), whose work never reaches
+    // the log.
     log_capture quiet;
+    t.gold.is_searching = true;
+    mismatched.bind(&g, g.all_pieces);
+    t.gold.is_searching = false;
     g.is_primary = false;
     mismatched.bind(&g, g.all_pieces);
     EXPECT_EQ("", quiet.text());

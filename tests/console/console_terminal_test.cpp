@@ -69,13 +69,14 @@ TEST(ConsoleTerminal, EngineNoticesGoToTheLogAndNotOverTheScreen) {
     }
 }
 
-// A notice raised inside a search on the main game: Lantern-Eye Seer's Copy
-// Enemies first meets Breakwater Bruiser's Turbo, whose type is never
+// A notice met first inside a search on the main game: Lantern-Eye Seer's
+// Copy Enemies first meets Breakwater Bruiser's Turbo, whose type is never
 // copied, in a Monte Carlo playout of this seeded game (the two start in
-// adjacent cells, and a search puts them together before play does). With -u,
-// as without, the notice is in the log and never on the terminal. The game
+// adjacent cells, and a search puts them together before play does). The
+// search says nothing; when play puts them together the notice is due, and
+// with -u, as without, it is in the log and never on the terminal. The game
 // is long; it is stopped once the notice is logged.
-TEST(ConsoleTerminal, NoticesOfASearchOnTheMainGameGoToTheLog) {
+TEST(ConsoleTerminal, ANoticeASearchMetFirstGoesToTheLogWhenPlayMeetsIt) {
     temp_dir directory;
     directory.write("silver.txt", "Breakwater Bruiser % ZONE_C2\n");
     directory.write("gold.txt", "Lantern-Eye Seer % ZONE_C3\n");

@@ -274,7 +274,7 @@ TEST_F(DamageEffectTest, VenomAtTheSpawnCostMarksForTheOpponentInCombat) {
     EXPECT_EQ(before, dump_state(g));
 }
 
-TEST_F(DamageEffectTest, VenomThatMayNotDestroyStillSaysSoAndSearchesStayQuiet) {
+TEST_F(DamageEffectTest, VenomThatMayNotDestroyStillSaysSoAndSearchesHearTheCountersWithoutALine) {
     orc->spawn_cost = 2;
     hooks.add(g.can_be_destroyed_checks, HOOK_LAYER_RESTRICT, [this](bool* answer, game_state*, piece* p) {
         if (p != orc) return false;
@@ -288,13 +288,14 @@ TEST_F(DamageEffectTest, VenomThatMayNotDestroyStillSaysSoAndSearchesStayQuiet) 
               heard.lines());
     EXPECT_TRUE(g.resolution_stack.empty());
 
-    // During a search the venom counts and destroys, without a word.
+    // During a search the venom counts and destroys, and the counters are
+    // heard as in play, without a line.
     heard.clear();
     crow->spawn_cost = 1;
     t.gold.is_searching = true;
     sting_with(crow, 1);
     t.gold.is_searching = false;
-    EXPECT_TRUE(heard.heard.empty());
+    EXPECT_EQ(std::vector<std::string>{"2010 -"}, heard.lines());
     EXPECT_EQ(1, venom_mechanic::get_venom_points(&g, crow));
     ASSERT_NE(nullptr, queued_destruction());
     EXPECT_EQ("Destroy Crow", queued_destruction()->to_string());

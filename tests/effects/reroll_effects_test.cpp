@@ -134,7 +134,9 @@ TEST_F(RerollTest, APersonWhoTypesDiceTypesEachNewFace) {
     EXPECT_TRUE(typed.empty());
 }
 
-TEST_F(RerollTest, ASearchingSideDrawsFromItsPreferenceListsAndSaysNothing) {
+// A search hears the re-roll and its new results as play does, only
+// without the line.
+TEST_F(RerollTest, ASearchingSideDrawsFromItsPreferenceListsAndHearsTheRerollWithoutALine) {
     reroll_bot bot("Silver");
     bot.own_attack_faces = {"2"};
     bot.other_attack_faces = {"m"};
@@ -146,14 +148,17 @@ TEST_F(RerollTest, ASearchingSideDrawsFromItsPreferenceListsAndSaysNothing) {
     };
     for (const row& r : {row{&bot, "22B"}, row{&t.gold, "mmB"}}) {
         show("11B");
+        rerolled.clear();
+        rolled_results.clear();
         chance.player = r.roller;
         const std::string before = dump_state(g);
         const int frame = g.execute_action(reroll("11"));
         EXPECT_EQ(r.after, attack->dice_text);
+        EXPECT_EQ(std::vector<std::string>{""}, rerolled.texts());
+        EXPECT_EQ(std::vector<std::string>{std::string(r.after) + " 1 " + r.roller->name}, rolled_results);
         g.undo_to_frame(frame);
         EXPECT_EQ(before, dump_state(g));
     }
-    EXPECT_TRUE(rerolled.heard.empty());
     // Without a list of its own the side rolls the real die.
     bot.own_attack_faces.clear();
     chance.player = &bot;

@@ -47,7 +47,7 @@ struct SpawnPointEffectTest : ::testing::Test {
     }
 };
 
-TEST_F(SpawnPointEffectTest, PointsAndBonusPointsAreAddedAndAnnouncedOutsideASearch) {
+TEST_F(SpawnPointEffectTest, PointsAndBonusPointsAreAddedAndAnnouncedWithALineOutsideASearch) {
     const std::string before = dump_state(g);
     effect_add_spawn_points points(&t.silver, &surge, 3, false, &t.gold);
     const int first = g.execute_action(&points);
@@ -64,7 +64,7 @@ TEST_F(SpawnPointEffectTest, PointsAndBonusPointsAreAddedAndAnnouncedOutsideASea
     g.execute_action(&points);
     EXPECT_EQ(6, g.bonus_spawn_points[1]);
 
-    // A search adds the points without a word.
+    // A search adds the points and hears the gain, without the line.
     t.gold.is_searching = true;
     points.bonus = false;
     g.execute_action(&points);
@@ -75,6 +75,7 @@ TEST_F(SpawnPointEffectTest, PointsAndBonusPointsAreAddedAndAnnouncedOutsideASea
         "Surge: Gold had 3 spawn point(s) added to their pool",
         "Surge: Gold gained 3 bonus spawn point(s)",
         "Orc: Gold gained 3 bonus spawn point(s)",
+        "",
     };
     EXPECT_EQ(expected, announced.texts());
 
@@ -86,7 +87,7 @@ TEST_F(SpawnPointEffectTest, PointsAndBonusPointsAreAddedAndAnnouncedOutsideASea
     const std::size_t records = g.open_change_count();
     points.apply(&g);
     EXPECT_EQ(records, g.open_change_count());
-    EXPECT_EQ(3u, announced.heard.size());
+    EXPECT_EQ(4u, announced.heard.size());
 }
 
 TEST_F(SpawnPointEffectTest, SpawnPointEffectsCompareByAmountBonusAndReceivingSide) {

@@ -45,3 +45,23 @@ const ability* ability_clone_store::kept_origin(const ability* a) const {
     }
     return a;
 }
+
+void ability_clone_store::hold_notices(const ability* source, const piece* owner) {
+    holding_ = true;
+    holding_for_ = std::make_pair(source, owner);
+}
+
+void ability_clone_store::stop_holding_notices() { holding_ = false; }
+
+void ability_clone_store::hold_notice(const std::string& text) {
+    if (holding_) held_notices_[holding_for_].push_back(text);
+}
+
+std::vector<std::string> ability_clone_store::take_held_notices(const ability* source, const piece* owner) {
+    std::vector<std::string> notices;
+    const auto held = held_notices_.find(std::make_pair(source, owner));
+    if (held == held_notices_.end()) return notices;
+    notices.swap(held->second);
+    held_notices_.erase(held);
+    return notices;
+}

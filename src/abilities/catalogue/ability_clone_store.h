@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,18 @@ public:
 
     std::size_t copy_count() const { return copies_.size(); }
 
+    // The notices of a kept copy first asked for inside a search, which the
+    // log gets only when play first asks for that copy: while a copy is made
+    // for a search, hold_notices names its source and owner, and each notice
+    // given meanwhile is held for it; take_held_notices hands them over
+    // once, in the order they came.
+    void hold_notices(const ability* source, const piece* owner);
+    void stop_holding_notices();
+    bool holding_notices() const { return holding_; }
+    void hold_notice(const std::string& text);
+    bool has_held_notices() const { return !held_notices_.empty(); }
+    std::vector<std::string> take_held_notices(const ability* source, const piece* owner);
+
 private:
     std::vector<ability*> copies_;
     std::vector<std::unique_ptr<ability_record>> records_;
@@ -58,4 +71,9 @@ private:
     std::map<std::pair<const ability*, const piece*>, ability*> kept_;
     // The source of each kept copy; looked up only.
     std::map<const ability*, const ability*> kept_sources_;
+    // The notices held for kept copies made inside a search; looked up only.
+    std::map<std::pair<const ability*, const piece*>, std::vector<std::string>> held_notices_;
+    // The copy whose notices are being held, while it is made.
+    bool holding_ = false;
+    std::pair<const ability*, const piece*> holding_for_;
 };

@@ -29,8 +29,21 @@ bool type_is_clonable(int type_id) {
 }
 
 // The worker copies play the same pieces as the main game and stay quiet.
-void report_not_clonable(const game_state* game, const ability& source) {
+// A search is not play: what it meets reaches the log only when play meets
+// it too, at the same point of the game whether the search ran on the main
+// game or on a worker copy. So a search on the main game holds the notices
+// of a kept copy it makes until play first asks for that copy, and drops
+// any other.
+void report_not_clonable(game_state* game, const ability& source) {
     if (!game->is_primary) return;
+    if (game->anyone_searching()) {
+        ability_clone_store& store = clone_store_of(game);
+        if (store.holding_notices()) {
+            store.hold_notice("No ability matches up to ID " + std::to_string(source.type_id) + " for " +
+                              source.desc);
+        }
+        return;
+    }
     notice_printf("No ability matches up to ID %d for %s\n", source.type_id, source.desc.c_str());
 }
 
@@ -135,12 +148,23 @@ ability* kept_clone(game_state* game, ability* source, piece* new_owner) {
     ability_clone_store& store = clone_store_of(game);
     bool found = false;
     ability* kept = store.kept_copy(source, new_owner, found);
-    if (found) return kept;
+    if (found) {
+        // Play asks for a copy first made for a search: now its notices
+        // are due.
+        if (store.has_held_notices() && !game->anyone_searching()) {
+            for (const std::string& notice : store.take_held_notices(source, new_owner))
+                notice_printf("%s\n", notice.c_str());
+        }
+        return kept;
+    }
     // The kept copy lives as long as the game state, so its binding (the
     // listeners or hooks it registers) must too: a search's undo must not
     // take it back while the store still hands the copy out.
     const std::size_t open_before = game->open_change_count();
+    const bool for_search = game->is_primary && game->anyone_searching();
+    if (for_search) store.hold_notices(source, new_owner);
     kept = clone_ability(game, source, new_owner);
+    if (for_search) store.stop_holding_notices();
     game->keep_open_changes_after(open_before);
     // The copy is made the first time it is asked for, in play or in any
     // search of this game state or of a worker copy, and no undo takes it

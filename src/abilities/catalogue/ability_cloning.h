@@ -28,7 +28,7 @@ class piece;
 // A source of another type, or one whose class has no builder or no record,
 // gives null after the notice "No ability matches up to ID <type id> for
 // <desc>" (notice_printf: the log once it is open; quiet in the worker
-// copies, as their loading is).
+// copies, as their loading is, and in a search, which is not play).
 //
 // Every copy is kept by the game state and freed with it; the caller must not
 // delete it. Each call makes a new copy.
@@ -46,7 +46,9 @@ bool ability_can_be_cloned(game_state* game, const ability* source);
 // callers that copy the same ability each time they run (during play and
 // search alike): made by clone_ability the first time it is asked for, the
 // same object (or the same null) every time after, without allocating. The
-// copy's binding is made outside the journal: no undo takes it back.
+// copy's binding is made outside the journal: no undo takes it back. The
+// notices of a copy first made for a search on the main game reach the log
+// when play first asks for it, as they would had play made it.
 ability* kept_clone(game_state* game, ability* source, piece* new_owner);
 
 // An ability that a rule of the game makes for a piece, rather than reading

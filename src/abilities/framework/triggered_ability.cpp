@@ -97,7 +97,11 @@ bool triggered_ability::execute(game_state* game, action_group_list& out) {
 }
 
 void triggered_ability::bind(game_state* game, const std::vector<piece*>&) {
-    if (game->is_primary) {
+    // A copy bound inside a search (a kept copy, made the first time a
+    // search asks for it) says nothing: a search's work never reaches the
+    // log, and the conditions are its source's, which its own binding has
+    // already reported.
+    if (game->is_primary && !game->anyone_searching()) {
         for (const condition* c : trigger_conditions) {
             if (c->reads_event(trigger_event)) continue;
             log_line("Trigger condition " + c->get_description() + " cannot read event " +
@@ -225,10 +229,14 @@ void triggered_ability::on_trigger(int, game_state* game, const std::string&, vo
     reset(game, event_data);
     note_ability_use(game, type_id, ability_use_tally::triggered);
 
+    // Other abilities may trigger on this one: a search hears the trigger
+    // as play does, without the line.
     if (!game->anyone_searching()) {
         std::string text = owner_name() + "'s ability";
         text += desc.empty() ? std::string(" triggered") : " '" + desc + "' triggered";
         event_entity::raise_event(EVENT_ID_ABILITY_TRIGGERED, game, text, nullptr);
+    } else {
+        event_entity::notify_event(EVENT_ID_ABILITY_TRIGGERED, game, nullptr);
     }
     if (!resolve_now) return;
 

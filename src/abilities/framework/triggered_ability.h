@@ -41,10 +41,11 @@ public:
     // One resolve step; offers the step's alternatives as one group.
     bool execute(game_state* game, action_group_list& out) override;
     // Binds on_trigger and registers it for the trigger event (journaled).
-    // No duplicate test: binding twice registers twice. The main game logs
-    // each trigger condition that cannot read the data of the trigger event
-    // ("Trigger condition <description> cannot read event <id>; ability
-    // <desc> will not trigger"); such a condition answers false.
+    // No duplicate test: binding twice registers twice. The main game logs,
+    // outside a search, each trigger condition that cannot read the data of
+    // the trigger event ("Trigger condition <description> cannot read event
+    // <id>; ability <desc> will not trigger"); such a condition answers
+    // false.
     void bind(game_state* game, const std::vector<piece*>& all_pieces) override;
     // The ability is among the owner's current triggered abilities.
     bool is_active(game_state* game) override;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <tinyxml.h>
 
@@ -17,9 +20,12 @@
 #include "journal/events/event_ids.h"
 #include "journal/hooks/hook_list.h"
 #include "support/granted_test_abilities.h"
+#include "support/pty_run.h"
 #include "support/recording_abilities.h"
+#include "support/temp_dir.h"
 #include "support/test_abilities.h"
 #include "support/test_game.h"
+#include "support/text_file.h"
 
 namespace {
 
@@ -191,6 +197,78 @@ TEST(AbilityCloning, LoadedWrappersAreTheParentsOfTheirNestedAbilities) {
     ASSERT_NE(nullptr, stampede);
     ASSERT_EQ(2u, stampede->parts.size());
     for (activated_ability* part : stampede->parts) EXPECT_EQ(stampede, part->parent_ability);
+}
+
+// The lines of a game's log that do not depend on the number of worker
+// threads: the pool's own lines and the line that names the count are left
+// out.
+std::vector<std::string> lines_of_any_thread_count(const std::string& log) {
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.compare(0, 15, "init_ai_threads") == 0 || line.compare(0, 17, "uninit_ai_threads") == 0 ||
+            line.compare(0, 10, "ai_thread:") == 0 || line.compare(0, 19, "Number of threads: ") == 0)
+            continue;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Empty when the logs agree; else the first line where they part (whole
+// logs are too long to read in a failure).
+std::string first_difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (i == a.size() && i == b.size()) return "";
+    return "line " + std::to_string(i) + ": " + (i < a.size() ? a[i] : std::string("(end)")) + " / " +
+           (i < b.size() ? b[i] : std::string("(end)"));
+}
+
+// A search is not play: a notice of an ability that cannot be copied, met
+// by a search on the main game (as a search without worker threads is),
+// never reaches the log by itself, so the log of a seeded game is the same
+// whether the computer players search on the main game or on worker copies.
+// In the first game only a search ever asks Lantern-Eye Seer's Copy Enemies
+// for Breakwater Bruiser's Turbo, which is never copied; in the second a
+// search asks first and play later, when the notice is due.
+TEST(AbilityCloning, ASearchOnTheMainGameLeavesTheLogAsAWorkerCopysSearchDoes) {
+    const std::string source = OSKELMOOR_SOURCE_DIR;
+    temp_dir directory;
+    directory.write("silver.txt", "Breakwater Bruiser % ZONE_C2\n");
+    directory.write("gold.txt", "Lantern-Eye Seer % ZONE_C3\n");
+    const std::string notice = "No ability matches up to ID 11917 for Turbo";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        bool notice_logged;
+    } games[] = {
+        {"only a search meets it",
+         {"-s", source + "/warbands/driftwardens.txt", "-g", source + "/warbands/fenwitch_circle.txt", "-o", "1", "-O",
+          "2", "-m", "1", "-M", "3", "-r", "3", "-T", "1", "-n", "2009"},
+         false},
+        {"a search meets it before play",
+         {"-s", "silver.txt", "-g", "gold.txt", "-o", "2", "-O", "2", "-r", "2", "-n", "2"},
+         true},
+    };
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.name);
+        std::vector<std::vector<std::string>> logs;
+        for (const char* threads : {"0", "1"}) {
+            const std::string log_path = directory.path() + "/game" + threads + ".log";
+            std::vector<std::string> args = {"-u", "-z", "-d", source + "/pieces", "-f", source + "/rules.conf",
+                                             "-F", source + "/eval.conf", "-l", log_path, "-t", threads};
+            args.insert(args.end(), game.args.begin(), game.args.end());
+            const program_result r = run_program_in_terminal(args, directory.path(), "", 120000);
+            EXPECT_EQ(0, r.exit_code) << r.out;
+            EXPECT_EQ(std::string::npos, r.out.find(notice)) << r.out;
+            logs.push_back(lines_of_any_thread_count(read_file(log_path)));
+        }
+        ASSERT_GT(logs[0].size(), 100u);
+        EXPECT_EQ("", first_difference(logs[0], logs[1]));
+        const std::size_t times = static_cast<std::size_t>(std::count(logs[0].begin(), logs[0].end(), notice));
+        EXPECT_EQ(game.notice_logged ? 1u : 0u, times);
+    }
 }
 
 }  // namespace

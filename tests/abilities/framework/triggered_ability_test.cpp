@@ -124,7 +124,9 @@ TEST(TriggeredAbility, TextsWithoutAShortName) {
     EXPECT_EQ("Resolve Ashwarden's ability", a.to_string());
 }
 
-TEST(TriggeredAbility, DuringASearchItQueuesSilently) {
+// Other abilities hear the trigger in a search as in play; the line is
+// left out.
+TEST(TriggeredAbility, DuringASearchItQueuesAndIsHeardWithoutALine) {
     trigger_fixture f;
     test_triggered_ability a(f.owner, heard_event);
     a.player = &f.t.silver;
@@ -133,7 +135,7 @@ TEST(TriggeredAbility, DuringASearchItQueuesSilently) {
     f.raise();
     EXPECT_EQ(1u, f.g.triggered_queue.size());
     EXPECT_EQ(&f.t.gold, a.player);
-    EXPECT_TRUE(f.reports.texts.empty());
+    EXPECT_EQ(std::vector<std::string>{""}, f.reports.texts);
 }
 
 TEST(TriggeredAbility, BindingTwiceTriggersTwice) {

@@ -41,7 +41,9 @@ void shackle::reset(game_state* game, void* event_data) {
     game->journal_set_int(&moved_count, 0);
     game->journal_set_int(&state, STEP_BAR_STRIKE);
     game->journal_set_int(&trigger_count, trigger_count + 1);
-    if (!game->anyone_searching() && trigger_count > trigger_limit) game->journal_set_bool(&game->draw, true);
+    // The game that loops on one shackle ends in a draw; a search that
+    // reaches the limit sees that end, as play would.
+    if (trigger_count > trigger_limit) game->journal_set_bool(&game->draw, true);
 }
 
 bool shackle::passes_charge_test(game_state* game, piece* candidate) {

@@ -14,9 +14,10 @@ class zone;
 // time, from the cell the owner left into its new cell, stopping whenever he
 // likes.
 //
-// The ability counts its triggers over the game: the 501st outside a search
-// ends the game as a draw, so that two Shackles disrupting each other back
-// and forth cannot run for ever.
+// The ability counts its triggers over the game: the 501st ends the game as
+// a draw, so that two Shackles disrupting each other back and forth cannot
+// run for ever. A search counts on from the game's count and meets the same
+// end.
 class shackle : public triggered_ability {
 public:
     static const int class_type_id = ABILITY_TYPE_SHACKLE;
