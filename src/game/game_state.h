@@ -105,6 +105,10 @@ public:
     std::string silver_name;
     std::string gold_name;
     phase_sequence* phases;
+    // Set, through the journal, when the conquest phase first scores a turn;
+    // from then on victory points can end the game. It stays set for the
+    // rest of the game, so the same position is over or not whether it is
+    // played or searched.
     bool turn_scored;
 
     // --- Pieces, players and choosers ---
@@ -547,7 +551,7 @@ public:
     // game is over.
     player* get_winner() const;
     // Over when a winner or the draw flag is set, when the turn number has
-    // passed 200, or, once this turn's conquest has been scored, when the
+    // passed 200, or, once a turn's conquest has been scored, when the
     // victory-point totals differ and one has reached the victory total.
     bool is_game_over() const;
 
