@@ -110,7 +110,10 @@ struct step_board : piece_action_board {
         uses.emplace_back("colonize", activation(settler->activated_abilities[0]));
         uses.emplace_back("horn", activation(horn->activated_abilities[0]));
 
+        // The board's records would grow with every step: its reports, and
+        // the passes, which a search hears too.
         g.remove_event_listener(EVENT_ID_ABILITY_RESOLVED, &report_listener);
+        g.remove_event_listener(EVENT_ID_PASS_ON_MAY, &texts.listener);
         b.silver.is_searching = true;
         g.commit_frame(nullptr);
     }
