@@ -45,6 +45,8 @@ bool action_activate_cip_ability::execute(game_state* game, action_group_list& o
         std::string text = display.empty() ? owner + "'s ability triggered"
                                            : owner + "'s ability '" + display + "' triggered via activation";
         event_entity::raise_event(EVENT_ID_ABILITY_TRIGGERED, game, text, nullptr);
+    } else {
+        event_entity::notify_event(EVENT_ID_ABILITY_TRIGGERED, game, nullptr);
     }
     out.push_back(game->make_single_action_group(cip_ability));
     return false;

@@ -24,6 +24,8 @@ bool action_pass_on_may::execute(game_state* game, action_group_list&) {
         std::string text = passing_player->name + " passed on " + piece->display_name + "'s 'may' ability " +
                            ability_text;
         event_entity::raise_event(EVENT_ID_PASS_ON_MAY, game, text, passing_player);
+    } else {
+        event_entity::notify_event(EVENT_ID_PASS_ON_MAY, game, passing_player);
     }
     return false;
 }

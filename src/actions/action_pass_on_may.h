@@ -7,8 +7,8 @@
 class piece;
 
 // The option of declining an optional ("may") ability. Executing it tells
-// the listeners, outside a search, who declined which ability; the ability
-// that offered it ends its resolution.
+// the listeners who declined (outside a search, with the text naming the
+// ability); the ability that offered it ends its resolution.
 class action_pass_on_may : public action {
 public:
     static constexpr int class_type_id = 25;

@@ -17,7 +17,12 @@ void action_reroll_initiative::init(::player* p, bool both, int announce_event_i
 std::string action_reroll_initiative::to_string() const { return text; }
 
 bool action_reroll_initiative::execute(game_state* game, action_group_list&) {
-    if (!game->anyone_searching()) raise_event(event_id, game, text, nullptr);
+    // Rules hear the reroll in a search too (a rule armed by the roll is
+    // disarmed by it); only the text stays out of a search.
+    if (!game->anyone_searching())
+        raise_event(event_id, game, text, nullptr);
+    else
+        notify_event(event_id, game, nullptr);
     if (both_players) {
         game->journal_set_int(&game->initiative_rolls[0], -1);
         game->journal_set_int(&game->initiative_rolls[1], -1);

@@ -19,8 +19,8 @@ public:
     action_reroll_initiative();
     void init(::player* p, bool both, int announce_event_id, const std::string& reason);
     std::string to_string() const override;
-    // Outside a search raises event_id with the text; then sets the rolls
-    // (Silver's, then Gold's, or only the acting player's) to -1 through the
-    // journal.
+    // Raises event_id with the text (inside a search, without it); then
+    // sets the rolls (Silver's, then Gold's, or only the acting player's)
+    // to -1 through the journal.
     bool execute(game_state* game, action_group_list& out) override;
 };

@@ -23,9 +23,12 @@ bool action_roll_initiative::execute(game_state* game, action_group_list&) {
     int value = game->roll_initiative(rolling_player);
     int side = rolling_player == game->silver_player ? 0 : 1;
     game->journal_set_int(&game->initiative_rolls[side], value);
-    if (!game->anyone_searching()) {
+    {
+        // Abilities that hear the roll hear it in a search as in play.
         event_info_initiative_dice_roll info(rolling_player, value);
         notify_event(EVENT_ID_PLAYER_ROLLED_INITIATIVE, game, &info);
+    }
+    if (!game->anyone_searching()) {
         raise_event(EVENT_ID_INFO, game, rolling_player->name + " rolled initiative " + std::to_string(value),
                     reinterpret_cast<void*>(static_cast<std::intptr_t>(EVENT_ID_PLAYER_ROLLED_INITIATIVE)));
     }

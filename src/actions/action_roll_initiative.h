@@ -15,8 +15,8 @@ public:
     action_roll_initiative();
     void init(::player* p, ::player* rolling);
     std::string to_string() const override;
-    // Records the roll through the journal. Outside a search it then tells
-    // the listeners of EVENT_ID_PLAYER_ROLLED_INITIATIVE and reports
-    // "NAME rolled initiative N"; inside a search nothing hears of it.
+    // Records the roll through the journal, then tells the listeners of
+    // EVENT_ID_PLAYER_ROLLED_INITIATIVE, in a search too; outside a search
+    // it also reports "NAME rolled initiative N".
     bool execute(game_state* game, action_group_list& out) override;
 };

@@ -105,6 +105,10 @@ public:
     std::string silver_name;
     std::string gold_name;
     phase_sequence* phases;
+    // Set, through the journal, when the conquest phase first scores a turn;
+    // from then on victory points can end the game. It stays set for the
+    // rest of the game, so the same position is over or not whether it is
+    // played or searched.
     bool turn_scored;
 
     // --- Pieces, players and choosers ---
@@ -385,7 +389,9 @@ public:
 
     // --- Dice: while a side searches, the rolls use that side's preference
     // lists instead of the real die (Silver is asked first) ---
-    // One initiative roll for the player.
+    // One initiative roll for the player. A search whose list for the
+    // roller holds nothing but 1 rolls the die's other values in a turn
+    // where a 1 is rolled again, lest it reroll for ever.
     int roll_initiative(player* roller);
     // The attack dice of an attack: one face character per die. Tells the
     // listeners of EVENT_ID_ATTACK_DICE_ROLLED and, outside a search, reports
@@ -502,9 +508,9 @@ public:
     // --- Piece movement ---
     // Moves the piece, journaled, out of the zone it stands in (the named
     // source when it stands nowhere) and onto the end of the destination's
-    // list, raises the zone events of the move and, outside a search,
-    // reports "NAME was moved from A to B" (after "PREFIX: " when a prefix
-    // is given) as EVENT_ID_PIECE_MOVED with the piece as data.
+    // list, raises the zone events of the move and EVENT_ID_PIECE_MOVED with
+    // the piece as data, whose text, built outside a search only, reads
+    // "NAME was moved from A to B" (after "PREFIX: " when a prefix is given).
     void move_piece(piece* p, zone* from, zone* to, bool spawned, const char* prefix);
     // The events of a move that has happened: entering a cell, leaving play
     // (marks, used abilities, damage and control forgotten, static abilities
@@ -523,7 +529,8 @@ public:
 
     // --- Turn and scoring steps ---
     // Resets the turn's values, raises the turn number, restarts the phase
-    // sequence and, outside a search, announces "Starting turn N".
+    // sequence and raises EVENT_ID_NEW_TURN, in a search too; outside a
+    // search its text announces "Starting turn N".
     void start_turn();
     // Adds the turn's spawn points to the player's pool: the rules' fixed
     // part, the player's bonus and both initiative rolls.
@@ -563,7 +570,7 @@ public:
     // before the end, it answers as get_winner does.
     player* ending_winner() const;
     // Over when a winner or the draw flag is set, when the turn number has
-    // passed 200, or, once this turn's conquest has been scored, when the
+    // passed 200, or, once a turn's conquest has been scored, when the
     // victory-point totals differ and one has reached the victory total.
     bool is_game_over() const;
 
@@ -713,8 +720,9 @@ public:
 
     // --- Action execution ---
     // Whether either side's computer opponent is searching now: no texts, no
-    // log lines and no undo marks are made then. Asked several times by
-    // every step, so defined here, where the callers can inline it.
+    // log lines and no undo marks are made then, while the rules hear every
+    // event as in play. Asked several times by every step, so defined here,
+    // where the callers can inline it.
     bool anyone_searching() const {
         return (silver_player != nullptr && silver_player->is_searching) ||
                (gold_player != nullptr && gold_player->is_searching);

@@ -13,6 +13,7 @@
 #include "journal/events/event_ids.h"
 #include "journal/events/event_info_attack_dice_roll.h"
 #include "players/ai_player.h"
+#include "turns/phase_initiative.h"
 
 namespace {
 
@@ -48,14 +49,45 @@ const std::vector<T>* preferred_or_real(const std::vector<T>& preferred, const s
     return preferred.empty() ? &real_die : &preferred;
 }
 
+// Whether the list offers no value but 1.
+bool only_ones(const std::vector<int>& values) {
+    for (int v : values) {
+        if (v != 1)
+            return false;
+    }
+    return true;
+}
+
+// The initiative die's values other than 1, in a list kept per thread, so
+// that a warm search allocates nothing for it.
+const std::vector<int>& die_values_above_one() {
+    static thread_local std::vector<int> values;
+    values.clear();
+    for (int v : initiative_die_values) {
+        if (v != 1)
+            values.push_back(v);
+    }
+    return values;
+}
+
 } // namespace
 
 int game_state::roll_initiative(player* roller) {
     const std::vector<int>* values = &initiative_die_values;
-    if (ai_player* searcher = searching_computer(this))
+    if (ai_player* searcher = searching_computer(this)) {
         values = preferred_or_real(roller == searcher ? searcher->own_initiative_values
                                                       : searcher->other_initiative_values,
                                    initiative_die_values);
+        // A preference list that holds nothing but 1 (the lower half of a
+        // small die) cannot give a value that stands in a turn where a 1 is
+        // rolled again: the search would reroll it for ever. It then
+        // assumes the die's values that may stand.
+        if (only_ones(*values) && !phase_initiative::one_may_stand(this)) {
+            const std::vector<int>& standing = die_values_above_one();
+            if (!standing.empty())
+                values = &standing;
+        }
+    }
     return roll_d6_value(dice_set(1), this, roller, *values);
 }
 

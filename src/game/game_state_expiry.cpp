@@ -99,7 +99,6 @@ void game_state::on_expiry_event(int event_id, game_state* game, const std::stri
         journal_activated_ability_list(STATE_CHANGE_OP_EMPTY, &used_abilities, nullptr);
         break;
     case EVENT_ID_NEW_TURN:
-        journal_set_bool(&turn_scored, false);
         for (int side = 0; side < 2; ++side) {
             if (!destroyed_this_turn[side].empty()) {
                 journal_piece_list(STATE_CHANGE_OP_EMPTY, &destroyed_this_turn[side], nullptr);

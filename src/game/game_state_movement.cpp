@@ -53,11 +53,15 @@ void game_state::move_piece(piece* p, zone* from, zone* to, bool spawned, const 
     // The listeners see the piece in its new zone.
     raise_piece_zone_events(to, from, p, spawned);
 
-    if (anyone_searching()) return;
-    std::string text =
-        p->display_name + " was moved from " + (from != nullptr ? from->name : std::string()) + " to " + to->name;
-    if (prefix != nullptr) text = std::string(prefix) + ": " + text;
-    event_entity::raise_event(EVENT_ID_PIECE_MOVED, this, text, p);
+    // A search hears the move without its text.
+    if (!anyone_searching()) {
+        std::string text = p->display_name + " was moved from " + (from != nullptr ? from->name : std::string()) +
+                           " to " + to->name;
+        if (prefix != nullptr) text = std::string(prefix) + ": " + text;
+        event_entity::raise_event(EVENT_ID_PIECE_MOVED, this, text, p);
+    } else {
+        event_entity::notify_event(EVENT_ID_PIECE_MOVED, this, p);
+    }
 }
 
 void game_state::raise_piece_zone_events(zone* to, zone* from, piece* p, bool spawned) {

@@ -51,6 +51,8 @@ void game_state::shift_piece(piece* p, zone* from, zone* to)
     if (!anyone_searching()) {
         std::string text = "Shifting " + p->display_name + " from " + from->name + " to " + to->name;
         event_entity::raise_event(EVENT_ID_PIECE_SHIFTED, this, text, p);
+    } else {
+        event_entity::notify_event(EVENT_ID_PIECE_SHIFTED, this, p);
     }
     move_piece(p, from, to, false, nullptr);
 }

@@ -2,7 +2,8 @@
 // spawn points of the turn, the reward of the turn's winner, a d6 roll for
 // abilities, the shift-or-strike choice of an action phase and damage put on
 // a piece. Each changes the game only through the journal and builds its
-// report text only outside a search.
+// report text only outside a search; the rules hear its events in a search
+// as well.
 
 #include <cstdint>
 #include <string>
@@ -39,10 +40,13 @@ void game_state::start_turn() {
     reset_turn_state();
     journal_set_int(&turn, turn + 1);
     journal_restart_phases(phases);
-    // While a side searches a new turn raises nothing at all, so the
-    // listeners of EVENT_ID_NEW_TURN hear only of turns really played.
+    // The rules hear of a new turn in a search as in play (effects end,
+    // the turn's bookkeeping empties, new-turn abilities trigger); only
+    // the text is left out of a search.
     if (!anyone_searching())
         event_entity::raise_event(EVENT_ID_NEW_TURN, this, "Starting turn " + std::to_string(turn), nullptr);
+    else
+        event_entity::notify_event(EVENT_ID_NEW_TURN, this, nullptr);
 }
 
 void game_state::grant_turn_spawn_points(player* p) {
@@ -57,6 +61,8 @@ void game_state::grant_turn_spawn_points(player* p) {
     if (!anyone_searching()) {
         event_entity::raise_event(EVENT_ID_PLAYER_CALCULATED_SPAWN_POINTS, this,
                                   p->name + " gets " + std::to_string(rolls) + " spawn points this turn", nullptr);
+    } else {
+        event_entity::notify_event(EVENT_ID_PLAYER_CALCULATED_SPAWN_POINTS, this, nullptr);
     }
 }
 
@@ -67,6 +73,8 @@ void game_state::announce_turn_winner(player* p, int winner_points, int other_po
                                   p->name + " won this turn: " + std::to_string(winner_points) + " - " +
                                       std::to_string(other_points),
                                   nullptr);
+    } else {
+        event_entity::notify_event(EVENT_ID_AWARD_WON_TURN, this, nullptr);
     }
     // The award counts in a search too: the search weighs won turns.
     award_victory_points(victory_point_award_modifiers, this, points, p, nullptr);
@@ -98,6 +106,8 @@ void game_state::choose_action_phase_mode(player* p, int mode) {
                                   p->name + " chose to " + (mode == 2 ? "strike" : "shift") +
                                       " for this action phase " + phases->current_phase_name(),
                                   nullptr);
+    } else {
+        event_entity::notify_event(EVENT_ID_CHOSE_FOR_ACTION_PHASE, this, nullptr);
     }
 }
 

@@ -45,6 +45,8 @@ action_group* phase_conquest::handle(game_state* game, phase_step step) {
             game->announce_turn_winner(game->gold_player, gold, silver);
         } else if (!game->anyone_searching()) {
             raise_event(EVENT_ID_CONQUEST_TIE, game, "Tie of conquest points, no victory points awarded", nullptr);
+        } else {
+            notify_event(EVENT_ID_CONQUEST_TIE, game, nullptr);
         }
         // From the first scoring on, victory points can end the game.
         game->journal_set_bool(&game->turn_scored, true);

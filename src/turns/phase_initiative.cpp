@@ -103,8 +103,7 @@ action* phase_initiative::build_roll_actions(game_state* game, int silver_value,
             winner = silver_value > gold_value ? silver : gold;
         }
     } else {
-        bool one_last_turn = game->last_initiative_roll[0] == 1 || game->last_initiative_roll[1] == 1;
-        if (tournament_initiative && one_last_turn) {
+        if (!one_may_stand(game)) {
             // A 1 may not stand two turns running; Silver rerolls first.
             const int event_id = EVENT_ID_INITIATIVE_ONE_ROLLED_TOURNAMENT_RULES;
             if (silver_value == 1) return make_reroll(game, silver, false, event_id, tournament_reason);
@@ -129,6 +128,12 @@ action* phase_initiative::build_roll_actions(game_state* game, int silver_value,
     game->journal_set_player(&game->action_first_player, winner);
     game->journal_set_player(&game->action_second_player, loser);
     return nullptr;
+}
+
+bool phase_initiative::one_may_stand(const game_state* game) {
+    if (game->turn == 1) return false;
+    const bool one_last_turn = game->last_initiative_roll[0] == 1 || game->last_initiative_roll[1] == 1;
+    return !(tournament_initiative && one_last_turn);
 }
 
 bool phase_initiative::initiative_decided(game_state* game) {

@@ -23,4 +23,8 @@ public:
     // 1 and they differ; later, the values differ or, on equal values, the
     // victory points do.
     bool initiative_decided(game_state* game);
+    // Whether a 1 may stand this turn: not in the first turn, nor, with the
+    // tournament rule, in a turn after a turn in which a 1 stood. A 1 that
+    // may not stand is rolled again.
+    static bool one_may_stand(const game_state* game);
 };

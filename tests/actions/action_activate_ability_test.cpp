@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ACTIVATED_ABILITY_ACTIVATION_COST_SHIELD, true, true, true, true, 2, 2, 5, true, true}),
     [](const ::testing::TestParamInfo<payment_case>& info) { return std::string(info.param.name); });
 
-TEST_F(ActivationTest, NoTextsDuringASearchButTheActivationIsStillTold) {
+TEST_F(ActivationTest, NoTextsDuringASearchButTheActivationAndTheTriggerAreStillTold) {
     test_activated_ability a(ash, blade_non_combat, ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE);
     test_activated_ability b(ash, blade_combat, ACTIVATED_ABILITY_ACTIVATION_COST_SINGLE_BLADE);
     triggered_ability* cip = new test_triggered_ability(ash, EVENT_ID_PIECE_ENTERED_PLAY);
@@ -174,8 +174,8 @@ TEST_F(ActivationTest, NoTextsDuringASearchButTheActivationIsStillTold) {
     action_activate_x_cost_ability* variable = g.take_pooled<action_activate_x_cost_ability>();
     variable->init(&t.silver, &x, 1, 2, 1, 2, &t.silver);
     variable->execute(&g, out);
-    ASSERT_EQ(1u, events.heard.size());
-    EXPECT_EQ(EVENT_ID_ABILITY_ACTIVATED, events.heard[0].id);
+    EXPECT_EQ((std::vector<int>{EVENT_ID_ABILITY_ACTIVATED, EVENT_ID_ABILITY_TRIGGERED}), events.ids());
+    EXPECT_EQ((std::vector<std::string>{"", ""}), events.texts());
     EXPECT_EQ(3u, out.size());
     delete cip;
 }

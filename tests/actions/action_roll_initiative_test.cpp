@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "actions/action_reroll_initiative.h"
 #include "actions/action_roll_initiative.h"
@@ -56,17 +57,26 @@ TEST_F(InitiativeActionTest, RollRecordsTheValueReportsItAndUndoGivesBackNotRoll
     EXPECT_EQ(-1, game.initiative_rolls[1]);
 }
 
-TEST_F(InitiativeActionTest, RollInsideASearchStoresTheValueButTellsNobody) {
+TEST_F(InitiativeActionTest, InsideASearchTheRollAndTheRerollAreHeardWithoutTheirTexts) {
     t.silver.is_human = true;  // a human side's trial rolls the real die
     t.silver.is_searching = true;
     action_roll_initiative* roll = game.take_pooled<action_roll_initiative>();
     roll->init(&t.silver, &t.silver);
     run(roll);
-    t.silver.is_searching = false;
 
+    // The rules that listen to the roll hear it as outside a search; only
+    // the report line is left out.
     EXPECT_NE(-1, game.initiative_rolls[0]);
-    EXPECT_EQ(nullptr, heard_player);
+    EXPECT_EQ(&t.silver, heard_player);
+    EXPECT_EQ(game.initiative_rolls[0], heard_roll);
     EXPECT_TRUE(events.lines().empty());
+
+    action_reroll_initiative* reroll = game.take_pooled<action_reroll_initiative>();
+    reroll->init(&t.silver, true, EVENT_ID_INITIATIVE_TIE, "First turn tie");
+    run(reroll);
+    t.silver.is_searching = false;
+    EXPECT_EQ(-1, game.initiative_rolls[0]);
+    EXPECT_EQ(std::vector<std::string>{"403 -"}, events.lines());
 }
 
 TEST_F(InitiativeActionTest, RerollClearsBothRollsOrOnlyTheActingPlayersAndAnnouncesWhy) {

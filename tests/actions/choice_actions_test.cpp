@@ -151,7 +151,7 @@ TEST_F(ChoiceActions, OptionsCompareByValueNeverByLabel) {
     EXPECT_FALSE(pay1.equals(go1));
 }
 
-TEST_F(ChoiceActions, PassingOnAMayAbilityIsReportedOnlyOutsideASearch) {
+TEST_F(ChoiceActions, PassingOnAMayAbilityIsHeardInASearchWithoutItsText) {
     std::vector<std::string> heard;
     std::vector<void*> data;
     event_listener listener = [&](int, game_state*, const std::string& text, void* d) {
@@ -166,9 +166,8 @@ TEST_F(ChoiceActions, PassingOnAMayAbilityIsReportedOnlyOutsideASearch) {
     t.silver.is_searching = true;
     EXPECT_FALSE(pass.execute(&t.game, out));
     EXPECT_TRUE(out.empty());
-    ASSERT_EQ(1u, heard.size());
-    EXPECT_EQ("Gold passed on Ash (A)'s 'may' ability Ember", heard[0]);
-    EXPECT_EQ(&t.gold, data[0]);
+    EXPECT_EQ((std::vector<std::string>{"Gold passed on Ash (A)'s 'may' ability Ember", ""}), heard);
+    EXPECT_EQ((std::vector<void*>{&t.gold, &t.gold}), data);
 }
 
 TEST_F(ChoiceActions, PayingSpawnPointsDrawsOnThePayersPoolAndUndoes) {

@@ -132,7 +132,7 @@ TEST_F(PhaseMoves, AShiftRecordsThePieceAndMovesItFromTheZoneCapturedAtInit) {
     EXPECT_EQ(before, dump_state(*game));
 }
 
-TEST_F(PhaseMoves, DeclarationsRecordTheModeAndReportOnlyOutsideASearch) {
+TEST_F(PhaseMoves, DeclarationsRecordTheModeAndBuildTheirTextsOnlyOutsideASearch) {
     action_declare_striking striking;
     striking.init(&g.silver, &g.silver);
     EXPECT_FALSE(striking.execute(game, out));
@@ -147,7 +147,8 @@ TEST_F(PhaseMoves, DeclarationsRecordTheModeAndReportOnlyOutsideASearch) {
     shifting.init(&g.silver, &g.silver);
     EXPECT_FALSE(shifting.execute(game, out));
     EXPECT_EQ(1, game->action_phase_modes[1]);
-    EXPECT_TRUE(events.lines().empty());
+    // The choice is heard, without a text.
+    EXPECT_EQ(std::vector<std::string>{"800 -"}, events.lines());
 
     game->undo_open_changes();
     EXPECT_EQ(0, game->action_phase_modes[0]);

@@ -107,7 +107,7 @@ TEST(MoveEffects, TextsAndEquality) {
     EXPECT_TRUE(m.move(m.orc, "ZONE_C3")->equals(*m.move(m.orc, "ZONE_C3")));
 }
 
-TEST(MoveEffects, AMoveIsJournaledAndReportedOnlyOutsideASearch) {
+TEST(MoveEffects, AMoveIsJournaledAndItsTextBuiltOnlyOutsideASearch) {
     move_game m;
     event_recorder moved(m.g, {EVENT_ID_PIECE_MOVED});
     m.g.commit_frame(nullptr);
@@ -129,11 +129,11 @@ TEST(MoveEffects, AMoveIsJournaledAndReportedOnlyOutsideASearch) {
     m.g.undo_to_frame(m.g.commit_frame(nullptr));
     EXPECT_EQ(before, dump_state(m.g));
 
-    // While a side searches, the move is made and nothing is reported.
+    // While a side searches, the move is made and heard without a text.
     m.t.gold.is_searching = true;
     m.move(m.orc, "ZONE_SILVER_GRAVEYARD")->apply(&m.g);
     EXPECT_EQ(m.at("ZONE_SILVER_GRAVEYARD"), m.orc->zone);
-    EXPECT_TRUE(moved.heard.empty());
+    EXPECT_EQ(std::vector<std::string>{"1500 *"}, moved.lines());
     m.t.gold.is_searching = false;
     m.g.undo_to_frame(m.g.commit_frame(nullptr));
     EXPECT_EQ(before, dump_state(m.g));

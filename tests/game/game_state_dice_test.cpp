@@ -10,6 +10,7 @@
 #include "journal/events/event_info_attack_dice_roll.h"
 #include "players/ai_player.h"
 #include "players/human_player.h"
+#include "support/saved_rules.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ TEST(GameDiceRolls, AnEmptyPreferenceListRollsOnTheRealDie) {
     d.silver.own_attack_faces.clear();
     d.silver.is_searching = true;
     d.game.seed_random(5);
+    // A turn in which a 1 may stand, so that the other list's 1 is rolled.
+    d.game.turn = 2;
 
     std::vector<int> face_counts;
     event_listener rolled = [&](int, game_state*, const std::string&, void* data) {
@@ -84,6 +87,51 @@ TEST(GameDiceRolls, AnEmptyPreferenceListRollsOnTheRealDie) {
     EXPECT_EQ(std::string::npos, d.game.roll_attack_dice(&d.gold, nullptr, 20).find_first_not_of("23B"));
     EXPECT_EQ(1, d.game.roll_initiative(&d.gold));
     EXPECT_EQ((std::vector<int>{6, 3}), face_counts);
+}
+
+// On a three-sided die the lower half of a pessimistic style holds only the
+// 1. Where the rules roll a 1 again (the first turn, or, with the
+// tournament rule, a turn after a 1), a search that assumed nothing else
+// would reroll it for ever; it assumes the die's values that may stand
+// instead. Where a 1 stands, and for a list with other values, the
+// preference holds.
+TEST(GameDiceRolls, ASearchAssumesNoRollThatTheRulesWouldRollAgainForEver) {
+    saved_rules rules;
+    dice_game d(1);
+    // The lists style 1 makes for a three-sided die.
+    d.silver.own_initiative_values = {1};
+    d.silver.other_initiative_values = {2, 3};
+    d.silver.is_searching = true;
+    d.game.seed_random(11);
+    struct row {
+        int turn;
+        bool tournament;
+        int last_silver_roll;
+        bool one_stands;
+    };
+    const row rows[] = {
+        {1, false, -1, false},  // the first turn
+        {2, true, 1, false},    // a 1 the turn before, tournament rule
+        {2, true, 4, true},     // no 1 the turn before
+        {2, false, 1, true},    // no tournament rule
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE("turn " + std::to_string(r.turn) + (r.tournament ? " tournament" : ""));
+        d.game.turn = r.turn;
+        tournament_initiative = r.tournament;
+        d.game.last_initiative_roll[0] = r.last_silver_roll;
+        bool rolled_one = false;
+        for (int i = 0; i < 40; ++i) {
+            const int own = d.game.roll_initiative(&d.silver);
+            EXPECT_TRUE(own == 1 || !r.one_stands) << own;
+            EXPECT_GE(own, initiative_die_values.front());
+            EXPECT_LE(own, initiative_die_values.back());
+            rolled_one = rolled_one || own == 1;
+            const int other = d.game.roll_initiative(&d.gold);
+            EXPECT_TRUE(other == 2 || other == 3) << other;
+        }
+        EXPECT_EQ(r.one_stands, rolled_one);
+    }
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(MovementTest, ASearchSendsTheSameNotificationsWithoutAnyText) {
     game.move_piece(second, second->zone, z("ZONE_C1"), false, nullptr);
     game.move_piece(first, first->zone, z("ZONE_GOLD_GRAVEYARD"), false, nullptr);
     t.gold.is_searching = false;
-    EXPECT_EQ((std::vector<std::string>{"700 *", "701 *", "703 *"}), events.lines());
+    EXPECT_EQ((std::vector<std::string>{"700 *", "1500 *", "701 *", "703 *", "1500 *"}), events.lines());
     EXPECT_TRUE(game.unique_conflict_pending);
 }
 

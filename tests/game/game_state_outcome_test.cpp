@@ -77,7 +77,7 @@ TEST(GameStateOutcome, GameOverCases)
         {5, true, 6, 5, false, false, true},
         {5, true, 5, 6, false, false, true},
         {5, true, 5, 4, false, false, false},    // nobody has reached 6
-        {5, false, 7, 2, false, false, false},   // the turn is not scored yet
+        {1, false, 7, 2, false, false, false},   // no turn has been scored yet
         {5, false, 0, 0, true, false, true},
         {5, false, 0, 0, false, true, true},
     };

@@ -190,7 +190,7 @@ TEST(PieceShifting, ReportsThenMovesAndUndoesExactly)
     EXPECT_EQ(dump_state(game), before);
 }
 
-TEST(PieceShifting, ASearchShiftsSilently)
+TEST(PieceShifting, ASearchHearsTheShiftWithoutItsTexts)
 {
     two_player_game g;
     game_state& game = g.game;
@@ -203,7 +203,11 @@ TEST(PieceShifting, ASearchShiftsSilently)
     g.gold.is_searching = true;
 
     game.shift_piece(&p, c2, c3);
-    EXPECT_TRUE(watcher.heard.empty());
+    // The same events in the same order as outside a search, each with the
+    // empty text.
+    const std::vector<std::pair<int, std::string>> heard = {{EVENT_ID_PIECE_SHIFTED, ""}, {EVENT_ID_PIECE_MOVED, ""}};
+    EXPECT_EQ(heard, watcher.heard);
+    EXPECT_EQ(watcher.piece_zone_then, (std::vector<zone*>{c2, c3}));
     EXPECT_EQ(game.shifted_pieces, std::vector<piece*>{&p});
     EXPECT_EQ(p.zone, c3);
 }

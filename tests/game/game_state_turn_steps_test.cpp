@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/enumerations.h"
 #include "game/game_state.h"
@@ -13,6 +14,7 @@
 #include "support/event_recorder.h"
 #include "support/scripted_action.h"
 #include "support/state_dump.h"
+#include "support/test_effect.h"
 #include "support/test_game.h"
 #include "turns/phase_sequence.h"
 
@@ -55,6 +57,44 @@ TEST_F(TurnStepsTest, StartingATurnResetsItAndUndoGivesTheOldTurnBack) {
 
     game.undo_to_frame(frame);
     EXPECT_EQ(before, dump_state(game));
+}
+
+// A new turn applies the same rules whether a side searches or not: the
+// effects filed until it end, the pieces destroyed in the turn before are
+// forgotten, its listeners hear it, and a position that victory points have
+// decided stays over. Only the text is left out of a search.
+TEST_F(TurnStepsTest, ANewTurnAppliesTheSameRulesInASearchAsInPlay) {
+    piece* fallen = t.add_piece(&t.silver, "Fallen", "ZONE_SILVER_GRAVEYARD");
+    game.turn = 1;
+    t.set_phase(PHASE_ID_CONQUEST);
+    game.turn_scored = true;
+    game.victory_points[0] = 7;
+    game.victory_points[1] = 6;
+    game.destroyed_this_turn[1] = {fallen};
+    game.commit_frame(nullptr);
+    for (bool searching : {false, true}) {
+        SCOPED_TRACE(searching ? "searching" : "playing");
+        std::vector<std::string> ended;
+        test_effect* e = game.take_pooled<test_effect>();
+        e->init(&t.silver, "until the new turn", &ended);
+        e->apply(&game);
+        game.add_effect_until(EVENT_ID_NEW_TURN, e);
+        const int position = game.commit_frame(nullptr);
+        events.clear();
+
+        t.gold.is_searching = searching;
+        game.start_turn();
+        t.gold.is_searching = false;
+
+        EXPECT_EQ(std::vector<std::string>{"until the new turn"}, ended);
+        EXPECT_TRUE(game.expiring_effects.at(EVENT_ID_NEW_TURN)->empty());
+        EXPECT_TRUE(game.power_modifiers.layers[HOOK_LAYER_MODIFY].empty());
+        EXPECT_TRUE(game.destroyed_this_turn[1].empty());
+        EXPECT_TRUE(game.is_game_over());
+        EXPECT_EQ(std::vector<std::string>{searching ? "201 -" : "201 Starting turn 2 -"}, events.lines());
+        game.undo_open_changes();
+        game.undo_to_frame(position);
+    }
 }
 
 TEST_F(TurnStepsTest, SpawnPointsOfTheTurnAddBothRollsTheBonusAndTheRulesPart) {

@@ -1,5 +1,6 @@
 #include "players/monte_carlo_playouts.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@
 #include "players/ai_player_mc.h"
 #include "support/allocation_counter.h"
 #include "support/game_tree_test.h"
+#include "support/pty_run.h"
 #include "support/state_dump.h"
+#include "support/temp_dir.h"
+#include "support/text_file.h"
 
 namespace {
 
@@ -62,6 +66,33 @@ TEST_F(MonteCarloPlayouts, CandidateThatEndsTheGameScoresEveryPlayoutOrNone) {
     }
     EXPECT_EQ(dump_state(t.game), before);
     EXPECT_EQ(rank({loss, win}, 5, true), std::vector<action*>{win});
+}
+
+// A rule that never lets the turn end (here a move that always has one more
+// step) cannot hold a playout: each stops and is scored, as one that
+// reached its horizon is, from the position it stopped in. Silver leads
+// there, so every full playout counts as Silver's, and no bounded one
+// gained anything. Everything is taken back.
+TEST_F(MonteCarloPlayouts, APlayoutWhoseTurnNeverEndsStillEnds) {
+    tree_move* endless = move("Endless", ai, 0);
+    endless->steps_left = std::numeric_limits<int>::max();
+    t.game.victory_points[0] = 1;
+    const std::string before = dump_state(t.game);
+    const int mark = t.game.execute_action(endless);
+    const std::string after = dump_state(t.game);
+
+    ai_job job;
+    job.iterations = 2;
+    EXPECT_EQ(2, random_playouts(t.game, ai, ai, job));
+    EXPECT_EQ(dump_state(t.game), after);
+    playout_horizon = 8;
+    EXPECT_EQ(0, bounded_playouts(t.game, ai, ai, job));
+    EXPECT_EQ(dump_state(t.game), after);
+    EXPECT_GT(endless->runs, 4);
+    EXPECT_EQ(1, t.game.turn);
+
+    t.game.undo_to_frame(mark);
+    EXPECT_EQ(dump_state(t.game), before);
 }
 
 // After X, Gold picks at random between a win for either side; the playouts
@@ -245,6 +276,51 @@ TEST_F(MonteCarloPlayouts, RepeatsFromTheSameStateAndAllocatesNothingWhenWarm) {
         EXPECT_EQ(stop_counting_allocations(), 0);
     }
     t.game.undo_to_frame(mark);
+}
+
+// Seeded games whose playouts once never ended, played by the program to
+// their end: in the first, both sides' Nitro are armed inside the playouts
+// when their initiative values tie, and only the tie's reroll disarms
+// them; in the second, the searching side of style 1 assumed only 1s on a
+// three-sided die, which the tournament rule rolls again in the turn after
+// a 1.
+TEST(MonteCarloPlayoutGames, SeededGamesWhosePlayoutsOnceNeverEndedPlayToTheirEnd) {
+    const std::string source = OSKELMOOR_SOURCE_DIR;
+    std::string rules = read_file(source + "/rules.conf");
+    const std::string sides = "<num_sides_initiative_die>6</num_sides_initiative_die>";
+    const std::string tournament = "<tournament_initiative>false</tournament_initiative>";
+    ASSERT_NE(std::string::npos, rules.find(sides));
+    ASSERT_NE(std::string::npos, rules.find(tournament));
+    rules.replace(rules.find(sides), sides.size(), "<num_sides_initiative_die>3</num_sides_initiative_die>");
+    rules.replace(rules.find(tournament), tournament.size(), "<tournament_initiative>true</tournament_initiative>");
+    temp_dir directory;
+    directory.write("small_die_rules.conf", rules);
+
+    const std::string quillmoot = source + "/warbands/quillmoot.txt";
+    const std::string example = source + "/warbands/example.txt";
+    const struct {
+        const char* name;
+        std::string rules_file;
+        std::vector<std::string> arguments;
+    } games[] = {
+        {"Quillmoot against Quillmoot, both Nitro armed", source + "/rules.conf",
+         {"-s", quillmoot, "-g", quillmoot, "-o", "2", "-O", "3", "-m", "1", "-M", "3", "-r", "3", "-T", "1", "-t",
+          "0", "-n", "343"}},
+        {"a three-sided die under the tournament rule", directory.path() + "/small_die_rules.conf",
+         {"-s", example, "-g", example, "-o", "2", "-O", "1", "-i", "1", "-r", "1", "-m", "1", "-M", "2", "-n",
+          "7"}},
+    };
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.name);
+        const std::string log = directory.path() + "/game.log";
+        std::vector<std::string> arguments = {"-u", "-z", "-d", source + "/pieces", "-f", game.rules_file,
+                                              "-F", source + "/eval.conf", "-l", log};
+        arguments.insert(arguments.end(), game.arguments.begin(), game.arguments.end());
+        const program_result r = run_program_in_terminal(arguments, directory.path(), "", 300000);
+        ASSERT_EQ(0, r.exit_code) << r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
+        EXPECT_NE(std::string::npos, read_file(log).find("The game has ended"));
+        EXPECT_NE(std::string::npos, r.out.find("Final score: "));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "actions/action_goto_next_phase.h"
 #include "foundation/enumerations.h"
@@ -113,19 +114,20 @@ TEST_F(PhaseConquestTest, APlayerWhoScoresNoClaimsKeepsOnlyItsBonus) {
     game.undo_open_changes();
 }
 
-TEST_F(PhaseConquestTest, ASearchAwardsTheTurnSilentlyAndATieRaisesNothing) {
+TEST_F(PhaseConquestTest, ASearchHearsTheTieAndTheAwardWithoutTheirTexts) {
     t.silver.is_human = true;
     t.silver.is_searching = true;
     build();
-    EXPECT_TRUE(events.lines().empty());
+    EXPECT_EQ(std::vector<std::string>{"4001 -"}, events.lines());
     game.undo_open_changes();
 
+    events.clear();
     t.add_piece(&t.silver, "Holder", "ZONE_C3");
     action* next = build();
     t.silver.is_searching = false;
     EXPECT_EQ(1, game.victory_points[0]);
     EXPECT_EQ(&t.silver, next->player);
-    for (const std::string& line : events.lines()) EXPECT_EQ(std::string::npos, line.find("won this turn"));
+    EXPECT_EQ(std::vector<std::string>{"4000 -"}, events.lines());
 }
 
 TEST_F(PhaseConquestTest, LeavingThePhaseEndsTheTurnBeforeSayingSo) {

@@ -186,8 +186,10 @@ TEST(RemovalAbilities, AWarmSearchStepThroughTheChoicesAllocatesNothing) {
     piece* warden = board.seat("exile_warden.qpd", &board.b.silver);
     piece* headsman = board.seat("headsman.qpd", &board.b.silver);
     board.b.silver.is_searching = true;
-    // The board's own report list would grow with every step.
+    // The board's own report list would grow with every step, and so would
+    // its record of the passes, which a search hears too.
     board.g.remove_event_listener(EVENT_ID_ABILITY_RESOLVED, &board.report_listener);
+    board.g.remove_event_listener(EVENT_ID_PASS_ON_MAY, &board.texts.listener);
     board.g.commit_frame(nullptr);
     const std::string before = dump_state(board.g);
     auto starter = [&](activated_ability* used) {

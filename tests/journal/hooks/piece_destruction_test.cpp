@@ -144,7 +144,8 @@ TEST_F(destruction_and_disruption, TheDestroyedEventIsRaisedDuringASearchToo) {
     destroy(warden, &g.silver);
     ASSERT_EQ(1u, heard.size());
     EXPECT_EQ("Warden (B) destroyed by Silver", heard[0].text);
-    EXPECT_TRUE(moves.empty());  // the move itself is not reported
+    // The move itself is heard, but without its report text.
+    EXPECT_EQ(std::vector<std::string>{""}, moves);
 }
 
 TEST_F(destruction_and_disruption, ADestructionWithinAnotherLeavesTheOuterTextIntact) {

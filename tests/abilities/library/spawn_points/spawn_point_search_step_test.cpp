@@ -111,10 +111,12 @@ struct step_board : piece_action_board {
         uses.emplace_back("horn", activation(horn->activated_abilities[0]));
 
         // The test's own listeners would record every step (a search hears
-        // the spawn-point announcements too, without their texts); what
-        // they keep is the test's, not the step's, so they stop listening.
+        // the spawn-point announcements and the passes too, without their
+        // texts); what they keep is the test's, not the step's, so they stop
+        // listening.
         g.remove_event_listener(EVENT_ID_ABILITY_RESOLVED, &report_listener);
         g.remove_event_listener(603, &texts.listener);
+        g.remove_event_listener(EVENT_ID_PASS_ON_MAY, &texts.listener);
         b.silver.is_searching = true;
         g.commit_frame(nullptr);
     }
