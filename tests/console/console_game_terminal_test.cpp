@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/plain_pieces.h"
 #include "support/pty_run.h"
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
@@ -40,14 +41,8 @@ std::string at(const std::string& screen, int row, int column, int length) {
 struct game_directory {
     temp_dir directory;
     game_directory() {
-        directory.write("pieces/test/reed_runner.qpd",
-                        "<piece><name>Reed Runner</name><power>2</power><defense>1</defense><life>2</life>"
-                        "<spawn_cost>1</spawn_cost><aspect_cost_valor>1</aspect_cost_valor>"
-                        "<util_name>reed_runner</util_name></piece>");
-        directory.write("pieces/test/ash_hound.qpd",
-                        "<piece><name>Ash Hound</name><power>3</power><defense>1</defense><life>1</life>"
-                        "<spawn_cost>1</spawn_cost><aspect_cost_fear>1</aspect_cost_fear>"
-                        "<util_name>ash_hound</util_name></piece>");
+        write_reed_runner(directory);
+        write_ash_hound(directory);
         directory.write("warbands/example.txt", "Reed Runner\nReed Runner\nAsh Hound\nAsh Hound\n");
     }
     const std::string& path() const { return directory.path(); }

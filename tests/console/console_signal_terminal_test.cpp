@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/plain_pieces.h"
 #include "support/pty_run.h"
 #include "support/pty_session.h"
 #include "support/temp_dir.h"
@@ -18,10 +19,7 @@ namespace console_signal_terminal_test {
 struct plain_game_directory {
     temp_dir directory;
     plain_game_directory() {
-        directory.write("pieces/test/reed_runner.qpd",
-                        "<piece><name>Reed Runner</name><power>2</power><defense>1</defense><life>2</life>"
-                        "<spawn_cost>1</spawn_cost><aspect_cost_valor>1</aspect_cost_valor>"
-                        "<util_name>reed_runner</util_name></piece>");
+        write_reed_runner(directory);
         directory.write("warbands/example.txt", "Reed Runner\nReed Runner\n");
     }
     const std::string& path() const { return directory.path(); }

@@ -212,15 +212,18 @@ TEST(GameEnd, TerminationSignalDuringASearchLogsTheEventLinesAndTheScoreOfPlay)
 {
     temp_dir directory;
     const std::string example = source_dir + "/warbands/example.txt";
-    pty_session session({"-d", source_dir + "/pieces", "-s", example, "-g", example, "-o", "2", "-O", "2", "-r", "40",
-                         "-n", "7"},
+    // Ten thousand playouts of whole games per candidate: a search lasts far
+    // longer than the test takes to see that it began, however fast the
+    // machine.
+    pty_session session({"-d", source_dir + "/pieces", "-s", example, "-g", example, "-o", "2", "-O", "2", "-r",
+                         "10000", "-n", "7"},
                         directory.path());
     const std::string log_path = directory.path() + "/game.log";
-    ASSERT_TRUE(session.wait_until([&] { return read_file(log_path).find(" is executing ") != std::string::npos; },
-                                   120000))
+    // The signal comes once the first side says it is thinking: inside its
+    // search, after the actions that started the game were played.
+    ASSERT_TRUE(
+        session.wait_until([&] { return session.output().find("is thinking...") != std::string::npos; }, 120000))
         << read_file(log_path);
-    // Into the run of searches that follows.
-    session.wait_until([] { return false; }, 1000);
     session.send_signal(SIGTERM);
     EXPECT_EQ(0, session.wait_exit(120000));
     EXPECT_TRUE(session.modes_restored());
