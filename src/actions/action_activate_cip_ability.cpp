@@ -44,9 +44,9 @@ bool action_activate_cip_ability::execute(game_state* game, action_group_list& o
         const std::string& owner = cip_ability->owner->display_name;
         std::string text = display.empty() ? owner + "'s ability triggered"
                                            : owner + "'s ability '" + display + "' triggered via activation";
-        event_entity::raise_event(EVENT_ID_ABILITY_TRIGGERED, game, text, nullptr);
+        game->report_ability_triggered(&text);
     } else {
-        event_entity::notify_event(EVENT_ID_ABILITY_TRIGGERED, game, nullptr);
+        game->report_ability_triggered(nullptr);
     }
     out.push_back(game->make_single_action_group(cip_ability));
     return false;

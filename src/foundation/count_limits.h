@@ -20,5 +20,9 @@ const int most_offered_choices = 1000;
 // the game.
 const int most_reroll_choices = 46655;
 
+// The most steps one turn takes before the game ends in a draw. The
+// longest turns of seeded games with the shipped pieces take about 300.
+const int most_steps_in_one_turn = 5000;
+
 // The most attack dice one roll rolls.
 const int most_dice_in_one_roll = 1000;

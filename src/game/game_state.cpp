@@ -50,6 +50,7 @@ game_state::game_state(bool is_worker_copy)
       draw(false),
       ended_without_action(false),
       turn(1),
+      turn_steps(0),
       start_game_done(false),
       initiative_rolls{-1, -1},
       last_initiative_roll{-1, -1},
@@ -142,6 +143,7 @@ game_state::game_state(bool is_worker_copy)
     own_phase_sequence = phases;
 
     turn = 1;
+    turn_steps = 0;
     turn_scored = false;
     first_player = nullptr;
     second_player = nullptr;

@@ -257,6 +257,9 @@ public:
     // be taken and nothing changed: the game then has no winner.
     bool ended_without_action;
     int turn;
+    // The steps executed since the turn began, through the journal; a turn
+    // that runs past most_steps_in_one_turn sets the draw flag.
+    int turn_steps;
     bool start_game_done;
     int initiative_rolls[2];
     int last_initiative_roll[2];
@@ -851,6 +854,18 @@ public:
         const listener_table::entry* lists = listener_index.find(event_id);
         return lists != nullptr && !lists->live->empty();
     }
+    // Reports that an ability triggered (EVENT_ID_ABILITY_TRIGGERED): raised
+    // with the text when there is one, sent without it (in a search) when it
+    // is null. While the report is delivered, trigger_reports_delivering is
+    // one higher.
+    void report_ability_triggered(const std::string* text);
+    // How many reports of a triggered ability are being delivered, one
+    // within another. A triggered ability hears such a report only when it
+    // is not itself delivered within another: abilities that trigger on any
+    // ability's triggering (a piece file can make them) would otherwise set
+    // each other, and themselves, off without end within one delivery. Not
+    // journaled: back to 0 once each delivery ends.
+    int trigger_reports_delivering = 0;
 
     // --- Journal pools ---
     // Returns an undone record to its kind's spare stack (a hook-list record

@@ -1,6 +1,8 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "journal/events/event_entity.h"
+#include "journal/events/event_ids.h"
 #include "journal/state_change.h"
 
 namespace {
@@ -39,4 +41,14 @@ void game_state::remove_event_listener(int event_id, event_listener* listener)
     if (found == listeners.end())
         return;  // nothing was ever registered for the id
     journal_event_listener_list(STATE_CHANGE_OP_REMOVE, found->second, listener);
+}
+
+void game_state::report_ability_triggered(const std::string* text)
+{
+    ++trigger_reports_delivering;
+    if (text != nullptr)
+        event_entity::raise_event(EVENT_ID_ABILITY_TRIGGERED, this, *text, nullptr);
+    else
+        event_entity::notify_event(EVENT_ID_ABILITY_TRIGGERED, this, nullptr);
+    --trigger_reports_delivering;
 }

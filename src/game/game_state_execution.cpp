@@ -3,6 +3,7 @@
 
 #include "actions/action.h"
 #include "actions/action_undo_previous_action.h"
+#include "foundation/count_limits.h"
 #include "foundation/logging.h"
 #include "game/action_group.h"
 #include "game/action_group_list.h"
@@ -17,6 +18,13 @@ frame_number game_state::execute_action(action* a) {
                  "\"");
     }
     perform_action(a);
+    // A turn that never ends is a draw, as a game that runs past its last
+    // turn is: a chain of abilities that a piece file can make, each
+    // setting off the next, would otherwise hold one turn, and the memory
+    // its journal fills, for ever. Searches count alike, so a search sees
+    // the game end where play would.
+    journal_set_int(&turn_steps, turn_steps + 1);
+    if (turn_steps > most_steps_in_one_turn && !draw) journal_set_bool(&draw, true);
 
     // offer_undo is a plain flag: an undo does not bring it back.
     if (a->player != nullptr && a->player->is_human && a->type_id != action_undo_previous_action::class_type_id) {

@@ -39,6 +39,7 @@ int side_of(const game_state* game, const player* p) { return p == game->silver_
 void game_state::start_turn() {
     reset_turn_state();
     journal_set_int(&turn, turn + 1);
+    journal_set_int(&turn_steps, 0);
     journal_restart_phases(phases);
     // The rules hear of a new turn in a search as in play (effects end,
     // the turn's bookkeeping empties, new-turn abilities trigger); only

@@ -86,31 +86,6 @@ void compact_playout_journal(game_state& game, frame_number first_mark, int step
     }
 }
 
-// The most steps a playout plays without a new turn beginning. A turn
-// takes far fewer in play; a rule that never lets a turn end (a roll that
-// is rolled again for ever) would otherwise hold the playout, and the
-// memory its steps fill, for ever. A playout stopped there is scored as
-// one that reached its horizon is, from the position it stopped in.
-const int most_steps_in_one_turn = 5000;
-
-// Counts a playout's steps since its turn began.
-class turn_step_count {
-public:
-    explicit turn_step_count(const game_state& game) : turn_(game.turn), steps_(0) {}
-    // Counts one more step; false once the turn has taken too many.
-    bool count(const game_state& game) {
-        if (game.turn != turn_) {
-            turn_ = game.turn;
-            steps_ = 0;
-        }
-        return ++steps_ <= most_steps_in_one_turn;
-    }
-
-private:
-    int turn_;
-    int steps_;
-};
-
 // Takes a whole playout back: what its last build left open, then every
 // frame from its first.
 void take_back_playout(game_state& game, frame_number first_mark) {
@@ -141,8 +116,9 @@ int random_playouts(game_state& game, player& p, player&, ai_job& job) {
         frame_number first_mark = -1;
         int steps = 0;
         std::size_t executed_from = game.mark_temporaries().objects;
-        turn_step_count turn_steps(game);
-        while (!game.is_game_over() && turn_steps.count(game)) {
+        // A rule that never lets a turn end cannot hold a playout: the game
+        // is over, a draw, once a turn has taken too many steps.
+        while (!game.is_game_over()) {
             const frame_number mark = playout_step(game, generator, executed_from);
             if (mark < 0) break;
             if (first_mark < 0) first_mark = mark;
@@ -175,8 +151,7 @@ int bounded_playouts(game_state& game, player& p, player&, ai_job& job) {
         frame_number first_mark = -1;
         int steps = 0;
         std::size_t executed_from = game.mark_temporaries().objects;
-        turn_step_count turn_steps(game);
-        while (game.turn < end_turn && !game.is_game_over() && turn_steps.count(game)) {
+        while (game.turn < end_turn && !game.is_game_over()) {
             const frame_number mark = playout_step(game, generator, executed_from);
             if (mark < 0) break;
             if (first_mark < 0) first_mark = mark;

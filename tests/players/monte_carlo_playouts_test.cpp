@@ -69,10 +69,10 @@ TEST_F(MonteCarloPlayouts, CandidateThatEndsTheGameScoresEveryPlayoutOrNone) {
 }
 
 // A rule that never lets the turn end (here a move that always has one more
-// step) cannot hold a playout: each stops and is scored, as one that
-// reached its horizon is, from the position it stopped in. Silver leads
-// there, so every full playout counts as Silver's, and no bounded one
-// gained anything. Everything is taken back.
+// step) cannot hold a playout: once the turn has taken too many steps the
+// game is over, a draw, and each playout is scored from there as from any
+// end. Silver leads there, so every full playout counts as Silver's, and no
+// bounded one gained anything. Everything is taken back.
 TEST_F(MonteCarloPlayouts, APlayoutWhoseTurnNeverEndsStillEnds) {
     tree_move* endless = move("Endless", ai, 0);
     endless->steps_left = std::numeric_limits<int>::max();

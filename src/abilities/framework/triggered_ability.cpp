@@ -198,7 +198,10 @@ bool triggered_ability::conditions_refuse(game_state* game, void* event_data) {
     return false;
 }
 
-void triggered_ability::on_trigger(int, game_state* game, const std::string&, void* event_data) {
+void triggered_ability::on_trigger(int event_id, game_state* game, const std::string&, void* event_data) {
+    // The report of a trigger that another report set off sets nothing off
+    // in turn (see game_state::trigger_reports_delivering).
+    if (event_id == EVENT_ID_ABILITY_TRIGGERED && game->trigger_reports_delivering > 1) return;
     pending_actions.clear();
     // An occurrence the ability is sure to refuse quietly ends here: with
     // the context clear, the steps below change nothing before the refusal
@@ -234,9 +237,9 @@ void triggered_ability::on_trigger(int, game_state* game, const std::string&, vo
     if (!game->anyone_searching()) {
         std::string text = owner_name() + "'s ability";
         text += desc.empty() ? std::string(" triggered") : " '" + desc + "' triggered";
-        event_entity::raise_event(EVENT_ID_ABILITY_TRIGGERED, game, text, nullptr);
+        game->report_ability_triggered(&text);
     } else {
-        event_entity::notify_event(EVENT_ID_ABILITY_TRIGGERED, game, nullptr);
+        game->report_ability_triggered(nullptr);
     }
     if (!resolve_now) return;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "journal/events/event_entity.h"
 #include "journal/events/event_ids.h"
 #include "journal/hooks/hook_registration.h"
+#include "support/piece_file_game.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
 #include "support/test_game.h"
@@ -245,6 +247,60 @@ TEST(TriggeredAbility, RecognisesAComesIntoPlayAbility) {
     EXPECT_FALSE(other_entry.is_cip());
     EXPECT_FALSE(not_entry.is_cip());
     EXPECT_FALSE(plain.is_cip());
+}
+
+// Pieces of a file a person could write: the Herald gains a conquest point
+// when it comes into play; the Echo gains one whenever any ability triggers,
+// its own and the other Echoes' included. Each Echo's report of its
+// trigger would set every Echo off again (itself first) within the same
+// delivery, without end. A report that a report set off sets nothing off,
+// so each trigger of a Herald sets each Echo in play off once: the game
+// plays on, in play and in the computers' searches, to its end.
+TEST(TriggeredAbility, AbilitiesThatTriggerOnAnyTriggerSetEachOtherOffOnlyOnce) {
+    const std::string piece_head =
+        "<piece><power>1</power><defense>1</defense><life>1</life><spawn_cost>1</spawn_cost>"
+        "<aspect_cost_valor>0</aspect_cost_valor>";
+    const std::string gain_point =
+        "<points_calculation><id>CALCULATION_TYPE_DISCRETE_VALUE</id><val>1</val></points_calculation>";
+    temp_dir directory;
+    directory.write("pieces/test/herald.qpd",
+                    piece_head + "<name>Herald</name><util_name>herald</util_name><triggered_abilities>"
+                    "<triggered_ability><type>ABILITY_TYPE_GAIN_CONQUEST_POINTS_TRIGGERED</type><desc>Fanfare</desc>"
+                    "<desc_long>When this Herald comes into play, gain 1 conquest point.</desc_long>"
+                    "<trigger_id>EVENT_ID_PIECE_ENTERED_PLAY</trigger_id><trigger_conditions><condition>"
+                    "<id>CONDITION_TYPE_TRIGGER_PIECE_ENTERED_PLAY</id><spawning_only>false</spawning_only>"
+                    "<piece_conditions><condition><id>CONDITION_TYPE_PIECE_IS_ABILITY_OWNER</id></condition>"
+                    "</piece_conditions></condition></trigger_conditions>" +
+                        gain_point + "</triggered_ability></triggered_abilities></piece>");
+    directory.write("pieces/test/echo.qpd",
+                    piece_head + "<name>Echo</name><util_name>echo</util_name><triggered_abilities>"
+                    "<triggered_ability><type>ABILITY_TYPE_GAIN_CONQUEST_POINTS_TRIGGERED</type><desc>Answer</desc>"
+                    "<desc_long>Whenever an ability triggers, gain 1 conquest point.</desc_long>"
+                    "<trigger_id>EVENT_ID_ABILITY_TRIGGERED</trigger_id><trigger_conditions><condition>"
+                    "<id>CONDITION_TYPE_TRIGGER_OWNING_PIECE_MATCH</id><piece_conditions><condition>"
+                    "<id>CONDITION_TYPE_PIECE_IN_PLAY</id></condition></piece_conditions></condition>"
+                    "</trigger_conditions>" +
+                        gain_point + "</triggered_ability></triggered_abilities></piece>");
+    std::string log;
+    const program_result r =
+        play_piece_file_game(directory, "Echo\nEcho\nEcho\nHerald\nHerald\nHerald\n", "1", log);
+    ASSERT_EQ(0, r.exit_code) << r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
+    EXPECT_NE(std::string::npos, log.find("Final score: "));
+    // Each Herald's trigger is answered once by each Echo in play: a run of
+    // Echo resolutions is never longer than the six Echoes of both warbands.
+    std::size_t herald_triggers = 0, echo_triggers = 0, longest_run = 0, run = 0;
+    for (const std::string& line : lines_of(log)) {
+        if (line.find("is executing \"Resolve Echo") != std::string::npos) {
+            ++echo_triggers;
+            longest_run = std::max(longest_run, ++run);
+            continue;
+        }
+        run = 0;
+        if (line.find("is executing \"Resolve Herald") != std::string::npos) ++herald_triggers;
+    }
+    EXPECT_GT(herald_triggers, 0u);
+    EXPECT_GT(echo_triggers, 0u);
+    EXPECT_LE(longest_run, 6u);
 }
 
 }  // namespace
