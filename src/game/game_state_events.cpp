@@ -45,10 +45,15 @@ void game_state::remove_event_listener(int event_id, event_listener* listener)
 
 void game_state::report_ability_triggered(const std::string* text)
 {
-    ++trigger_reports_delivering;
+    // Counted down again however the delivery ends, a listener's exception
+    // included.
+    struct delivering {
+        int& count;
+        explicit delivering(int& c) : count(c) { ++count; }
+        ~delivering() { --count; }
+    } report(trigger_reports_delivering);
     if (text != nullptr)
         event_entity::raise_event(EVENT_ID_ABILITY_TRIGGERED, this, *text, nullptr);
     else
         event_entity::notify_event(EVENT_ID_ABILITY_TRIGGERED, this, nullptr);
-    --trigger_reports_delivering;
 }

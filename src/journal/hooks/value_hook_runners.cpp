@@ -14,6 +14,37 @@ namespace {
 
 int side_of(const player* p) { return p->is_silver ? 0 : 1; }
 
+// The value lists whose walks are under way on this thread, one within
+// another. A value question asked again while a hook of the same list works
+// out its answer (a creature's power raised by the power of the creatures
+// in play, itself among them) gets the rule's default without the hooks: a
+// piece file can make hooks whose answers ask each other without end, and
+// a default for the inner question keeps each question to one walk of each
+// list. A list can be walked once at a time, so the stack holds at most one
+// entry per list.
+const int most_value_lists = 64;
+thread_local const void* lists_walked[most_value_lists];
+thread_local int lists_walked_count = 0;
+
+bool walk_under_way(const void* list) {
+    // Never reached by the game's own lists; a full stack answers as a walk
+    // under way would, with the default.
+    if (lists_walked_count >= most_value_lists) return true;
+    for (int i = 0; i < lists_walked_count; ++i) {
+        if (lists_walked[i] == list) return true;
+    }
+    return false;
+}
+
+// Counts a walk of the list as under way for as long as it lasts.
+class running_walk {
+public:
+    explicit running_walk(const void* list) { lists_walked[lists_walked_count++] = list; }
+    ~running_walk() { --lists_walked_count; }
+    running_walk(const running_walk&) = delete;
+    running_walk& operator=(const running_walk&) = delete;
+};
+
 // The slot starts at start; every layer-0 hook is called and may replace
 // the base by answering true. When none answers, the slot takes the base
 // (whatever a silent hook wrote is dropped). Then layers 1 to last_layer
@@ -21,8 +52,10 @@ int side_of(const player* p) { return p->is_silver ? 0 : 1; }
 template <typename Hook, typename Base, typename... Args>
 int replace_and_modify(hook_list<Hook>& list, int start, Base base, int last_layer, game_state* game,
                        Args&&... args) {
-    // With no hook, no slot is written and the base stands.
-    if (list.empty()) return base();
+    // With no hook, no slot is written and the base stands; so it does for
+    // a question asked within a walk of the same list.
+    if (list.empty() || walk_under_way(&list)) return base();
+    running_walk walk(&list);
     int slot = start;
     if (!call_every_hook(list.layers[HOOK_LAYER_REPLACE], &slot, game, args...)) slot = base();
     for (int layer = HOOK_LAYER_MODIFY; layer <= last_layer; ++layer) {
@@ -38,7 +71,9 @@ int accumulate(hook_list<Hook>& list, int seed, int first_layer, int last_layer,
                Args&&... args) {
     // A runner that visits one layer asks that layer alone: the check of
     // the whole list would cost more than the walk it saves.
-    if (first_layer == last_layer ? list.layers[first_layer].empty() : list.empty()) return seed;
+    if ((first_layer == last_layer ? list.layers[first_layer].empty() : list.empty()) || walk_under_way(&list))
+        return seed;
+    running_walk walk(&list);
     int slot = seed;
     for (int layer = first_layer; layer <= last_layer; ++layer) {
         call_every_hook(list.layers[layer], &slot, game, args...);
