@@ -187,24 +187,20 @@ TEST_F(ExecutionTest, StartGameMarksTheGameStartedAndItsUndoOffersItAgain) {
 // where once it ran until the memory was gone. The computers' searches end
 // the same way.
 TEST(TurnStepBound, AChainOfAbilitiesThatNeverEndsTheTurnEndsTheGameInADraw) {
-    temp_dir directory;
-    directory.write("pieces/test/restless.qpd",
-                    "<piece><name>Restless</name><util_name>restless</util_name><power>1</power><defense>1</defense>"
-                    "<life>1</life><spawn_cost>1</spawn_cost><aspect_cost_valor>0</aspect_cost_valor>"
-                    "<triggered_abilities><triggered_ability><type>ABILITY_TYPE_MOVE_SINGLE_TRIGGERED</type>"
-                    "<piece_conditions><condition><id>CONDITION_TYPE_PIECE_IS_ABILITY_OWNER</id></condition>"
-                    "</piece_conditions><dest_zone_conditions><condition>"
-                    "<id>CONDITION_TYPE_ZONE_IS_ADJACENT_TO_TARGET</id></condition></dest_zone_conditions>"
-                    "<trigger_id>EVENT_ID_PIECE_ENTERED_CELL</trigger_id><trigger_conditions><condition>"
-                    "<id>CONDITION_TYPE_TRIGGER_OWNING_PIECE_MATCH</id><piece_conditions><condition>"
-                    "<id>CONDITION_TYPE_PIECE_IN_PLAY</id></condition></piece_conditions></condition>"
-                    "</trigger_conditions><desc>Wander</desc><is_may_ability>false</is_may_ability>"
-                    "<desc_long>Whenever a creature enters a cell, this one moves to a cell beside it.</desc_long>"
-                    "<ability_category_type>ABILITY_TYPE_LEAP</ability_category_type>"
-                    "</triggered_ability></triggered_abilities></piece>");
+    const std::string restless =
+        "<triggered_abilities><triggered_ability><type>ABILITY_TYPE_MOVE_SINGLE_TRIGGERED</type>"
+        "<piece_conditions><condition><id>CONDITION_TYPE_PIECE_IS_ABILITY_OWNER</id></condition></piece_conditions>"
+        "<dest_zone_conditions><condition><id>CONDITION_TYPE_ZONE_IS_ADJACENT_TO_TARGET</id></condition>"
+        "</dest_zone_conditions><trigger_id>EVENT_ID_PIECE_ENTERED_CELL</trigger_id><trigger_conditions><condition>"
+        "<id>CONDITION_TYPE_TRIGGER_OWNING_PIECE_MATCH</id><piece_conditions><condition>"
+        "<id>CONDITION_TYPE_PIECE_IN_PLAY</id></condition></piece_conditions></condition></trigger_conditions>"
+        "<desc>Wander</desc><is_may_ability>false</is_may_ability>"
+        "<desc_long>Whenever a creature enters a cell, this one moves to a cell beside it.</desc_long>"
+        "<ability_category_type>ABILITY_TYPE_LEAP</ability_category_type>"
+        "</triggered_ability></triggered_abilities>";
     std::string log;
-    const program_result r = play_piece_file_game(directory, "Restless\nRestless\nRestless\n", "1", log);
-    ASSERT_EQ(0, r.exit_code) << r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
+    const program_result r = play_small_pieces_game({{"Restless", restless}}, log);
+    ASSERT_EQ(0, r.exit_code) << output_tail(r);
     EXPECT_NE(std::string::npos, log.find("The game has ended due to an infinite loop, the game is a draw"));
     EXPECT_NE(std::string::npos, log.find("No winner; Final score: "));
     EXPECT_EQ(std::string::npos, log.find("Starting turn 3"));

@@ -1,29 +1,58 @@
 #pragma once
 
+#include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/pty_run.h"
 #include "support/temp_dir.h"
 #include "support/text_file.h"
 
-// A seeded game of two computer sides, each playing the warband given as
-// its lines, with the pieces written under pieces/ of the directory and the
-// shipped rules and evaluation; played by the program in a terminal to its
-// end. The log is read back into log.
-inline program_result play_piece_file_game(const temp_dir& directory, const std::string& warband,
-                                           const std::string& seed, std::string& log)
+// A creature of power, defense and life 1 that costs 1 spawn point and no
+// aspect, with the given ability elements (static_abilities,
+// triggered_abilities…), as a person would write its piece file.
+inline std::string small_piece_file(const std::string& name, const std::string& abilities)
+{
+    std::string util_name;
+    for (char c : name)
+        util_name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "<piece><name>" + name + "</name><util_name>" + util_name +
+           "</util_name><power>1</power><defense>1</defense><life>1</life><spawn_cost>1</spawn_cost>"
+           "<aspect_cost_valor>0</aspect_cost_valor>" +
+           abilities + "</piece>";
+}
+
+// A seeded game of two computer sides, each with three of every piece given
+// (name, ability elements), written as small pieces under a directory of
+// their own, with the shipped rules and evaluation; played by the program
+// in a terminal to its end. The log is read back into log.
+inline program_result play_small_pieces_game(const std::vector<std::pair<std::string, std::string>>& pieces,
+                                             std::string& log)
 {
     const std::string source = OSKELMOOR_SOURCE_DIR;
+    temp_dir directory;
+    std::string warband;
+    for (const auto& p : pieces) {
+        directory.write("pieces/test/" + p.first + ".qpd", small_piece_file(p.first, p.second));
+        for (int copy = 0; copy < 3; ++copy)
+            warband += p.first + "\n";
+    }
     directory.write("warband.txt", warband);
     const std::string warband_file = directory.path() + "/warband.txt";
     const std::string log_file = directory.path() + "/game.log";
     const std::vector<std::string> arguments = {
         "-u", "-z", "-d", directory.path() + "/pieces", "-f", source + "/rules.conf", "-F", source + "/eval.conf",
         "-l", log_file, "-s", warband_file, "-g", warband_file, "-o", "1", "-O", "1", "-m", "1", "-M", "2",
-        "-t", "0", "-n", seed};
+        "-t", "0", "-n", "1"};
     // The time limit only keeps a game that never ends from holding the run.
     const program_result result = run_program_in_terminal(arguments, directory.path(), "", 600000);
     log = read_file(log_file);
     return result;
+}
+
+// The last part of what a run wrote, for a failure's message.
+inline std::string output_tail(const program_result& r)
+{
+    return r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
 }

@@ -257,34 +257,26 @@ TEST(TriggeredAbility, RecognisesAComesIntoPlayAbility) {
 // so each trigger of a Herald sets each Echo in play off once: the game
 // plays on, in play and in the computers' searches, to its end.
 TEST(TriggeredAbility, AbilitiesThatTriggerOnAnyTriggerSetEachOtherOffOnlyOnce) {
-    const std::string piece_head =
-        "<piece><power>1</power><defense>1</defense><life>1</life><spawn_cost>1</spawn_cost>"
-        "<aspect_cost_valor>0</aspect_cost_valor>";
     const std::string gain_point =
         "<points_calculation><id>CALCULATION_TYPE_DISCRETE_VALUE</id><val>1</val></points_calculation>";
-    temp_dir directory;
-    directory.write("pieces/test/herald.qpd",
-                    piece_head + "<name>Herald</name><util_name>herald</util_name><triggered_abilities>"
-                    "<triggered_ability><type>ABILITY_TYPE_GAIN_CONQUEST_POINTS_TRIGGERED</type><desc>Fanfare</desc>"
-                    "<desc_long>When this Herald comes into play, gain 1 conquest point.</desc_long>"
-                    "<trigger_id>EVENT_ID_PIECE_ENTERED_PLAY</trigger_id><trigger_conditions><condition>"
-                    "<id>CONDITION_TYPE_TRIGGER_PIECE_ENTERED_PLAY</id><spawning_only>false</spawning_only>"
-                    "<piece_conditions><condition><id>CONDITION_TYPE_PIECE_IS_ABILITY_OWNER</id></condition>"
-                    "</piece_conditions></condition></trigger_conditions>" +
-                        gain_point + "</triggered_ability></triggered_abilities></piece>");
-    directory.write("pieces/test/echo.qpd",
-                    piece_head + "<name>Echo</name><util_name>echo</util_name><triggered_abilities>"
-                    "<triggered_ability><type>ABILITY_TYPE_GAIN_CONQUEST_POINTS_TRIGGERED</type><desc>Answer</desc>"
-                    "<desc_long>Whenever an ability triggers, gain 1 conquest point.</desc_long>"
-                    "<trigger_id>EVENT_ID_ABILITY_TRIGGERED</trigger_id><trigger_conditions><condition>"
-                    "<id>CONDITION_TYPE_TRIGGER_OWNING_PIECE_MATCH</id><piece_conditions><condition>"
-                    "<id>CONDITION_TYPE_PIECE_IN_PLAY</id></condition></piece_conditions></condition>"
-                    "</trigger_conditions>" +
-                        gain_point + "</triggered_ability></triggered_abilities></piece>");
+    const std::string herald =
+        "<triggered_abilities><triggered_ability><type>ABILITY_TYPE_GAIN_CONQUEST_POINTS_TRIGGERED</type>"
+        "<desc>Fanfare</desc><desc_long>When this Herald comes into play, gain 1 conquest point.</desc_long>"
+        "<trigger_id>EVENT_ID_PIECE_ENTERED_PLAY</trigger_id><trigger_conditions><condition>"
+        "<id>CONDITION_TYPE_TRIGGER_PIECE_ENTERED_PLAY</id><spawning_only>false</spawning_only>"
+        "<piece_conditions><condition><id>CONDITION_TYPE_PIECE_IS_ABILITY_OWNER</id></condition>"
+        "</piece_conditions></condition></trigger_conditions>" +
+        gain_point + "</triggered_ability></triggered_abilities>";
+    const std::string echo =
+        "<triggered_abilities><triggered_ability><type>ABILITY_TYPE_GAIN_CONQUEST_POINTS_TRIGGERED</type>"
+        "<desc>Answer</desc><desc_long>Whenever an ability triggers, gain 1 conquest point.</desc_long>"
+        "<trigger_id>EVENT_ID_ABILITY_TRIGGERED</trigger_id><trigger_conditions><condition>"
+        "<id>CONDITION_TYPE_TRIGGER_OWNING_PIECE_MATCH</id><piece_conditions><condition>"
+        "<id>CONDITION_TYPE_PIECE_IN_PLAY</id></condition></piece_conditions></condition></trigger_conditions>" +
+        gain_point + "</triggered_ability></triggered_abilities>";
     std::string log;
-    const program_result r =
-        play_piece_file_game(directory, "Echo\nEcho\nEcho\nHerald\nHerald\nHerald\n", "1", log);
-    ASSERT_EQ(0, r.exit_code) << r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
+    const program_result r = play_small_pieces_game({{"Echo", echo}, {"Herald", herald}}, log);
+    ASSERT_EQ(0, r.exit_code) << output_tail(r);
     EXPECT_NE(std::string::npos, log.find("Final score: "));
     // Each Herald's trigger is answered once by each Echo in play: a run of
     // Echo resolutions is never longer than the six Echoes of both warbands.

@@ -308,21 +308,18 @@ TEST_F(value_runners, WarbandHooksEachGetTheirOwnCopiesOfTheLists) {
 // of the same list now gets the printed value, and the game plays to its
 // end.
 TEST(ValueRunnerGames, HooksWhoseAnswersAskTheSameValueAgainEndWithThePrintedValue) {
-    temp_dir directory;
-    directory.write("pieces/test/mirror.qpd",
-                    "<piece><name>Mirror</name><util_name>mirror</util_name><power>1</power><defense>1</defense>"
-                    "<life>1</life><spawn_cost>1</spawn_cost><aspect_cost_valor>0</aspect_cost_valor>"
-                    "<static_abilities><static_ability><type>ABILITY_TYPE_ATTRIBUTE_MODIFY</type>"
-                    "<attribute_types><type>PIECE_ATTRIBUTE_POWER</type></attribute_types><piece_conditions>"
-                    "<condition><id>CONDITION_TYPE_PIECE_IN_PLAY</id></condition></piece_conditions><calculation>"
-                    "<id>CALCULATION_TYPE_POWER_MATCH_PIECES</id><piece_conditions><condition>"
-                    "<id>CONDITION_TYPE_PIECE_IN_PLAY</id></condition></piece_conditions></calculation>"
-                    "<ability_category_type>ABILITY_TYPE_ATTRIBUTE_MODIFY</ability_category_type><desc>Mirror</desc>"
-                    "<desc_long>Every creature in play has its power raised by the power of every creature in "
-                    "play.</desc_long></static_ability></static_abilities></piece>");
+    const std::string mirror =
+        "<static_abilities><static_ability><type>ABILITY_TYPE_ATTRIBUTE_MODIFY</type>"
+        "<attribute_types><type>PIECE_ATTRIBUTE_POWER</type></attribute_types><piece_conditions>"
+        "<condition><id>CONDITION_TYPE_PIECE_IN_PLAY</id></condition></piece_conditions><calculation>"
+        "<id>CALCULATION_TYPE_POWER_MATCH_PIECES</id><piece_conditions><condition>"
+        "<id>CONDITION_TYPE_PIECE_IN_PLAY</id></condition></piece_conditions></calculation>"
+        "<ability_category_type>ABILITY_TYPE_ATTRIBUTE_MODIFY</ability_category_type><desc>Mirror</desc>"
+        "<desc_long>Every creature in play has its power raised by the power of every creature in "
+        "play.</desc_long></static_ability></static_abilities>";
     std::string log;
-    const program_result r = play_piece_file_game(directory, "Mirror\nMirror\nMirror\n", "1", log);
-    ASSERT_EQ(0, r.exit_code) << r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
+    const program_result r = play_small_pieces_game({{"Mirror", mirror}}, log);
+    ASSERT_EQ(0, r.exit_code) << output_tail(r);
     EXPECT_NE(std::string::npos, log.find("Done declaring attackers for strike"));
     EXPECT_NE(std::string::npos, log.find("Final score: "));
 }
