@@ -22,9 +22,13 @@ frame_number game_state::execute_action(action* a) {
     // turn is: a chain of abilities that a piece file can make, each
     // setting off the next, would otherwise hold one turn, and the memory
     // its journal fills, for ever. Searches count alike, so a search sees
-    // the game end where play would.
-    journal_set_int(&turn_steps, turn_steps + 1);
-    if (turn_steps > most_steps_in_one_turn && !draw) journal_set_bool(&draw, true);
+    // the game end where play would. A human's undo takes steps back, with
+    // their count, and is no step itself: the worker copies, which take
+    // the steps back without an undo action, count alike.
+    if (a->type_id != action_undo_previous_action::class_type_id) {
+        journal_set_int(&turn_steps, turn_steps + 1);
+        if (turn_steps > most_steps_in_one_turn && !draw) journal_set_bool(&draw, true);
+    }
 
     // offer_undo is a plain flag: an undo does not bring it back.
     if (a->player != nullptr && a->player->is_human && a->type_id != action_undo_previous_action::class_type_id) {

@@ -4,6 +4,7 @@
 
 #include "actions/action_start_game.h"
 #include "actions/action_undo_previous_action.h"
+#include "foundation/count_limits.h"
 #include "game/action_group.h"
 #include "game/action_group_list.h"
 #include "game/game_state.h"
@@ -162,6 +163,32 @@ TEST_F(ExecutionTest, AHumanActionOtherThanTheUndoClearsTheUndoOfferAndSetsAMark
     EXPECT_FALSE(game.offer_undo);
     ASSERT_EQ(1u, game.undo_marks.size());
     EXPECT_EQ(frame, game.undo_marks.back());
+}
+
+// Each executed action counts for its turn, through the journal; a human's
+// undo takes steps back with their count and is no step itself. The step
+// past the turn's limit sets the draw flag, and undo takes both back.
+TEST_F(ExecutionTest, EveryStepButTheUndoCountsForItsTurnAndUndoTakesTheCountBack) {
+    t.gold.is_human = false;
+    scripted_action human("human", &t.silver), computer("computer", &t.gold), last("last", &t.gold);
+    action_undo_previous_action undo(&t.silver);
+    ASSERT_EQ(0, game.turn_steps);
+
+    const frame_number first = game.execute_action(&computer);
+    game.execute_action(&human);
+    EXPECT_EQ(2, game.turn_steps);
+    game.execute_action(&undo);
+    EXPECT_EQ(1, game.turn_steps);
+    game.undo_to_frame(first);
+    EXPECT_EQ(0, game.turn_steps);
+
+    game.turn_steps = most_steps_in_one_turn;
+    const frame_number over = game.execute_action(&last);
+    EXPECT_TRUE(game.draw);
+    EXPECT_TRUE(game.is_game_over());
+    game.undo_to_frame(over);
+    EXPECT_FALSE(game.draw);
+    EXPECT_EQ(most_steps_in_one_turn, game.turn_steps);
 }
 
 TEST_F(ExecutionTest, StartGameMarksTheGameStartedAndItsUndoOffersItAgain) {

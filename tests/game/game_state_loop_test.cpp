@@ -175,8 +175,12 @@ TEST(GameLoop, MainGameAndTwoWorkerCopiesStayEqualThroughAWholeGameWithUndos) {
     int compared = 0;
     auto compare = [&]() {
         ++compared;
-        for (turn_game* copy : copies)
+        for (turn_game* copy : copies) {
             ASSERT_EQ("", first_difference(dump_state_by_value(game), dump_state_by_value(copy->t.game)));
+            // The steps of the turn, which end a turn that never ends alike
+            // in the main game and its copies.
+            ASSERT_EQ(game.turn_steps, copy->t.game.turn_steps);
+        }
     };
     main_game.turn.before_build = compare;
 
