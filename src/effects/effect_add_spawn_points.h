@@ -7,8 +7,8 @@ class ability;
 // Gives a player spawn points: free points in the player's spawn pool at
 // once, or, as bonus points, points the player receives with the next
 // spawn-point calculation. The gain is announced on event 603, with its
-// line outside a search and without it in one. The ability that uses it makes it once and sets amount and the
-// receiving player before each use.
+// line outside a search and without it in one. The ability that uses it
+// makes it once and sets amount and the receiving player before each use.
 class effect_add_spawn_points : public effect {
 public:
     static const int class_type_id = EFFECT_TYPE_ADD_SPAWN_POINTS;

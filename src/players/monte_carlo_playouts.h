@@ -20,17 +20,18 @@ extern int playout_horizon;
 // draw of the game's generator at the call (made also when there are no
 // playouts to make): each playout's random picks and dice come from
 // generator states of its own, derived from the base and its number. p2 is
-// not used. A playout whose turn takes more steps than any turn takes (a
-// rule that never lets it end) stops there and counts as won by the side
-// then ahead on victory points, as a finished game would.
+// not used. A playout that meets a rule that never lets a turn end ends
+// with the game, a draw once the turn has taken too many steps, and counts
+// as won by the side then ahead on victory points, as every end does here.
 int random_playouts(game_state& game, player& p, player& p2, ai_job& job);
 
 // Plays job.iterations games on at random until playout_horizon more turns
 // have begun or the game has ended, each taken back before the next, and
 // answers the sum of p's victory-point gains less the opponent's, measured
 // from the present position (job.score holds it unclamped). The playouts
-// are numbered and seeded as random_playouts' are, and stop, as theirs do,
-// in a turn that takes too many steps, scored from there. p2 is not used.
+// are numbered and seeded as random_playouts' are, and end, as theirs do,
+// with a game drawn by a turn that takes too many steps, scored from there.
+// p2 is not used.
 int bounded_playouts(game_state& game, player& p, player& p2, ai_job& job);
 
 // Scores every candidate by playouts after it (full playouts scored by wins,

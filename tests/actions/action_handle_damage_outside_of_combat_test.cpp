@@ -5,6 +5,7 @@
 
 #include "actions/action_assign_damage.h"
 #include "actions/action_handle_damage_outside_of_combat.h"
+#include "actions/action_undo_previous_action.h"
 #include "foundation/enumerations.h"
 #include "game/action_group.h"
 #include "game/action_group_list.h"
@@ -15,6 +16,7 @@
 #include "journal/events/event_info_piece_destroyed.h"
 #include "support/combat_board.h"
 #include "support/event_recorder.h"
+#include "support/scripted_action.h"
 #include "support/state_dump.h"
 #include "support/test_abilities.h"
 
@@ -270,6 +272,76 @@ TEST_F(OutsideCombatTest, TextsOfTheStates) {
     }
     action_group_list out;
     EXPECT_FALSE(handler.execute(&g, out));
+}
+
+// Silver, a person, acts in its own action phase, which offers two moves;
+// Silver's Scorch has just dealt Gold's Bone in C3 3 damage against a life
+// of 1, outside combat, so the handler of that damage is due.
+struct UndoAfterDamageHandler : OutsideCombatTest {
+    scripted_action wait{"Wait", &t.silver};
+    scripted_action watch{"Watch", &t.silver};
+
+    // Silver's script: takes back its first choice, and every step of the
+    // handling it then meets, until the handler is offered again; takes the
+    // handler and ends the game at the next choice. The offers it was made,
+    // in order.
+    enum { playing, undoing, handled, stopped } stage = playing;
+    std::vector<std::vector<std::string>> offers;
+
+    UndoAfterDamageHandler() {
+        bone->life = 1;
+        t.phase_object.offered = {&wait, &watch};
+        deal(bone, 3);
+        g.choosers.callbacks[0] = &UndoAfterDamageHandler::choose;
+        g.choosers.contexts[0] = this;
+        g.choosers.callbacks[1] = &UndoAfterDamageHandler::choose;
+        g.choosers.contexts[1] = this;
+    }
+
+    static action* choose(game_state* game, std::vector<action*>& actions, counterpart_lists*, void* context) {
+        return static_cast<UndoAfterDamageHandler*>(context)->pick(*game, actions);
+    }
+
+    action* pick(game_state& game, std::vector<action*>& actions) {
+        offers.emplace_back();
+        action* undo = nullptr;
+        action* handler = nullptr;
+        for (action* a : actions) {
+            offers.back().push_back(a->to_string());
+            if (a->type_id == action_undo_previous_action::class_type_id) undo = a;
+            if (a->type_id == action_handle_damage_outside_of_combat::class_type_id && a->state == 1) handler = a;
+        }
+        if (stage == playing && undo != nullptr) {
+            stage = undoing;
+            return undo;
+        }
+        if (stage == undoing && handler != nullptr) {
+            stage = handled;
+            return handler;
+        }
+        // The handling's later steps, each alone beside the undo.
+        if (stage == undoing && actions.size() == 2 && undo != nullptr) return undo;
+        if (stage == handled) stage = stopped;
+        game.draw = true;
+        return nullptr;
+    }
+};
+
+TEST_F(UndoAfterDamageHandler, TakingBackTheHandlersStepLeavesTheDamageToBeHandledAgain) {
+    const std::string handler_text = "Outside of combat: Marking as disrupted or destroyed";
+    g.run_game();
+
+    ASSERT_GE(offers.size(), 3u);
+    // The handler and its steps were taken unasked; Silver first chose in
+    // its phase, with Bone gone.
+    EXPECT_EQ((std::vector<std::string>{"Wait", "Watch", "Undo previous action"}), offers.front());
+    // Taken back step by step, the handling is offered again from its start.
+    EXPECT_EQ(stopped, stage) << "the handler was not offered again";
+    EXPECT_EQ((std::vector<std::string>{handler_text, "Undo previous action"}), offers[offers.size() - 2]);
+    // Handled once more, Bone is destroyed.
+    EXPECT_EQ((std::vector<std::string>{"Wait", "Watch", "Undo previous action"}), offers.back());
+    EXPECT_TRUE(g.is_in_graveyard(bone));
+    EXPECT_FALSE(g.damage_outside_combat_pending);
 }
 
 }  // namespace
