@@ -32,9 +32,11 @@ bool read_number(const char* argument, int& value) {
     return text_to_whole_int(argument, whole);
 }
 
-// The computer opponents' styles: 1 (cautious) to 3 (aggressive), 4
-// neutral.
-bool valid_style(int style) { return style >= 1 && style <= 4; }
+// The computer opponents' styles, by what a side expects of the dice while
+// it looks ahead: 0 one fixed value each (the initiative die's middle value
+// for itself, one more for its opponent, a 2 on every attack die), 1
+// (cautious) to 3 (aggressive), 4 neutral.
+bool valid_style(int style) { return style >= 0 && style <= 4; }
 
 // Each worker thread gets a complete game state of its own, built and set up
 // before the game starts, so an absurd count would exhaust memory and
@@ -183,7 +185,7 @@ bool parse_args(int argc, char** argv, bool* run_game) {
             case 'I': {
                 int& style = letter == 'i' ? silver_style : gold_style;
                 if (!read_number(argument, style) || !valid_style(style))
-                    return refuse(program, "Invalid AI type, use 1 to 4");
+                    return refuse(program, "Invalid AI type, use 0 to 4");
                 std::printf(letter == 'i' ? "Silver AI player will be style type %d\n"
                                           : "Gold AI player will be style type %d\n",
                             style);

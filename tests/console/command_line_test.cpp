@@ -200,17 +200,20 @@ TEST(CommandLine, NumbersMustBeWholeAndWithinTheirDocumentedValues)
     turns_1.hybrid_turns = 1;
     shown_values width_13;
     width_13.cell_width = 13;
-    const std::string style = "Invalid AI type, use 1 to 4";
+    const std::string style = "Invalid AI type, use 0 to 4";
     const std::string pause = "Invalid pause mode, use 0 or 1";
     const std::string seed = "Invalid random seed, use a whole number";
     run_cases(
         {
             {"silver style above 4", {"-i", "5"}, usage(style) + exit22, 22},
-            {"silver style 0", {"-i", "0"}, usage(style) + exit22, 22},
+            {"gold style above 4", {"-I", "5"}, usage(style) + exit22, 22},
             {"gold style negative", {"-I", "-1"}, usage(style) + exit22, 22},
             {"style beyond the int range", {"-i", "99999999999999"}, usage(style) + exit22, 22},
-            {"styles at their ends", {"-i", "1", "-I", "4", "-V"},
-             "Silver AI player will be style type 1\nGold AI player will be style type 4\n" + version + exit22, 22},
+            {"style of letters", {"-I", "x"}, usage(style) + exit22, 22},
+            {"styles at their ends", {"-i", "0", "-I", "4", "-V"},
+             "Silver AI player will be style type 0\nGold AI player will be style type 4\n" + version + exit22, 22},
+            {"styles at the other ends", {"-i", "4", "-I", "0", "-V"},
+             "Silver AI player will be style type 4\nGold AI player will be style type 0\n" + version + exit22, 22},
             {"pause mode 2", {"-v", "2"}, usage(pause) + exit22, 22},
             {"pause mode negative", {"-v", "-1"}, usage(pause) + exit22, 22},
             {"pause modes 0 and 1", {"-v", "0", "-v", "1", "-V"}, version + exit22, 22},

@@ -53,4 +53,43 @@ TEST(SeededGameLogs, ShippedWarbandGamesLogTheRecordedGame) {
     }
 }
 
+// The decisions of a logged game, move by move, and its result line.
+std::vector<std::string> decisions(const std::string& log) {
+    std::vector<std::string> moves;
+    for (const std::string& line : lines_of(log)) {
+        if (line.find(" is executing \"") != std::string::npos || line.find("; Final score: ") != std::string::npos)
+            moves.push_back(line);
+    }
+    return moves;
+}
+
+// Style 0 is taken for both sides: while a computer player of style 0
+// searches, it expects its own initiative roll to show the die's middle
+// value, its opponent's one more, and every attack die a 2. A seeded game
+// of two such players plays to its end, the same on worker threads, whose
+// copies of the players have the same style, and otherwise than the same
+// game of neutral players.
+TEST(SeededGameLogs, StyleZeroComputersPlayTheirSeededGameAlikeOnWorkerThreads) {
+    const std::string source = OSKELMOOR_SOURCE_DIR;
+    const auto play = [&](const std::string& style, const std::string& threads) {
+        temp_dir directory;
+        const std::string log = directory.path() + "/game.log";
+        const program_result r = run_program_in_terminal(
+            {"-u", "-z", "-d", source + "/pieces", "-f", source + "/rules.conf", "-F", source + "/eval.conf", "-s",
+             source + "/warbands/example.txt", "-g", source + "/warbands/example.txt", "-o", "1", "-O", "3", "-i",
+             style, "-I", style, "-m", "1", "-M", "2", "-r", "5", "-T", "2", "-n", "7", "-t", threads, "-l", log},
+            directory.path(), "", 300000);
+        EXPECT_EQ(0, r.exit_code) << r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
+        return read_file(log);
+    };
+    const std::string game = play("0", "0");
+    EXPECT_NE(std::string::npos, game.find("\nSilver AI style: 0\n")) << game;
+    EXPECT_NE(std::string::npos, game.find("\nGold AI style: 0\n")) << game;
+    const std::vector<std::string> moves = decisions(game);
+    ASSERT_GT(moves.size(), 1u) << game;
+    EXPECT_EQ(0u, moves.back().find("Winning player was ")) << game;
+    EXPECT_EQ(moves, decisions(play("0", "2")));
+    EXPECT_NE(moves, decisions(play("4", "0")));
+}
+
 }  // namespace
