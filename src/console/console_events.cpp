@@ -161,11 +161,17 @@ void ui_on_game_event(int event_id, game_state* game, const std::string& text, v
         return;
     if (pause && pause_mode != 0)
         ui_show_message_and_wait(game, "Press space key to continue...");
-    ui_draw_screen(game, no_actions, false, "");
+    // Without the UI (-u) the game is not held up for the terminal: its
+    // screen is drawn while the terminal has room for it. What a person
+    // answers (a menu, the pause, the dice box) still waits for the room.
+    if (show_ui)
+        ui_draw_screen(game, no_actions, false, "");
+    else
+        ui_draw_screen_if_room(game);
 }
 
 void ui_show_message_and_wait(game_state* game, const std::string& message) {
-    const int row = 5 * (cell_height + 1) + action_area_height + 1;
+    const int row = ui_prompt_row();
     // Keys typed before the message showed answer nothing.
     flushinp();
     for (;;) {

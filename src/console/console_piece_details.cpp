@@ -125,7 +125,10 @@ detail_layout lay_out_details(game_state* game, piece* p, int columns) {
 }  // namespace
 
 WINDOW* ui_draw_piece_details(game_state* game, piece* p) {
-    const int rows = 5 * (cell_height + 1) + action_area_height - 3;
+    // Without the board the screen may be lower than the window (-U on a
+    // lower terminal): the window then ends at the screen's last row.
+    const int screen_height = main_window != nullptr ? getmaxy(main_window) : screen_rows;
+    const int rows = std::min(5 * (cell_height + 1) + action_area_height - 3, screen_height - 2);
     // The window is as wide as the screen allows with it centred over the
     // board: a long name (three times its length is the window's width)
     // narrows it to that, and a piece with more to say than the window holds

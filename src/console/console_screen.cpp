@@ -195,6 +195,10 @@ void draw_info_window(game_state* game) {
 
 }  // namespace
 
+int ui_action_area_row() { return show_board ? 5 * cell_height + 5 : cell_height + 5; }
+
+int ui_prompt_row() { return ui_action_area_row() + action_area_height + 1; }
+
 int ui_event_row_width() { return std::max(1, 7 * cell_width - 2); }
 
 std::vector<std::string> ui_event_line_parts(const std::string& line, int width) {
@@ -229,9 +233,8 @@ void ui_draw_screen(game_state* game, const std::vector<action*>& actions, bool 
     if (main_window == nullptr || game == nullptr)
         return;
     ui_make_room();
-    int area_row = cell_height + 5;
+    const int area_row = ui_action_area_row();
     if (show_board) {
-        area_row = 5 * cell_height + 5;
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 5; ++c)
                 draw_cell(game, r, c);
@@ -243,7 +246,11 @@ void ui_draw_screen(game_state* game, const std::vector<action*>& actions, bool 
         draw_info_window(game);
     }
 
-    wmove(main_window, area_row, 0);
+    // Without the board nothing lies above the action area but what is shown
+    // over the screen for a while (the detail window, the dice box): the
+    // main window is cleared from its top, so that the next update takes
+    // their rows back too.
+    wmove(main_window, show_board ? area_row : 0, 0);
     wclrtobot(main_window);
     if (actions.empty()) {
         // The whole terminal is cleared and rewritten from the screen image
@@ -255,7 +262,7 @@ void ui_draw_screen(game_state* game, const std::vector<action*>& actions, bool 
         const std::string prompt =
             caption + (shown < static_cast<int>(actions.size()) ? " choose an action (up/down arrows to scroll): "
                                                                 : " choose an action: ");
-        put_text(main_window, area_row + action_area_height + 1, 0, prompt);
+        put_text(main_window, ui_prompt_row(), 0, prompt);
     }
 
     if (show_board && info_window != nullptr)

@@ -12,7 +12,8 @@ class game_state;
 class piece;
 class player;
 
-// The fixed size of the console's screen, whatever the terminal's.
+// The fixed size of the console's screen, whatever the terminal's (with -U a
+// lower terminal that has the room the screen needs keeps its own rows).
 const int screen_rows = 44;
 const int screen_columns = 91;
 
@@ -21,36 +22,53 @@ const int screen_columns = 91;
 // offered as a numbered menu; the caption (the choosing player's name, or
 // empty) begins the prompt. With no actions no menu or prompt is drawn, and
 // repaint_all then has the whole terminal repainted. While the terminal is
-// smaller than the screen, it first shows why and waits (ui_make_room).
+// smaller than the screen needs, it first shows why and waits
+// (ui_make_room).
 void ui_draw_screen(game_state* game, const std::vector<action*>& actions, bool repaint_all,
                     const std::string& caption);
 
 // Draws the screen without actions when the terminal has room for it, and
-// does nothing otherwise (no wait): the end screen.
+// does nothing otherwise (no wait): the end screen, and without the UI (-u)
+// the screen each game event redraws.
 void ui_draw_screen_if_room(game_state* game);
+
+// The row of main_window where the action area begins: under the board and
+// the info window, or with -U under a single cell height and the five rows
+// the info window would take.
+int ui_action_area_row();
+
+// The row of main_window that holds the prompt (and the pause message): one
+// empty row under the action area.
+int ui_prompt_row();
+
+// The room the screen needs for what it draws: the whole fixed screen with
+// the board; with -U the rows down to the prompt row, across the screen's
+// width.
+void ui_screen_room(int* rows, int* columns);
 
 // The terminal's real size as the system reports it for terminal_size_fd;
 // false when that is not known (then the screen is taken to fit).
 bool ui_terminal_size(int* rows, int* columns);
 
-// Whether the terminal is at least as large as the screen, or its size is
-// not known.
+// Whether the terminal has the room the screen needs (ui_screen_room), or
+// its size is not known.
 bool ui_terminal_has_room();
 
 // The plain message shown instead of the screen on a smaller terminal,
 // naming both sizes.
 std::string ui_too_small_message(int rows, int columns);
 
-// Gives curses the screen's fixed size when the terminal has room for it;
-// a smaller terminal keeps its own size, so that the message fits it.
+// Gives curses the screen's fixed size when the terminal has room for it
+// (with -U a terminal lower than the screen keeps its own rows); a smaller
+// terminal keeps its own size, so that the message fits it.
 void ui_set_screen_size();
 
-// Before a draw: while the terminal is smaller than the screen, shows the
-// message and waits for keys, a resize among them, until it is large enough
-// (the keys are dropped; a termination signal or the end of the keyboard
-// ends the program as ever). When the terminal's size has changed and it
-// fits, the windows are made afresh and the next update repaints the whole
-// terminal.
+// Before a draw: while the terminal is smaller than the room the screen
+// needs, shows the message and waits for keys, a resize among them, until it
+// is large enough (the keys are dropped; a termination signal or the end of
+// the keyboard ends the program as ever). When the terminal's size has
+// changed and it fits, the windows are made afresh and the next update
+// repaints the whole terminal.
 void ui_make_room();
 
 // The width of the event row: the info window's inside.
@@ -101,8 +119,9 @@ std::string ui_piece_description(const piece* p);
 
 // Draws the detail window of the piece over the board and shows it at once;
 // the caller deletes the window. The window is kept within the screen's
-// width (a long name cuts it there); null when it does not fit even so (a
-// cell height or action area too tall for the screen).
+// width (a long name cuts it there) and its rows (with -U the screen may be
+// lower than the window); null when it does not fit even so (a cell height
+// or action area too tall for the screen).
 WINDOW* ui_draw_piece_details(game_state* game, piece* p);
 
 // Sets up curses once it has started, on main_window: colour, the fixed

@@ -1,7 +1,8 @@
 // The room the console's screen needs: the terminal's real size, a plain
-// message and a wait while the terminal is smaller than the screen, and a
-// fresh layout and full repaint once it fits again.
+// message and a wait while the terminal is smaller than what the screen
+// draws, and a fresh layout and full repaint once it fits again.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "console/console_input.h"
 #include "console/console_screen.h"
+#include "console/console_settings.h"
 #include "console/console_state.h"
 #include "console/text_wrapping.h"
 
@@ -22,11 +24,30 @@ namespace {
 int laid_out_rows = 0;
 int laid_out_columns = 0;
 
-bool has_room(int rows, int columns) { return rows >= screen_rows && columns >= screen_columns; }
+bool has_room(int rows, int columns) {
+    int needed_rows = 0;
+    int needed_columns = 0;
+    ui_screen_room(&needed_rows, &needed_columns);
+    return rows >= needed_rows && columns >= needed_columns;
+}
 
-// Curses keeps the fixed size of the screen whatever the terminal's; the
-// board, panel and info windows are made afresh where they belong at the
-// next draw, which paints the whole screen on a blank terminal.
+// Gives curses the fixed size of the screen, or the terminal's where that is
+// smaller (a terminal with room for what is drawn can be lower than the
+// screen only without the board, whose lower rows stay empty); a size of 0
+// is not known and gives the screen's.
+void fit_screen(int rows, int columns) {
+    resize_term(rows > 0 ? std::min(rows, screen_rows) : screen_rows,
+                columns > 0 ? std::min(columns, screen_columns) : screen_columns);
+}
+
+bool screen_fitted(int rows, int columns) {
+    return LINES == std::min(rows, screen_rows) && COLS == std::min(columns, screen_columns);
+}
+
+// Curses keeps the screen's size whatever the terminal's (up to the
+// terminal's own, see fit_screen); the board, panel and info windows are
+// made afresh where they belong at the next draw, which paints the whole
+// screen on a blank terminal.
 void lay_out_screen(int rows, int columns) {
     // The whole terminal is blanked first, at its real size: a terminal
     // that cannot clear to a coloured background is cleared only as far as
@@ -36,7 +57,7 @@ void lay_out_screen(int rows, int columns) {
     werase(main_window);
     clearok(curscr, TRUE);
     wrefresh(main_window);
-    resize_term(screen_rows, screen_columns);
+    fit_screen(rows, columns);
     delete_console_windows();
     // The main window lies under the board windows and shows only the rows
     // written into it since its last update: it is brought up to date, empty,
@@ -63,10 +84,21 @@ void show_too_small(int rows, int columns) {
 
 }  // namespace
 
+void ui_screen_room(int* rows, int* columns) {
+    // Without the board only the action area and the prompt are drawn (the
+    // pause message on the prompt row, the dice box and the detail window
+    // kept within the rows there are); the area spans the screen's width.
+    *rows = show_board ? screen_rows : ui_prompt_row() + 1;
+    *columns = screen_columns;
+}
+
 std::string ui_too_small_message(int rows, int columns) {
+    int needed_rows = 0;
+    int needed_columns = 0;
+    ui_screen_room(&needed_rows, &needed_columns);
     return "The terminal is " + std::to_string(rows) + " rows by " + std::to_string(columns) +
-           " columns; the game needs at least " + std::to_string(screen_rows) + " rows by " +
-           std::to_string(screen_columns) + " columns. Enlarge the terminal to go on, or press Ctrl-C to end the game.";
+           " columns; the game needs at least " + std::to_string(needed_rows) + " rows by " +
+           std::to_string(needed_columns) + " columns. Enlarge the terminal to go on, or press Ctrl-C to end the game.";
 }
 
 bool ui_terminal_size(int* rows, int* columns) {
@@ -90,13 +122,13 @@ void ui_set_screen_size() {
     int rows = 0;
     int columns = 0;
     if (!ui_terminal_size(&rows, &columns)) {
-        resize_term(screen_rows, screen_columns);
+        fit_screen(0, 0);
         return;
     }
     // A terminal that is too small keeps its own size in curses: the first
     // draw shows why nothing else is drawn.
     if (has_room(rows, columns))
-        resize_term(screen_rows, screen_columns);
+        fit_screen(rows, columns);
     laid_out_rows = rows;
     laid_out_columns = columns;
 }
@@ -110,8 +142,7 @@ void ui_make_room() {
         if (has_room(rows, columns)) {
             // Curses may have taken the terminal's new size on its own when
             // it noticed the resize; the screen keeps its fixed one.
-            if (rows != laid_out_rows || columns != laid_out_columns || LINES != screen_rows ||
-                COLS != screen_columns)
+            if (rows != laid_out_rows || columns != laid_out_columns || !screen_fitted(rows, columns))
                 lay_out_screen(rows, columns);
             return;
         }

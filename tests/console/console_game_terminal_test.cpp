@@ -18,6 +18,8 @@
 
 namespace {
 
+typedef std::vector<std::vector<screen_cell>> cells;
+
 std::vector<std::string> rows_of(const std::string& screen) {
     std::vector<std::string> rows;
     std::stringstream in(screen);
@@ -394,6 +396,112 @@ TEST(ConsoleGameTerminal, SmallTerminalShowsWhyAndTheScreenComesBackWhenItFits) 
     session.press("C-c");
     EXPECT_EQ(0, session.wait_exit());
     EXPECT_TRUE(session.wait_for("; Final score: Silver ")) << session.screen();
+}
+
+// Without the UI (-u) nothing waits for the terminal: a game between
+// computer players in a terminal smaller than the screen is never held up
+// by the message that asks for a larger one, and plays to its end.
+TEST(ConsoleGameTerminal, WithoutTheUiAComputerGameInASmallTerminalPlaysToItsEnd) {
+    game_directory game;
+    const std::string source = OSKELMOOR_SOURCE_DIR;
+    tmux_session session({"-o", "1", "-O", "1", "-m", "1", "-M", "2", "-n", "5", "-u", "-z", "-f",
+                          source + "/rules.conf", "-F", source + "/eval.conf"},
+                         game.path(), 24, 80);
+    int exit_code = -1;
+    for (int waited = 0; waited < game_moment_timeout_ms && exit_code < 0; waited += 50) {
+        const std::string screen = session.screen();
+        ASSERT_EQ(std::string::npos, screen.find("The terminal is")) << screen;
+        exit_code = session.wait_exit(50);
+    }
+    EXPECT_EQ(0, exit_code);
+    // The result line on the terminal given back.
+    EXPECT_TRUE(session.wait_for("; Final score: Silver ")) << session.screen();
+    EXPECT_NE(std::string::npos, game.log().find("; Final score: Silver ")) << game.log();
+}
+
+// The rows of the screen other than those of the action area and the
+// prompt that show anything, as "row: text".
+std::vector<std::string> rows_outside(const std::string& screen, int area_row, int area_height, int prompt_row) {
+    std::vector<std::string> shown;
+    const std::vector<std::string> rows = rows_of(screen);
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const bool in_area = row >= area_row && row < area_row + area_height;
+        if (!in_area && row != prompt_row &&
+            rows[static_cast<size_t>(row)].find_first_not_of(' ') != std::string::npos)
+            shown.push_back(std::to_string(row) + ": " + rows[static_cast<size_t>(row)]);
+    }
+    return shown;
+}
+
+// Waits until no row outside the action area and the prompt shows anything;
+// false, with the rows that still do, after the timeout.
+testing::AssertionResult only_the_menu_shows(tmux_session& session, int area_row, int area_height, int prompt_row) {
+    std::vector<std::string> shown;
+    for (int waited = 0; waited < 60000; waited += 50) {
+        shown = rows_outside(session.screen(), area_row, area_height, prompt_row);
+        if (shown.empty())
+            return testing::AssertionSuccess();
+        usleep(50000);
+    }
+    testing::AssertionResult failure = testing::AssertionFailure();
+    for (const std::string& row : shown)
+        failure << row << "\n";
+    return failure;
+}
+
+// Without the board (-U) the screen draws only the action area and the
+// prompt: it needs the rows down to the prompt (a cell height, the action
+// area and 7 more), not the 44 of the whole screen. A lower terminal gets
+// the message naming that size; in one of that size the menu shows, and the
+// piece details end at its last row.
+TEST(ConsoleGameTerminal, WithoutTheBoardTheScreenNeedsOnlyTheRowsDownToThePrompt) {
+    game_directory game;
+    tmux_session session({"-U", "-n", "3", "-m", "1", "-M", "1"}, game.path(), 18, 91);
+    ASSERT_TRUE(session.wait_for(
+        "The terminal is 18 rows by 91 columns; the game needs at least 19 rows by 91 columns"))
+        << session.screen();
+    session.resize(19, 91);
+    ASSERT_TRUE(shows_before_the_game_moves_on(session, "Gold choose an action")) << session.screen();
+    std::string screen = session.screen();
+    EXPECT_EQ(" 0) ", at(screen, 11, 1, 4)) << screen;
+    EXPECT_EQ("Gold choose an action", at(screen, 18, 0, 21)) << screen;
+
+    session.type("a");
+    session.press("Tab");
+    ASSERT_TRUE(session.wait_for("Creature")) << session.screen();
+    // The window's top left corner on row 2, its bottom left on the last.
+    const cells styled = session.styled_screen();
+    int left = 0;
+    while (left < 91 && !(styled[2][static_cast<size_t>(left)].line_drawing && styled[2][static_cast<size_t>(left)].ch == 'l'))
+        ++left;
+    ASSERT_LT(left, 91) << session.screen();
+    EXPECT_TRUE(styled[18][static_cast<size_t>(left)].line_drawing && styled[18][static_cast<size_t>(left)].ch == 'm')
+        << session.screen();
+}
+
+// Without the board, closing the piece details leaves none of the window
+// on the screen, and neither does the space key's repaint afterwards.
+TEST(ConsoleGameTerminal, ClosingThePieceDetailsWithoutTheBoardLeavesNothingBehind) {
+    game_directory game;
+    // An action area of two rows: the menu scrolls, so that a scroll shows
+    // when the keys typed before it were read.
+    tmux_session session({"-U", "-a", "2", "-n", "3", "-m", "1", "-M", "1"}, game.path());
+    const int area_row = 6 + 5;
+    const int prompt_row = area_row + 2 + 1;
+    ASSERT_TRUE(shows_before_the_game_moves_on(session, "Gold choose an action"));
+    ASSERT_EQ("-", at(session.screen(), area_row, 0, 1)) << session.screen();
+
+    session.type("a");
+    session.press("Tab");
+    ASSERT_TRUE(session.wait_for("Current venom:")) << session.screen();
+    session.type("x");
+    EXPECT_TRUE(only_the_menu_shows(session, area_row, 2, prompt_row));
+
+    session.press("Space");
+    session.press("Down");
+    ASSERT_TRUE(session.wait_for("^")) << session.screen();
+    EXPECT_EQ("^", at(session.screen(), area_row, 0, 1)) << session.screen();
+    EXPECT_TRUE(only_the_menu_shows(session, area_row, 2, prompt_row));
 }
 
 }  // namespace
