@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <curses.h>
+#include <ncursesw/curses.h>
 #include <sys/ioctl.h>
 
 #include "console/console_input.h"
