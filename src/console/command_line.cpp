@@ -9,6 +9,7 @@
 #include "console/option_scanner.h"
 #include "console/piece_listings.h"
 #include "console/run_options.h"
+#include "console/text_columns.h"
 #include "foundation/eval_config.h"
 #include "foundation/input_files.h"
 #include "foundation/rules_config.h"
@@ -56,8 +57,9 @@ const int max_mc_iterations = 10000;
 const int max_hybrid_turns = 200;
 
 // A player's name is shown in the event lines, the result line and the log
-// as given; a longer one is refused. (The panels cut it at their width.)
-const std::string::size_type max_player_name_length = 40;
+// as given; a longer one is refused. (The panels cut it at their width.) Its
+// length is counted in characters, as the names are UTF-8.
+const int max_player_name_length = 40;
 
 // Whether the name holds a control character: one below a blank, DEL, or
 // one of U+0080 to U+009F in its UTF-8 form. The terminal would act on it,
@@ -164,7 +166,7 @@ bool parse_args(int argc, char** argv, bool* run_game) {
                 if (has_control_character(argument))
                     return refuse(program, "Invalid player name, use no control characters");
                 name = argument;
-                if (name.size() > max_player_name_length)
+                if (text_characters(name) > max_player_name_length)
                     return refuse(program, "Invalid player name, use at most " +
                                                std::to_string(max_player_name_length) + " characters");
                 break;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <curses.h>
+#include <ncursesw/curses.h>
 
 #include "console/console_input.h"
 #include "console/console_input_closed.h"

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include <curses.h>
+#include <ncursesw/curses.h>
 
 #include "console/console_input.h"
 #include "console/console_lock.h"
 #include "console/console_screen.h"
 #include "console/console_settings.h"
 #include "console/console_state.h"
+#include "console/text_columns.h"
 #include "foundation/dice.h"
 
 namespace {
@@ -98,8 +99,8 @@ std::string ui_dice_box_title(const std::vector<std::string>& faces, int count) 
 
 void ui_dice_box_place(const std::string& player_name, const std::string& title, const std::string& prompt,
                        int answer_length, int* row, int* column, int* width) {
-    int w = std::max({static_cast<int>(title.size()) + 2, static_cast<int>(prompt.size()) + 2 + answer_length,
-                      2 * static_cast<int>(player_name.size())});
+    int w = std::max({text_columns(title) + 2, text_columns(prompt) + 2 + answer_length,
+                      2 * text_columns(player_name)});
     int x = (7 * cell_width - w) / 2;
     int y = (5 * cell_height + action_area_height + 1) / 2;
     // Kept on the screen, so that the box always appears: a box that did
@@ -121,7 +122,9 @@ std::string ui_input_dice_roll(game_state* game, std::string player_name, const 
     int column = 0;
     int width = 0;
     ui_dice_box_place(player_name, title, prompt, answer_length(faces, count), &row, &column, &width);
-    const int name_length = static_cast<int>(player_name.size());
+    // The name centred by the columns it takes, cut to the box's inside.
+    const std::string shown_name = cut_to_columns(player_name, width - 2);
+    const int name_length = text_columns(shown_name);
 
     const int room = std::max(typed_roll_room, count);
     // Keys typed before the box showed are no roll of these dice.
@@ -134,9 +137,10 @@ std::string ui_input_dice_roll(game_state* game, std::string player_name, const 
         }
         ui_draw_screen(game, no_actions, false, "");
         if (box_window != nullptr) {
-            mvwaddnstr(box_window, 1, std::max(1, (width - name_length) / 2), player_name.c_str(), width - 2);
-            mvwaddnstr(box_window, 2, 1, title.c_str(), width - 2);
-            mvwaddstr(box_window, 4, 1, prompt.c_str());
+            ui_put_text(box_window, 1, std::max(1, (width - name_length) / 2), shown_name);
+            ui_put_text(box_window, 2, 1, title, width - 2);
+            // The typed roll follows the prompt, which stays inside the box.
+            ui_put_text(box_window, 4, 1, prompt, width - 2);
         }
         const std::string line = read_roll_line(box_window, room);
         // The same test the dice routines make, so that an answer taken

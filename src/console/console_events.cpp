@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include <curses.h>
+#include <ncursesw/curses.h>
 
 #include "console/console_input.h"
 #include "console/console_screen.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <curses.h>
+#include <ncursesw/curses.h>
 
 #include "console/console_input_closed.h"
 #include "console/console_screen.h"

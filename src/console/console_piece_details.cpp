@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <curses.h>
+#include <ncursesw/curses.h>
 
 #include "abilities/catalogue/ability_labels.h"
 #include "abilities/framework/activated_ability.h"
@@ -15,6 +15,7 @@
 #include "console/console_screen.h"
 #include "console/console_settings.h"
 #include "console/console_state.h"
+#include "console/text_columns.h"
 #include "console/text_wrapping.h"
 #include "foundation/name_tables.h"
 #include "game/game_state.h"
@@ -135,7 +136,8 @@ WINDOW* ui_draw_piece_details(game_state* game, piece* p) {
     // widens it up to that, so that nothing is lost at its bottom border.
     const int board_width = 7 * cell_width;
     const int widest = std::min({screen_columns, board_width, 2 * screen_columns - board_width});
-    int columns = std::min(3 * static_cast<int>(p->name.size()) + 4, widest);
+    const int name_columns = text_columns(p->name);
+    int columns = std::min(3 * name_columns + 4, widest);
     detail_layout layout = lay_out_details(game, p, columns);
     while (layout.last_row() > rows - 2 && columns < widest) {
         ++columns;
@@ -148,13 +150,12 @@ WINDOW* ui_draw_piece_details(game_state* game, piece* p) {
 
     const int name_attribute = ui_piece_tag_attribute(p, p == selected_piece) | static_cast<int>(A_BOLD);
     wattron(window, name_attribute);
-    mvwaddnstr(window, 1, std::max(1, (columns - static_cast<int>(p->name.size())) / 2), p->name.c_str(),
-               columns - 2);
+    ui_put_text(window, 1, std::max(1, (columns - name_columns) / 2), p->name, columns - 2);
     wattroff(window, name_attribute);
 
     for (const detail_layout::text_row& text : layout.rows) {
         if (text.row <= rows - 2)
-            mvwaddnstr(window, text.row, 1, text.text.c_str(), columns - 2);
+            ui_put_text(window, text.row, 1, text.text, columns - 2);
     }
     // What does not fit even so is cut; a reversed "v" in the last row's
     // corner says so.

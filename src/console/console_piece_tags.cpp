@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <curses.h>
+#include <ncursesw/curses.h>
 
 #include "console/console_screen.h"
 #include "console/console_state.h"

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include <curses.h>
+#include <ncursesw/curses.h>
 
 #include "console/console_screen.h"
 #include "console/console_state.h"
+#include "console/text_columns.h"
 #include "foundation/saturating.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -28,7 +29,7 @@ void draw_inside(WINDOW* window, int row, int column, int width, const std::stri
     const int room = width - 1 - column;
     if (room <= 0)
         return;
-    mvwaddnstr(window, row, column, text.c_str(), room);
+    ui_put_text(window, row, column, text, room);
 }
 
 // A header over a horizontal line, the text centred in the given column.
@@ -86,10 +87,12 @@ void ui_draw_player_panel(WINDOW** slot, game_state* game, player* who, int colu
     const int side = side_of(game, who);
     const int title = who->is_silver ? attr_silver_title : attr_gold_title;
     wattron(window, title);
-    // A name wider than the panel's inside is cut there, not written over
-    // the border.
-    const int name_width = std::min(static_cast<int>(who->name.size()), std::max(0, width - 2));
-    mvwaddnstr(window, 1, std::max(1, width / 2 - name_width / 2), who->name.c_str(), name_width);
+    // A name wider than the panel's inside is cut there, between its
+    // characters, not written over the border; it is centred by the columns
+    // its characters take.
+    const std::string name = cut_to_columns(who->name, std::max(0, width - 2));
+    const int name_width = text_columns(name);
+    ui_put_text(window, 1, std::max(1, width / 2 - name_width / 2), name, name_width);
     wattroff(window, title);
     mvwhline(window, 2, 1, ACS_HLINE, width - 2);
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <curses.h>
+#include <ncursesw/curses.h>
 
 #include "abilities/catalogue/ability_labels.h"
 #include "actions/action.h"
@@ -15,6 +15,7 @@
 #include "console/console_settings.h"
 #include "console/console_state.h"
 #include "console/run_options.h"
+#include "console/text_columns.h"
 #include "console/text_wrapping.h"
 #include "game/game_state.h"
 #include "game/piece.h"
@@ -26,11 +27,12 @@
 
 namespace {
 
-// Writes the text at (row, column) in the attribute.
-void put_text(WINDOW* window, int row, int column, const std::string& text, int attribute = 0) {
+// Writes the text at (row, column) in the attribute, cut to the columns
+// when they are not negative.
+void put_text(WINDOW* window, int row, int column, const std::string& text, int attribute = 0, int columns = -1) {
     if (attribute != 0)
         wattron(window, attribute);
-    mvwaddstr(window, row, column, text.c_str());
+    ui_put_text(window, row, column, text, columns);
     if (attribute != 0)
         wattroff(window, attribute);
 }
@@ -90,11 +92,7 @@ void put_inside(WINDOW* window, int row, int column, const std::string& text, in
     const int room = getmaxx(window) - 1 - column;
     if (room <= 0)
         return;
-    if (attribute != 0)
-        wattron(window, attribute);
-    mvwaddnstr(window, row, column, text.c_str(), room);
-    if (attribute != 0)
-        wattroff(window, attribute);
+    put_text(window, row, column, text, attribute, room);
 }
 
 void draw_status_row(game_state* game) {
@@ -136,14 +134,15 @@ void draw_status_row(game_state* game) {
     const int width = getmaxx(window) - 1 - (d + 4);
     if (width <= 0)
         return;
-    if (static_cast<int>(description.size()) <= width) {
-        mvwaddstr(window, 1, d + 4, description.c_str());
+    if (text_columns(description) <= width) {
+        ui_put_text(window, 1, d + 4, description);
         return;
     }
     // A description longer than the row is cut one column before the
     // border, where a reversed ">" says that it goes on, as in the event
-    // row; Tab shows the piece whole.
-    mvwaddnstr(window, 1, d + 4, description.c_str(), width - 1);
+    // row; Tab shows the piece whole. A wide character that would reach
+    // that column is left out whole.
+    ui_put_text(window, 1, d + 4, description, width - 1);
     put_text(window, 1, d + 4 + width - 1, ">", static_cast<int>(A_REVERSE));
 }
 
@@ -159,11 +158,13 @@ void draw_event_row(WINDOW* window, const std::string& line, int inside) {
     const bool after = shown_event_part + 1 < count;
     const int column = before ? 2 : 1;
     const int room = inside - (column - 1) - (after ? 1 : 0);
-    std::string text = parts[static_cast<size_t>(shown_event_part)];
-    if (static_cast<int>(text.size()) < room)
-        text.append(static_cast<size_t>(room) - text.size(), ' ');
+    std::string text = cut_to_columns(parts[static_cast<size_t>(shown_event_part)], room);
+    // Padded to the row's end, over a longer line shown before.
+    const int text_width = text_columns(text);
+    if (text_width < room)
+        text.append(static_cast<size_t>(room - text_width), ' ');
     if (room > 0)
-        mvwaddnstr(window, 3, column, text.c_str(), room);
+        ui_put_text(window, 3, column, text, room);
     if (before)
         put_text(window, 3, 1, "<", static_cast<int>(A_REVERSE));
     if (after)
@@ -201,8 +202,15 @@ int ui_prompt_row() { return ui_action_area_row() + action_area_height + 1; }
 
 int ui_event_row_width() { return std::max(1, 7 * cell_width - 2); }
 
+void ui_put_text(WINDOW* window, int row, int column, const std::string& text, int columns) {
+    if (window == nullptr || columns == 0)
+        return;
+    const std::string shown = screen_text(columns < 0 ? text : cut_to_columns(text, columns));
+    mvwaddstr(window, row, column, shown.c_str());
+}
+
 std::vector<std::string> ui_event_line_parts(const std::string& line, int width) {
-    if (static_cast<int>(line.size()) <= width || width < 3)
+    if (text_columns(line) <= width || width < 3)
         return {line};
     // The first part leaves one column for the mark at its end; every later
     // one two, for the marks at both ends (the last needs only one, but
@@ -262,7 +270,9 @@ void ui_draw_screen(game_state* game, const std::vector<action*>& actions, bool 
         const std::string prompt =
             caption + (shown < static_cast<int>(actions.size()) ? " choose an action (up/down arrows to scroll): "
                                                                 : " choose an action: ");
-        put_text(main_window, ui_prompt_row(), 0, prompt);
+        // Kept to the screen's width, on its own row, however wide the
+        // name.
+        put_text(main_window, ui_prompt_row(), 0, prompt, 0, getmaxx(main_window));
     }
 
     if (show_board && info_window != nullptr)
@@ -324,7 +334,7 @@ int ui_draw_action_list(game_state*, const std::vector<action*>& actions, const 
         for (const std::string& text : rows) {
             if (used >= area)
                 break;
-            put_text(main_window, row + used, text_column, text);
+            put_text(main_window, row + used, text_column, text, 0, std::max(0, screen_width - text_column));
             ++used;
         }
         ++shown;

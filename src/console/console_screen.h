@@ -71,6 +71,11 @@ void ui_set_screen_size();
 // repaints the whole terminal.
 void ui_make_room();
 
+// Writes the text at (row, column) of the window as the screen shows it
+// (screen_text), cut between characters to at most the columns; the whole
+// text when the columns are negative, nothing when they are 0.
+void ui_put_text(WINDOW* window, int row, int column, const std::string& text, int columns = -1);
+
 // The width of the event row: the info window's inside.
 int ui_event_row_width();
 

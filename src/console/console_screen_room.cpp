@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <curses.h>
+#include <ncursesw/curses.h>
 #include <sys/ioctl.h>
 
 #include "console/console_input.h"

@@ -4,16 +4,19 @@
 #include "console/console_lock.h"
 #include "console/front_end.h"
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
 
-#include <curses.h>
+#include <ncursesw/curses.h>
 
 #include "console/console_screen.h"
 #include "console/console_settings.h"
 #include "console/console_state.h"
+#include "console/text_columns.h"
 #include "foundation/fatal_exit.h"
 #include "foundation/logging.h"
 #include "foundation/text_utils.h"
@@ -104,6 +107,22 @@ void give_terminal_back_before_fatal_message() {
     print_kept_notices();
 }
 
+// Curses draws a name's characters beyond ASCII only under a locale whose
+// character set is UTF-8, the one in which player names and piece files are
+// written. Only the character type is taken from the user's locale: numbers,
+// system messages and so the log stay exactly as the program writes them
+// under any locale. A user who chose no locale (the plain C or POSIX one,
+// as a bare environment has) gets C.UTF-8 for the character type where the
+// system has it. Under a chosen locale of another character set, or
+// without C.UTF-8, the screen shows each character beyond ASCII as '?'.
+void use_locale_character_type() {
+    const char* chosen = std::setlocale(LC_CTYPE, "");
+    if (screen_draws_utf8())
+        return;
+    if (chosen == nullptr || std::strcmp(chosen, "C") == 0 || std::strcmp(chosen, "POSIX") == 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
 }  // namespace
 
 void ui_pre_init(int, char**) {}
@@ -190,6 +209,8 @@ void ui_print_usage() {
 
 void ui_startup(int, char**) {
     console_lock hold;
+    // Before curses starts: it reads the locale's character set then.
+    use_locale_character_type();
     main_window = initscr();
     curses_active = true;
     // The screen is checked against the size of the terminal curses writes

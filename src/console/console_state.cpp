@@ -1,6 +1,6 @@
 #include "console/console_state.h"
 
-#include <curses.h>
+#include <ncursesw/curses.h>
 
 #include "console/cell_view.h"
 #include "foundation/logging.h"

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "console/text_columns.h"
+
 std::vector<std::string> wrap_words(const std::string& text, int width, int first_width) {
     std::vector<std::string> rows;
     std::string row;
-    std::size_t room = static_cast<std::size_t>(std::max(1, first_width));
-    const std::size_t later_room = static_cast<std::size_t>(std::max(1, width));
+    int row_columns = 0;
+    int room = std::max(1, first_width);
+    const int later_room = std::max(1, width);
     const auto finish_row = [&]() {
         rows.push_back(row);
         row.clear();
+        row_columns = 0;
         room = later_room;
     };
 
@@ -24,25 +28,35 @@ std::vector<std::string> wrap_words(const std::string& text, int width, int firs
         if (end == std::string::npos)
             end = text.size();
         std::string word = text.substr(at, end - at);
+        int word_columns = text_columns(word);
         // The blanks before the word, as the text has them, unless the word
         // starts a row.
         std::size_t blanks_from = at;
         while (blanks_from > 0 && text[blanks_from - 1] == ' ')
             --blanks_from;
         const std::string blanks = row.empty() ? std::string() : text.substr(blanks_from, at - blanks_from);
-        if (row.size() + blanks.size() + word.size() <= room) {
+        const int blank_columns = static_cast<int>(blanks.size());
+        if (row_columns + blank_columns + word_columns <= room) {
             row += blanks + word;
+            row_columns += blank_columns + word_columns;
         } else {
             if (!row.empty())
                 finish_row();
-            // A word wider than a row fills rows of its own, cut where
-            // each ends.
-            while (word.size() > room) {
-                row = word.substr(0, room);
-                word.erase(0, room);
+            // A word wider than a row fills rows of its own, cut between
+            // its characters where each ends; a wide character in a row of
+            // one column takes that row for itself (no character takes
+            // more than two).
+            while (word_columns > room) {
+                std::string part = cut_to_columns(word, room);
+                if (part.empty())
+                    part = cut_to_columns(word, 2);
+                row = part;
+                word.erase(0, part.size());
+                word_columns = text_columns(word);
                 finish_row();
             }
             row = word;
+            row_columns = word_columns;
         }
         at = end;
     }

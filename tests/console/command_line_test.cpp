@@ -430,6 +430,25 @@ TEST(CommandLine, PlayerNamesWithControlCharactersAreRefused)
         empty);
 }
 
+// The 40 characters a name may have are characters, not bytes: forty
+// letters of two bytes each are taken, a forty-first is refused.
+TEST(CommandLine, ANameIsMeasuredInItsCharacters)
+{
+    temp_dir empty;
+    std::string forty;
+    for (int i = 0; i < 40; ++i)
+        forty += "\xc5\x81";
+    shown_values long_name;
+    long_name.gold_name = forty + "\xc5\x81";
+    run_cases(
+        {
+            {"forty letters of two bytes", {"-S", forty, "-V"}, version + exit22, 22},
+            {"forty-one letters of two bytes", {"-G", forty + "\xc5\x81"},
+             usage("Invalid player name, use at most 40 characters", long_name) + exit22, 22},
+        },
+        empty);
+}
+
 // The Monte Carlo iterations and the hybrid's turns take what the search
 // gives a meaning: 0 iterations, 0 turns and -1 turns (playouts to the end
 // of the game); anything below is refused.

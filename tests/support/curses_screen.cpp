@@ -5,7 +5,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include <curses.h>
+#include <ncursesw/curses.h>
 
 #include "actions/action.h"
 #include "console/console_screen.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -7,13 +8,68 @@
 #include <thread>
 #include <vector>
 
+#include "console/text_columns.h"
+#include "support/character_locale.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
+
+// The bytes of the UTF-8 character that begins at the index (one for a byte
+// that begins none).
+inline std::size_t utf8_length(const std::string& text, std::size_t at)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    if ((lead & 0xe0) == 0xc0)
+        length = 2;
+    else if ((lead & 0xf0) == 0xe0)
+        length = 3;
+    else if ((lead & 0xf8) == 0xf0)
+        length = 4;
+    return at + length <= text.size() ? length : 1;
+}
+
+// The line-drawing set's letter (l k m j q x t u v w n: corners, lines and
+// tees) of a Unicode box-drawing character; 0 for any other character.
+// Curses draws the borders with the line-drawing set, or with these
+// characters on a terminal that asks for them under a UTF-8 locale (tmux's
+// does); the screen reads back the same either way.
+inline char line_drawing_letter(const std::string& character)
+{
+    static const struct {
+        const char* utf8;
+        char letter;
+    } letters[] = {{"\u250c", 'l'}, {"\u2510", 'k'}, {"\u2514", 'm'}, {"\u2518", 'j'},
+                   {"\u2500", 'q'}, {"\u2502", 'x'}, {"\u251c", 't'}, {"\u2524", 'u'},
+                   {"\u2534", 'v'}, {"\u252c", 'w'}, {"\u253c", 'n'}};
+    for (const auto& l : letters) {
+        if (character == l.utf8)
+            return l.letter;
+    }
+    return 0;
+}
+
+// The capture with each box-drawing character as its line-drawing letter.
+inline std::string with_line_drawing_letters(const std::string& capture)
+{
+    std::string text;
+    for (std::size_t i = 0; i < capture.size();) {
+        const std::size_t length = utf8_length(capture, i);
+        const char letter = length > 1 ? line_drawing_letter(capture.substr(i, length)) : 0;
+        if (letter != 0)
+            text += letter;
+        else
+            text.append(capture, i, length);
+        i += length;
+    }
+    return text;
+}
 
 // One character cell of the terminal as tmux shows it: the character, whether
 // it is drawn from the line-drawing set (borders: the letters l k m j q x t u
 // v w n stand for corners, lines and tees there), its colours (0 to 7 for the
-// eight standard colours, -1 for the terminal's default) and attributes.
+// eight standard colours, -1 for the terminal's default) and attributes. A
+// character beyond ASCII other than a border shows as '?', in each of the
+// columns it takes.
 struct screen_cell {
     char ch = ' ';
     bool line_drawing = false;
@@ -32,7 +88,8 @@ struct screen_cell {
 // Reads tmux's capture of a pane with its escape sequences ("capture-pane -p
 // -e") into rows of cells: SGR sequences set colours and attributes, SO and
 // SI switch the line-drawing set on and off; both carry over from one row to
-// the next, as tmux writes them.
+// the next, as tmux writes them. Box-drawing characters are line-drawing
+// cells too.
 inline std::vector<std::vector<screen_cell>> parse_styled_capture(const std::string& capture, int rows, int columns)
 {
     std::vector<std::vector<screen_cell>> screen(static_cast<std::size_t>(rows),
@@ -102,6 +159,23 @@ inline std::vector<std::vector<screen_cell>> parse_styled_capture(const std::str
                 }
             }
             i = end;
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::size_t length = utf8_length(capture, i);
+            const std::string character = capture.substr(i, length);
+            i += length - 1;
+            const char letter = line_drawing_letter(character);
+            int width = 1;
+            if (letter == 0) {
+                const character_locale utf8("C.UTF-8");
+                width = std::max(1, text_columns(character));
+            }
+            for (int k = 0; k < width && column < columns; ++k) {
+                screen_cell& cell = screen[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+                cell = pen;
+                cell.ch = letter != 0 ? letter : '?';
+                cell.line_drawing = cell.line_drawing || letter != 0;
+                ++column;
+            }
         } else if (column < columns) {
             screen_cell& cell = screen[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
             cell = pen;
@@ -121,16 +195,22 @@ public:
     // Starts the program with the arguments in the directory, on a terminal
     // of rows x columns. With keep_last_screen the terminal has no separate
     // screen for full-screen programs, so that what the program last drew
-    // stays on it after the program has ended.
+    // stays on it after the program has ended. The environment's
+    // "NAME=value" entries are set for the program (a locale, say).
     tmux_session(const std::vector<std::string>& args, const std::string& directory, int rows = 44,
-                 int columns = 91, bool keep_last_screen = false)
+                 int columns = 91, bool keep_last_screen = false, const std::vector<std::string>& environment = {})
         : rows_(rows), columns_(columns)
     {
         scratch_.write("tmux.conf", std::string("set -g status off\nset -g remain-on-exit on\nset -g history-limit 0\n"
                                                 "set -g default-terminal screen\n") +
                                         (keep_last_screen ? "set -g alternate-screen off\n" : ""));
         std::vector<std::string> command = {"new-session", "-d", "-s", "game", "-x", std::to_string(columns),
-                                            "-y", std::to_string(rows), "-c", directory, "--", OSKELMOOR_BINARY};
+                                            "-y", std::to_string(rows), "-c", directory};
+        for (const std::string& variable : environment) {
+            command.push_back("-e");
+            command.push_back(variable);
+        }
+        command.insert(command.end(), {"--", OSKELMOOR_BINARY});
         command.insert(command.end(), args.begin(), args.end());
         tmux(command);
     }
@@ -138,8 +218,9 @@ public:
     tmux_session(const tmux_session&) = delete;
     tmux_session& operator=(const tmux_session&) = delete;
 
-    // The screen as it is now, one line per row.
-    std::string screen() { return tmux({"capture-pane", "-p", "-t", "game"}); }
+    // The screen as it is now, one line per row, the borders in the letters
+    // of the line-drawing set.
+    std::string screen() { return with_line_drawing_letters(tmux({"capture-pane", "-p", "-t", "game"})); }
 
     // The screen as it is now, cell by cell with colours and attributes.
     std::vector<std::vector<screen_cell>> styled_screen()
