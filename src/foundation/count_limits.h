@@ -24,5 +24,17 @@ const int most_reroll_choices = 46655;
 // longest turns of seeded games with the shipped pieces take about 300.
 const int most_steps_in_one_turn = 5000;
 
+// How far a computer's search follows a turn that may never end. A chain
+// of abilities that keeps setting itself off holds its turn until the draw
+// at most_steps_in_one_turn, and each of its thousands of steps may be a
+// decision: a search that followed the chain from each of them on to the
+// draw would make the turn cost the square of that bound. So a line or a
+// playout is scored where it stands once this many abilities have been set
+// off since the phase last offered its own actions (in searches of seeded
+// games with the shipped pieces, at most 13 are), or once its turn has
+// taken this many steps (at most about 370).
+const int most_chain_triggers_a_search_follows = 64;
+const int most_turn_steps_a_search_follows = 1000;
+
 // The most attack dice one roll rolls.
 const int most_dice_in_one_roll = 1000;

@@ -51,6 +51,7 @@ game_state::game_state(bool is_worker_copy)
       ended_without_action(false),
       turn(1),
       turn_steps(0),
+      chain_triggers(0),
       start_game_done(false),
       initiative_rolls{-1, -1},
       last_initiative_roll{-1, -1},
@@ -144,6 +145,7 @@ game_state::game_state(bool is_worker_copy)
 
     turn = 1;
     turn_steps = 0;
+    chain_triggers = 0;
     turn_scored = false;
     first_player = nullptr;
     second_player = nullptr;

@@ -14,6 +14,7 @@
 #include <boost/random/linear_congruential.hpp>
 
 #include "effects/effect_type_ids.h"
+#include "foundation/count_limits.h"
 #include "journal/events/event_listener.h"
 #include "journal/events/listener_table.h"
 #include "journal/hooks/hook_list.h"
@@ -260,6 +261,17 @@ public:
     // The steps executed since the turn began, through the journal; a turn
     // that runs past most_steps_in_one_turn sets the draw flag.
     int turn_steps;
+    // The groups queued to resolve (triggered abilities and what effects
+    // set off) since the phase last offered its own actions, those of that
+    // step included: how far the current chain of abilities has run.
+    // Through the journal.
+    int chain_triggers;
+    // Whether a search takes the turn to be one that never ends, and so
+    // scores its line or playout where it stands.
+    bool turn_beyond_search() const {
+        return chain_triggers >= most_chain_triggers_a_search_follows ||
+               turn_steps >= most_turn_steps_a_search_follows;
+    }
     bool start_game_done;
     int initiative_rolls[2];
     int last_initiative_roll[2];

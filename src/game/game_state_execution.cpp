@@ -17,6 +17,10 @@ frame_number game_state::execute_action(action* a) {
         log_line((a->player != nullptr ? a->player->name : std::string()) + " is executing \"" + a->to_string() +
                  "\"");
     }
+    // A step the phase offered (nothing was waiting on the stack or in the
+    // queue) begins a new chain, counting what it sets off itself.
+    const bool resolving = !resolution_stack.empty() || !triggered_queue.empty();
+    const int chain_before = chain_triggers;
     perform_action(a);
     // A turn that never ends is a draw, as a game that runs past its last
     // turn is: a chain of abilities that a piece file can make, each
@@ -28,6 +32,7 @@ frame_number game_state::execute_action(action* a) {
     if (a->type_id != action_undo_previous_action::class_type_id) {
         journal_set_int(&turn_steps, turn_steps + 1);
         if (turn_steps > most_steps_in_one_turn && !draw) journal_set_bool(&draw, true);
+        if (!resolving && chain_before != 0) journal_set_int(&chain_triggers, chain_triggers - chain_before);
     }
 
     // offer_undo is a plain flag: an undo does not bring it back.

@@ -196,6 +196,7 @@ void game_state::remove_group_containing(action* a, action_group_list& list) {
 
 void game_state::queue_action_group(action_group* group) {
     journal_action_group_list(STATE_CHANGE_OP_ADD, &triggered_queue, group);
+    journal_set_int(&chain_triggers, chain_triggers + 1);
 }
 
 void game_state::push_queued_groups() {

@@ -71,8 +71,10 @@ struct open_node {
     std::size_t count(const game_state& game) const { return game.search_node_actions[slot].size(); }
 };
 
+// A line is scored where it stands at the depth limit, past the horizon,
+// at the end of the game, and in a turn that looks as if it never ends.
 bool is_leaf(const game_state& game, const search_scope& scope, int depth) {
-    return depth >= scope.max_depth || scope.horizon.past(game) || game.is_game_over();
+    return depth >= scope.max_depth || scope.horizon.past(game) || game.is_game_over() || game.turn_beyond_search();
 }
 
 // Opens a node that is not a leaf, one search depth below the game's:

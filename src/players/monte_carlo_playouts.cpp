@@ -117,8 +117,10 @@ int random_playouts(game_state& game, player& p, player&, ai_job& job) {
         int steps = 0;
         std::size_t executed_from = game.mark_temporaries().objects;
         // A rule that never lets a turn end cannot hold a playout: the game
-        // is over, a draw, once a turn has taken too many steps.
-        while (!game.is_game_over()) {
+        // is over, a draw, once a turn has taken too many steps; and a turn
+        // that looks like such a one is not followed that far, the playout
+        // is scored where it stands (a win only if the game is won).
+        while (!game.is_game_over() && !game.turn_beyond_search()) {
             const frame_number mark = playout_step(game, generator, executed_from);
             if (mark < 0) break;
             if (first_mark < 0) first_mark = mark;
@@ -151,7 +153,9 @@ int bounded_playouts(game_state& game, player& p, player&, ai_job& job) {
         frame_number first_mark = -1;
         int steps = 0;
         std::size_t executed_from = game.mark_temporaries().objects;
-        while (game.turn < end_turn && !game.is_game_over()) {
+        // Scored by its gains so far when it ends at the horizon, at the end
+        // of the game, or in a turn that looks as if it never ends.
+        while (game.turn < end_turn && !game.is_game_over() && !game.turn_beyond_search()) {
             const frame_number mark = playout_step(game, generator, executed_from);
             if (mark < 0) break;
             if (first_mark < 0) first_mark = mark;

@@ -71,6 +71,7 @@ struct rule_board {
         orc->triggered_abilities.push_back(&chain);
         chain.bind(&g, g.all_pieces);
         chain.trigger_count = shackle::trigger_limit;
+        chain.counted_turn = g.turn;
         g.is_primary = true;
         g.start_game_done = true;
         attack = g.take_pooled<action_regular_attack>();

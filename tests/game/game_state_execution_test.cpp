@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "actions/action_start_game.h"
 #include "actions/action_undo_previous_action.h"
@@ -10,6 +12,7 @@
 #include "game/game_state.h"
 #include "players/player.h"
 #include "support/log_capture.h"
+#include "support/endless_chain_pieces.h"
 #include "support/piece_file_game.h"
 #include "support/scripted_action.h"
 #include "support/state_dump.h"
@@ -191,6 +194,37 @@ TEST_F(ExecutionTest, EveryStepButTheUndoCountsForItsTurnAndUndoTakesTheCountBac
     EXPECT_EQ(most_steps_in_one_turn, game.turn_steps);
 }
 
+// A chain of abilities is counted from the step the phase offered: what
+// that step and every step taken from the stack or the queue after it set
+// off. The next step the phase offers begins again; undo takes the count
+// back.
+TEST_F(ExecutionTest, AChainCountsWhatItSetsOffFromThePhasesStepOnAndUndoTakesTheCountBack) {
+    scripted_action shift("shift", &t.silver), resolve("resolve", &t.gold), next("next", &t.silver);
+    scripted_action echo1("echo1", &t.gold), echo2("echo2", &t.gold), echo3("echo3", &t.gold);
+    action_group first{&echo1}, second{&echo2}, third{&echo3};
+    shift.triggers = {&first, &second};
+    resolve.triggers = {&third};
+    game.commit_frame(nullptr);
+    ASSERT_EQ(0, game.chain_triggers);
+
+    const frame_number shifted = game.execute_action(&shift);
+    EXPECT_EQ(2, game.chain_triggers);
+    ASSERT_FALSE(game.resolution_stack.empty());
+    game.execute_action(&resolve);
+    EXPECT_EQ(3, game.chain_triggers);
+    for (scripted_action* queued : {&echo3, &echo1, &echo2}) game.execute_action(queued);
+    EXPECT_EQ(3, game.chain_triggers);
+    ASSERT_TRUE(game.resolution_stack.empty());
+    ASSERT_TRUE(game.triggered_queue.empty());
+    const frame_number moved_on = game.execute_action(&next);
+    EXPECT_EQ(0, game.chain_triggers);
+
+    game.undo_to_frame(moved_on);
+    EXPECT_EQ(3, game.chain_triggers);
+    game.undo_to_frame(shifted);
+    EXPECT_EQ(0, game.chain_triggers);
+}
+
 TEST_F(ExecutionTest, StartGameMarksTheGameStartedAndItsUndoOffersItAgain) {
     game.commit_frame(nullptr);
     game.build_legal_actions();
@@ -207,31 +241,54 @@ TEST_F(ExecutionTest, StartGameMarksTheGameStartedAndItsUndoOffersItAgain) {
     EXPECT_EQ(action_start_game::class_type_id, game.legal_actions[0]->type_id);
 }
 
-// A piece a person could write: whenever any creature enters a cell, the
-// Restless moves to a cell beside it, and so enters a cell. Each move sets
-// off the next, so the turn never ends; once a turn has taken 5,000 steps
-// the game ends in a draw, as a game that runs past its last turn does,
-// where once it ran until the memory was gone. The computers' searches end
-// the same way.
-TEST(TurnStepBound, AChainOfAbilitiesThatNeverEndsTheTurnEndsTheGameInADraw) {
-    const std::string restless =
-        "<triggered_abilities><triggered_ability><type>ABILITY_TYPE_MOVE_SINGLE_TRIGGERED</type>"
-        "<piece_conditions><condition><id>CONDITION_TYPE_PIECE_IS_ABILITY_OWNER</id></condition></piece_conditions>"
-        "<dest_zone_conditions><condition><id>CONDITION_TYPE_ZONE_IS_ADJACENT_TO_TARGET</id></condition>"
-        "</dest_zone_conditions><trigger_id>EVENT_ID_PIECE_ENTERED_CELL</trigger_id><trigger_conditions><condition>"
-        "<id>CONDITION_TYPE_TRIGGER_OWNING_PIECE_MATCH</id><piece_conditions><condition>"
-        "<id>CONDITION_TYPE_PIECE_IN_PLAY</id></condition></piece_conditions></condition></trigger_conditions>"
-        "<desc>Wander</desc><is_may_ability>false</is_may_ability>"
-        "<desc_long>Whenever a creature enters a cell, this one moves to a cell beside it.</desc_long>"
-        "<ability_category_type>ABILITY_TYPE_LEAP</ability_category_type>"
-        "</triggered_ability></triggered_abilities>";
-    std::string log;
-    const program_result r = play_small_pieces_game({{"Restless", restless}}, log);
-    ASSERT_EQ(0, r.exit_code) << output_tail(r);
-    EXPECT_NE(std::string::npos, log.find("The game has ended due to an infinite loop, the game is a draw"));
-    EXPECT_NE(std::string::npos, log.find("No winner; Final score: "));
-    EXPECT_EQ(std::string::npos, log.find("Starting turn 3"));
-    EXPECT_NE(std::string::npos, log.find("'Wander': Move Restless"));
+std::size_t count_of(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// Each move sets off the next, so the turn never ends; once a turn has taken
+// 5,000 steps the game ends in a draw, as a game that runs past its last
+// turn does, where once it ran until the memory was gone. Every step of the
+// chain is a decision, and a computer's search would once follow the chain
+// from each of them on to that draw; now a search stops following a chain
+// that has set off many abilities and scores it where it stands, so the
+// game reaches its draw under every algorithm (the settings keep the run
+// short; the time at the defaults is measured by the benchmarks).
+TEST(TurnStepBound, AChainOfAbilitiesThatNeverEndsTheTurnEndsTheGameInADrawUnderEveryAlgorithm) {
+    struct chain_game {
+        const char* piece;
+        const char* abilities;
+        const char* move;
+        std::vector<std::string> players;
+    };
+    const std::vector<chain_game> games = {
+        {"Restless", restless_abilities, "'Wander': Move Restless",
+         {"-o", "1", "-O", "1", "-m", "1", "-M", "2", "-t", "0", "-n", "1"}},
+        {"Restless", restless_abilities, "'Wander': Move Restless",
+         {"-o", "2", "-O", "2", "-r", "20", "-t", "0", "-n", "1"}},
+        {"Tidecaller", tidecaller_abilities, "'Pull': Move Tidecaller",
+         {"-o", "1", "-O", "1", "-M", "4", "-t", "0", "-n", "2"}},
+        {"Tidecaller", tidecaller_abilities, "'Pull': Move Tidecaller",
+         {"-o", "3", "-O", "3", "-r", "20", "-T", "2", "-M", "4", "-t", "2", "-n", "2"}},
+    };
+    for (const chain_game& c : games) {
+        std::string arguments;
+        for (const std::string& a : c.players) arguments += a + " ";
+        SCOPED_TRACE(std::string(c.piece) + " " + arguments);
+        small_pieces_play play;
+        play.players = c.players;
+        std::string log;
+        const program_result r = play_small_pieces_game({{c.piece, c.abilities}}, log, play);
+        ASSERT_EQ(0, r.exit_code) << output_tail(r);
+        EXPECT_NE(std::string::npos, log.find("The game has ended due to an infinite loop, the game is a draw"));
+        EXPECT_NE(std::string::npos, log.find("No winner; Final score: "));
+        EXPECT_NE(std::string::npos, log.find(c.move));
+        // The draw of the turn that never ends: its 5,000 steps are all in
+        // the log.
+        EXPECT_LE(static_cast<std::size_t>(most_steps_in_one_turn), count_of(log, " is executing \""));
+    }
 }
 
 }  // namespace

@@ -177,9 +177,11 @@ TEST(GameLoop, MainGameAndTwoWorkerCopiesStayEqualThroughAWholeGameWithUndos) {
         ++compared;
         for (turn_game* copy : copies) {
             ASSERT_EQ("", first_difference(dump_state_by_value(game), dump_state_by_value(copy->t.game)));
-            // The steps of the turn, which end a turn that never ends alike
-            // in the main game and its copies.
+            // The steps of the turn and the chain's count, which end a turn
+            // that never ends, and a search's view of it, alike in the main
+            // game and its copies.
             ASSERT_EQ(game.turn_steps, copy->t.game.turn_steps);
+            ASSERT_EQ(game.chain_triggers, copy->t.game.chain_triggers);
         }
     };
     main_game.turn.before_build = compare;

@@ -23,28 +23,42 @@ inline std::string small_piece_file(const std::string& name, const std::string& 
            abilities + "</piece>";
 }
 
-// A seeded game of two computer sides, each with three of every piece given
-// (name, ability elements), written as small pieces under a directory of
-// their own, with the shipped rules and evaluation; played by the program
-// in a terminal to its end. The log is read back into log.
+// How a game of small pieces is played: each side's warband (the names of
+// its pieces, one per copy; none: three of every piece given) and the
+// program's options for the players and the seed.
+struct small_pieces_play {
+    std::vector<std::string> silver;
+    std::vector<std::string> gold;
+    std::vector<std::string> players = {"-o", "1", "-O", "1", "-m", "1", "-M", "2", "-t", "0", "-n", "1"};
+};
+
+// A seeded game of two computer sides with the pieces given (name, ability
+// elements), written as small pieces under a directory of their own, with
+// the shipped rules and evaluation; played by the program in a terminal to
+// its end. The log is read back into log.
 inline program_result play_small_pieces_game(const std::vector<std::pair<std::string, std::string>>& pieces,
-                                             std::string& log)
+                                             std::string& log, const small_pieces_play& play = small_pieces_play())
 {
     const std::string source = OSKELMOOR_SOURCE_DIR;
     temp_dir directory;
-    std::string warband;
+    std::string every_piece;
     for (const auto& p : pieces) {
         directory.write("pieces/test/" + p.first + ".qpd", small_piece_file(p.first, p.second));
         for (int copy = 0; copy < 3; ++copy)
-            warband += p.first + "\n";
+            every_piece += p.first + "\n";
     }
-    directory.write("warband.txt", warband);
-    const std::string warband_file = directory.path() + "/warband.txt";
+    auto warband = [&](const std::vector<std::string>& names, const std::string& file) {
+        std::string text;
+        for (const std::string& name : names)
+            text += name + "\n";
+        directory.write(file, names.empty() ? every_piece : text);
+        return directory.path() + "/" + file;
+    };
     const std::string log_file = directory.path() + "/game.log";
-    const std::vector<std::string> arguments = {
+    std::vector<std::string> arguments = {
         "-u", "-z", "-d", directory.path() + "/pieces", "-f", source + "/rules.conf", "-F", source + "/eval.conf",
-        "-l", log_file, "-s", warband_file, "-g", warband_file, "-o", "1", "-O", "1", "-m", "1", "-M", "2",
-        "-t", "0", "-n", "1"};
+        "-l", log_file, "-s", warband(play.silver, "silver.txt"), "-g", warband(play.gold, "gold.txt")};
+    arguments.insert(arguments.end(), play.players.begin(), play.players.end());
     // The time limit only keeps a game that never ends from holding the run.
     const program_result result = run_program_in_terminal(arguments, directory.path(), "", 600000);
     log = read_file(log_file);

@@ -17,7 +17,8 @@ shackle::shackle(piece* owner_, int amount_)
       amount(amount_),
       moved_count(0),
       removed_from(nullptr),
-      trigger_count(0) {
+      trigger_count(0),
+      counted_turn(0) {
     state = STEP_BAR_STRIKE;
     desc = "Shackle " + std::to_string(amount);
     const std::string choice =
@@ -40,10 +41,15 @@ void shackle::reset(game_state* game, void* event_data) {
     game->journal_set_zone(&removed_from, disrupted != nullptr ? disrupted->from : nullptr);
     game->journal_set_int(&moved_count, 0);
     game->journal_set_int(&state, STEP_BAR_STRIKE);
-    game->journal_set_int(&trigger_count, trigger_count + 1);
-    // The game that loops on one shackle ends in a draw; a search that
-    // reaches the limit sees that end, as play would.
-    if (trigger_count > trigger_limit) game->journal_set_bool(&game->draw, true);
+    if (counted_turn != game->turn) {
+        game->journal_set_int(&counted_turn, game->turn);
+        game->journal_set_int(&trigger_count, 1);
+    } else {
+        game->journal_set_int(&trigger_count, trigger_count + 1);
+    }
+    // A turn that loops on one shackle ends the game in a draw; a search
+    // that reaches the limit sees that end, as play would.
+    if (trigger_count > trigger_limit && !game->draw) game->journal_set_bool(&game->draw, true);
 }
 
 bool shackle::passes_charge_test(game_state* game, piece* candidate) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "journal/hooks/permission_hook_runners.h"
 #include "players/player.h"
 #include "support/event_recorder.h"
+#include "support/piece_file_game.h"
 #include "support/piece_file_read.h"
 #include "support/program_run.h"
 #include "support/search_step.h"
@@ -214,12 +216,13 @@ TEST_F(Restrictions, ShackleBarsTheStrikeAndPullsEnemiesUntilFinished) {
                 g.expiring_effects[EVENT_ID_PHASE_EXIT]->empty());
 }
 
-TEST_F(Restrictions, ShackleEndsAfterItsNumberOfPullsAndDrawsOnItsFiveHundredAndFirstTrigger) {
+TEST_F(Restrictions, ShackleEndsAfterItsNumberOfPullsAndDrawsOnItsFiveHundredAndFirstTriggerOfATurn) {
     piece* jailer = seat("shackle_jailer.qpd", &t.silver);
     piece* a = add_creature(&t.gold, "Foe A", "ZONE_C3");
     add_creature(&t.gold, "Foe B", "ZONE_C3");
     shackle* keyword = static_cast<shackle*>(jailer->triggered_abilities[0]);
     keyword->trigger_count = 499;
+    keyword->counted_turn = g.turn;
     settle();
     disrupt(jailer, at("C4"));
     EXPECT_EQ(500, keyword->trigger_count);
@@ -230,6 +233,25 @@ TEST_F(Restrictions, ShackleEndsAfterItsNumberOfPullsAndDrawsOnItsFiveHundredAnd
     EXPECT_TRUE(offers().empty());
     disrupt(jailer, at("C5"));
     EXPECT_TRUE(g.draw);
+}
+
+// The count is kept per turn: 500 triggers in an earlier turn leave the
+// first trigger of a later one the first of its turn, and undo takes the
+// count and its turn back.
+TEST_F(Restrictions, ShackleCountsItsTriggersAfreshEachTurn) {
+    piece* jailer = seat("shackle_jailer.qpd", &t.silver);
+    shackle* keyword = static_cast<shackle*>(jailer->triggered_abilities[0]);
+    keyword->trigger_count = shackle::trigger_limit;
+    keyword->counted_turn = g.turn - 1;
+    settle();
+    g.close_open_changes();
+    disrupt(jailer, at("C4"));
+    EXPECT_FALSE(g.draw);
+    EXPECT_EQ(1, keyword->trigger_count);
+    EXPECT_EQ(g.turn, keyword->counted_turn);
+    g.undo_open_changes();
+    EXPECT_EQ(shackle::trigger_limit, keyword->trigger_count);
+    EXPECT_EQ(g.turn - 1, keyword->counted_turn);
 }
 
 TEST_F(Restrictions, ShackleOfAnotherPieceOrWithNobodyToPullOnlyBarsTheStrike) {
@@ -279,6 +301,83 @@ TEST_F(Restrictions, TheActivatedNoDamageAbilityCopiesForAnotherPiece) {
     ASSERT_NE(nullptr, copied);
     EXPECT_EQ(other, copied->owner);
     EXPECT_EQ(EVENT_ID_TURN_ENDED, copied->expire_id);
+}
+
+
+// Small pieces a person could write around Shackle: Shackler carries
+// Shackle 1; Harrier and Hounder disrupt an enemy creature whenever a phase
+// begins or ends; Duelist carries Shackle 1, disrupts an enemy creature
+// whenever a phase begins, and disrupts one again whenever it is disrupted
+// itself.
+const char shackle_1[] = "<triggered_ability><type>ABILITY_TYPE_SHACKLE</type><amount>1</amount></triggered_ability>";
+
+std::string disrupt_enemy_creature(const std::string& desc, const std::string& event_id,
+                                   const std::string& trigger_conditions) {
+    return "<triggered_ability><type>ABILITY_TYPE_DISRUPT_PIECE_TRIGGERED</type>"
+           "<is_may_ability>false</is_may_ability><desc>" + desc + "</desc><desc_long>" + desc +
+           ": disrupt an enemy creature in play.</desc_long><piece_conditions>"
+           "<condition><id>CONDITION_TYPE_PIECE_IS_ENEMY</id></condition>"
+           "<condition><id>CONDITION_TYPE_PIECE_IS_CREATURE</id></condition>"
+           "<condition><id>CONDITION_TYPE_PIECE_IN_PLAY</id></condition></piece_conditions><trigger_id>" +
+           event_id + "</trigger_id><trigger_conditions>" + trigger_conditions +
+           "</trigger_conditions></triggered_ability>";
+}
+
+const char owner_in_play[] =
+    "<condition><id>CONDITION_TYPE_TRIGGER_OWNING_PIECE_MATCH</id><piece_conditions><condition>"
+    "<id>CONDITION_TYPE_PIECE_IN_PLAY</id></condition></piece_conditions></condition>";
+
+std::size_t shackle_resolutions(const std::string& log) {
+    std::size_t count = 0;
+    const std::string resolved = "'s ability 'Shackle 1'\"";
+    for (std::size_t at = log.find(resolved); at != std::string::npos; at = log.find(resolved, at + 1)) ++count;
+    return count;
+}
+
+// Six creatures that disrupt Silver's lone Shackler at every change of
+// phase set its Shackle off far more than 500 times over the game, but
+// never 500 times in one turn: the game is played out to its winner, where
+// once the 501st trigger of the game drew it (Gold ahead 5 to 0).
+TEST(ShackleGames, ShackleSetOffOftenOverManyTurnsDoesNotDrawTheGame) {
+    const std::string harry = disrupt_enemy_creature("Harry", "EVENT_ID_PHASE_ENTER", owner_in_play) +
+                              disrupt_enemy_creature("Harry", "EVENT_ID_PHASE_EXIT", owner_in_play);
+    const std::string harriers = "<triggered_abilities>" + harry + "</triggered_abilities>";
+    small_pieces_play play;
+    play.silver = {"Shackler"};
+    play.gold = {"Harrier", "Harrier", "Harrier", "Hounder", "Hounder", "Hounder"};
+    std::string log;
+    const program_result r = play_small_pieces_game(
+        {{"Shackler", std::string("<triggered_abilities>") + shackle_1 + "</triggered_abilities>"},
+         {"Harrier", harriers},
+         {"Hounder", harriers}},
+        log, play);
+    ASSERT_EQ(0, r.exit_code) << output_tail(r);
+    EXPECT_LT(static_cast<std::size_t>(shackle::trigger_limit), shackle_resolutions(log));
+    EXPECT_EQ(std::string::npos, log.find("due to an infinite loop"));
+    EXPECT_NE(std::string::npos, log.find("Winning player was Gold"));
+}
+
+// Two Duelists, one a side, disrupt each other back and forth within one
+// turn: the 501st trigger of a Shackle in that turn draws the game, before
+// the turn reaches the 5,000 steps that end any turn that never ends.
+TEST(ShackleGames, TwoShacklesThatDisruptEachOtherWithoutEndDrawTheGame) {
+    const std::string recoil = disrupt_enemy_creature(
+        "Recoil", "EVENT_ID_PIECE_DISRUPTED_MOVED",
+        "<condition><id>CONDITION_TYPE_TRIGGER_PIECE_DISRUPTED</id><piece_conditions><condition>"
+        "<id>CONDITION_TYPE_PIECE_IS_ABILITY_OWNER</id></condition></piece_conditions><prev_zone_conditions>"
+        "<condition><id>CONDITION_TYPE_ZONE_ANY</id></condition></prev_zone_conditions></condition>");
+    const std::string duelist = std::string("<triggered_abilities>") + shackle_1 + recoil +
+                                disrupt_enemy_creature("Harry", "EVENT_ID_PHASE_ENTER", owner_in_play) +
+                                "</triggered_abilities>";
+    small_pieces_play play;
+    play.silver = {"Duelist"};
+    play.gold = {"Duelist"};
+    std::string log;
+    const program_result r = play_small_pieces_game({{"Duelist", duelist}}, log, play);
+    ASSERT_EQ(0, r.exit_code) << output_tail(r);
+    EXPECT_NE(std::string::npos, log.find("The game has ended due to an infinite loop, the game is a draw"));
+    EXPECT_NE(std::string::npos, log.find("No winner; Final score: "));
+    EXPECT_EQ(2 * static_cast<std::size_t>(shackle::trigger_limit), shackle_resolutions(log));
 }
 
 }  // namespace restriction_ability_tests
