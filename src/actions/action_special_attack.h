@@ -12,9 +12,9 @@ class ability;
 // ability's player alone, roll attack dice against given defenders or
 // against what stands in the target cell. It announces its attackers,
 // counts the dice, rolls them, turns the faces into damage and has the
-// damage assigned; no shields, no blades, no deathblows, and the running battle is
-// left as it is. Damage it places while no battle runs is handled like any
-// damage outside combat.
+// damage assigned; no shields, no blades, no deathblows, and the running
+// battle is left as it is. Damage it places while no battle runs is handled
+// like any damage outside combat.
 class action_special_attack : public action_attack {
 public:
     static constexpr int class_type_id = 24;

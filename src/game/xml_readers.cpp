@@ -121,9 +121,9 @@ bool read_xml_act_type(const TiXmlElement* element, int& out, bool required)
             fail_missing("%s", "Could not find activation type", element);
         return false;
     }
-    // A name that is no activation type keeps the value that none is: an
-    // ability of that type is never offered, rather than activated as a
-    // blade ability that costs no blade.
+    // A name that is no activation type reads as the value that names none:
+    // no activation offers an ability of that type, so a misspelt type
+    // gives nothing for free.
     out = activation_type_from_name(name);
     if (out == no_activation_type && !name.empty())
         report_unknown_name(element->FirstChildElement("act_type"), name,

@@ -8,7 +8,8 @@
 #include "journal/hooks/hook_registration.h"
 #include "players/player.h"
 
-nitro::nitro(piece* owner_, int number_) : static_ability(class_type_id, owner_), number(number_), armed(false), armed_turn(0) {
+nitro::nitro(piece* owner_, int number_)
+    : static_ability(class_type_id, owner_), number(number_), armed(false), armed_turn(0) {
     desc = "Nitro " + std::to_string(number);
     desc_long = "When you roll a 1 for initiative, it counts as a " + std::to_string(number) +
                 " instead for all purposes.";
