@@ -81,6 +81,8 @@ std::string action_special_attack::to_string() const {
         for (const piece* defender : defenders) shown += " " + defender->display_name;
         return shown;
     }
+    case STATE_ROLL_DICE:
+        return text + ": Rolling attack dice in " + zone_name(target_cell);
     case STATE_COUNT_RESULTS:
         return text + ": Calculating damage from dice roll " + zone_name(target_cell);
     case STATE_ASSIGN_DAMAGE:
@@ -103,17 +105,39 @@ bool action_special_attack::step_start(game_state* game, bool* state_changed, in
 
     int dice = run_num_attack_dice_modifiers(game->num_attack_dice_modifiers, game, this);
     game->journal_set_int(&num_attack_dice, dice);
-    if (dice > 0) game->journal_set_string(&dice_text, game->roll_attack_dice(attacking_player, this, dice));
 
     // Listeners read the count from this text, so it is made also during a
     // search, in storage kept from one use to the next.
     count_text.assign(text).append(" starting in [").append(zone_name(target_cell));
     count_text.append("]: number of attack dice ").append(format_long(game, dice));
+    const std::size_t queued_before = game->triggered_queue.size();
     event_entity::raise_event(EVENT_ID_ATTACK_DICE_CALCULATED, game, count_text, this);
 
     *state_changed = true;
+    // The dice are rolled once the count stands, as in a strike: abilities
+    // that answer the count (rolling fewer dice or more) resolve first, and
+    // the roll waits for the attack's next step. With nothing to answer it,
+    // the dice are rolled at once.
+    if (game->triggered_queue.size() != queued_before) {
+        *next_state = STATE_ROLL_DICE;
+        return true;
+    }
+    roll_counted_dice(game);
     *next_state = STATE_COUNT_RESULTS;
     return true;
+}
+
+bool action_special_attack::step_roll_dice(game_state* game, bool* state_changed, int* next_state,
+                                           action_group_list&) {
+    roll_counted_dice(game);
+    *state_changed = true;
+    *next_state = STATE_COUNT_RESULTS;
+    return true;
+}
+
+void action_special_attack::roll_counted_dice(game_state* game) {
+    if (num_attack_dice > 0)
+        game->journal_set_string(&dice_text, game->roll_attack_dice(attacking_player, this, num_attack_dice));
 }
 
 bool action_special_attack::step_count_results(game_state* game, bool* state_changed, int* next_state,

@@ -11,10 +11,10 @@ class ability;
 // An attack that an ability starts outside a strike: some pieces, or the
 // ability's player alone, roll attack dice against given defenders or
 // against what stands in the target cell. It announces its attackers,
-// counts and rolls the dice, turns the faces into damage and has the damage
-// assigned; no shields, no blades, no deathblows, and the running battle is
-// left as it is. Damage it places while no battle runs is handled like any
-// damage outside combat.
+// counts the dice, rolls them, turns the faces into damage and has the
+// damage assigned; no shields, no blades, no deathblows, and the running
+// battle is left as it is. Damage it places while no battle runs is handled
+// like any damage outside combat.
 class action_special_attack : public action_attack {
 public:
     static constexpr int class_type_id = 24;
@@ -46,9 +46,12 @@ public:
     // enters.
     std::string to_string() const override;
 
-    // First execution: tells of the declared attackers. Second: counts and
-    // rolls the dice and tells how many.
+    // First execution: tells of the declared attackers. Second: counts the
+    // dice and tells how many, then rolls them, unless an ability that heard
+    // the count is to answer it first.
     bool step_start(game_state* game, bool* state_changed, int* next_state, action_group_list& out) override;
+    // Rolls the dice the count left, after the abilities that answered it.
+    bool step_roll_dice(game_state* game, bool* state_changed, int* next_state, action_group_list& out) override;
     // The damage of the faces as rolled; ends the attack when there is none.
     bool step_count_results(game_state* game, bool* state_changed, int* next_state,
                             action_group_list& out) override;
@@ -64,6 +67,9 @@ public:
                                           action_group_list& out) override;
 
 private:
+    // Rolls the attack's current number of dice, when it has any.
+    void roll_counted_dice(game_state* game);
+
     // The data of the declared-attackers notification, refilled at each
     // use with its storage kept, so that a pooled attack declares its
     // attackers without allocating.

@@ -151,6 +151,9 @@ enum aspect : int { OSKELMOOR_ASPECTS(OSKELMOOR_SHOWN_ENUMERATOR) };
 enum attack_type : int { OSKELMOOR_ATTACK_TYPES(OSKELMOOR_NAMED_ENUMERATOR) };
 enum ability_style : int { OSKELMOOR_ABILITY_STYLES(OSKELMOOR_NAMED_ENUMERATOR) };
 enum activation_type : int { OSKELMOOR_ACTIVATION_TYPES(OSKELMOOR_NAMED_ENUMERATOR) };
+// The activation type of a name that names none: no activation offers an
+// ability of this type.
+const int no_activation_type = -100;
 enum activation_cost : int { OSKELMOOR_ACTIVATION_COSTS(OSKELMOOR_NAMED_ENUMERATOR) };
 enum piece_attribute_kind : int { OSKELMOOR_PIECE_ATTRIBUTES(OSKELMOOR_NAMED_ENUMERATOR) };
 enum piece_action_kind : int { OSKELMOOR_PIECE_ACTION_KINDS(OSKELMOOR_NAMED_ENUMERATOR) };

@@ -174,7 +174,7 @@ std::int32_t set_from_name(const std::string& name) { return list_lookup(set_nam
 std::int32_t piece_attribute_from_name(const std::string& name) { return list_lookup(piece_attribute_names, name, -1); }
 std::int32_t piece_action_kind_from_name(const std::string& name) { return list_lookup(piece_action_kind_names, name, -1); }
 std::int32_t ability_style_from_name(const std::string& name) { return list_lookup(ability_style_names, name, -1); }
-std::int32_t activation_type_from_name(const std::string& name) { return list_lookup(activation_type_names, name, -100); }
+std::int32_t activation_type_from_name(const std::string& name) { return list_lookup(activation_type_names, name, no_activation_type); }
 std::int32_t phase_id_from_name(const std::string& name) { return map_lookup(phase_id_map, name, -1); }
 std::int32_t condition_type_from_name(const std::string& name) { return map_lookup(condition_type_map, name, -1); }
 std::int32_t calculation_type_from_name(const std::string& name) { return map_lookup(calculation_type_map, name, -1); }

@@ -51,7 +51,7 @@ std::int32_t set_from_name(const std::string& name);              // or 0
 std::int32_t piece_attribute_from_name(const std::string& name);  // or -1
 std::int32_t piece_action_kind_from_name(const std::string& name);  // or -1
 std::int32_t ability_style_from_name(const std::string& name);    // or -1
-std::int32_t activation_type_from_name(const std::string& name);  // or -100
+std::int32_t activation_type_from_name(const std::string& name);  // or no_activation_type (-100)
 std::int32_t phase_id_from_name(const std::string& name);         // or -1
 std::int32_t condition_type_from_name(const std::string& name);   // or -1
 std::int32_t calculation_type_from_name(const std::string& name);  // or -1

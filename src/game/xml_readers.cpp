@@ -7,6 +7,7 @@
 #include <tinyxml.h>
 
 #include "abilities/loader/ability_element_reader.h"
+#include "foundation/enumerations.h"
 #include "foundation/fatal_exit.h"
 #include "foundation/logging.h"
 #include "foundation/name_tables.h"
@@ -120,8 +121,13 @@ bool read_xml_act_type(const TiXmlElement* element, int& out, bool required)
             fail_missing("%s", "Could not find activation type", element);
         return false;
     }
-    int value = activation_type_from_name(name);
-    out = value < 0 ? 0 : value;
+    // A name that is no activation type reads as the value that names none:
+    // no activation offers an ability of that type, so a misspelt type
+    // gives nothing for free.
+    out = activation_type_from_name(name);
+    if (out == no_activation_type && !name.empty())
+        report_unknown_name(element->FirstChildElement("act_type"), name,
+                            "no activation type, the ability cannot be activated");
     return true;
 }
 

@@ -31,7 +31,9 @@ bool read_xml_string(const TiXmlElement* element, const char* name, std::string&
 // the program: "Could not find activation type", "Could not find string
 // lineage" or "Could not find activation cost".
 
-// An ACTIVATED_ABILITY_ACTIVATION_TYPE_* name; a name not in the table gives 0.
+// An ACTIVATED_ABILITY_ACTIVATION_TYPE_* name; a name not in the table
+// gives no_activation_type, which no activation offers, and one that is not
+// empty is reported with report_unknown_name.
 bool read_xml_act_type(const TiXmlElement* element, int& out, bool required);
 // A LINEAGE_* name; a name not in the table gives 0 (LINEAGE_NONE).
 bool read_xml_lineage(const TiXmlElement* element, int& out, bool required);

@@ -97,12 +97,14 @@ TEST_F(SpecialAttackTest, AttackRunsItsStatesWithItsEventsInOrder) {
     EXPECT_EQ("2M", attack->dice_text);
     EXPECT_EQ(2, g.get_damage(bone));
     EXPECT_EQ(0, attack->damage_left);
-    EXPECT_EQ((std::vector<int>{EVENT_ID_DECLARED_ATTACKERS, EVENT_ID_ATTACK_DICE_ROLLED, EVENT_ID_INFO,
-                                EVENT_ID_ATTACK_DICE_CALCULATED, EVENT_ID_INFO, EVENT_ID_DAMAGE_ASSIGNED,
+    // The count is told before the dice are rolled, as in a strike.
+    EXPECT_EQ((std::vector<int>{EVENT_ID_DECLARED_ATTACKERS, EVENT_ID_ATTACK_DICE_CALCULATED,
+                                EVENT_ID_ATTACK_DICE_ROLLED, EVENT_ID_INFO, EVENT_ID_INFO, EVENT_ID_DAMAGE_ASSIGNED,
                                 EVENT_ID_INFO, 2008, EVENT_ID_INFO}),
               ids());
     std::vector<std::string> texts = events.texts();
-    EXPECT_EQ("Ash: Firebolt starting in [D4]: number of attack dice 2", texts[3]);
+    EXPECT_EQ("Ash: Firebolt starting in [D4]: number of attack dice 2", texts[1]);
+    EXPECT_EQ("Rolled 2 attack dice, results 2M", texts[3]);
     EXPECT_EQ("Assigning Ash: Firebolt damage, 2 left to assign", texts[4]);
     EXPECT_EQ("Attack has ended", texts.back());
     EXPECT_EQ(nullptr, g.current_battle);
@@ -175,10 +177,12 @@ TEST_F(SpecialAttackTest, DamageWithNoPieceToTakeItEndsTheAttack) {
     EXPECT_TRUE(out.empty());
     EXPECT_EQ((std::vector<std::string>{"[C3]: No more pieces eligible to assign damage to", "", "Attack has ended"}),
               events.texts());
-    for (int s : {0, 2, 4, 5, 7, 8, 9}) {
+    for (int s : {0, 4, 5, 7, 8, 9}) {
         a->state = s;
         EXPECT_EQ("", a->to_string());
     }
+    a->state = 2;
+    EXPECT_EQ("Ash: Firebolt: Rolling attack dice in B2", a->to_string());
 }
 
 TEST_F(SpecialAttackTest, EqualityComparesDefendersByNameOneWay) {

@@ -5,6 +5,7 @@
 #include <tinyxml.h>
 #include <unistd.h>
 
+#include "foundation/enumerations.h"
 #include "foundation/name_tables.h"
 #include "game/xml_readers.h"
 
@@ -59,7 +60,7 @@ TEST(XmlReaders, CharNeedsExactlyOneCharacter)
     }
 }
 
-TEST(XmlReaders, VocabularyReadersConvertNamesAndKeepOrZeroUnknownOnes)
+TEST(XmlReaders, VocabularyReadersConvertNamesAndReadUnknownOnesAsTheirDefaults)
 {
     init_name_tables();
     TiXmlDocument doc;
@@ -74,12 +75,24 @@ TEST(XmlReaders, VocabularyReadersConvertNamesAndKeepOrZeroUnknownOnes)
     EXPECT_TRUE(read_xml_act_cost(root, value, false));
     EXPECT_EQ(value, 27);
 
+    // An unknown activation type reads as none, which nothing activates,
+    // and is named where it stands; an empty one reads as none unnamed.
     TiXmlDocument unknown_doc;
     const TiXmlElement* unknown = parse(unknown_doc, "<a><act_type>shield</act_type><lineage></lineage>"
                                                      "<act_cost>ACTIVATED_ABILITY_ACTIVATION_COST_99</act_cost></a>");
     value = -5;
+    testing::internal::CaptureStdout();
     EXPECT_TRUE(read_xml_act_type(unknown, value, false));
-    EXPECT_EQ(value, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "(no file): act_type: unknown name shield, read as no activation type, the ability cannot be "
+              "activated\n");
+    EXPECT_EQ(value, no_activation_type);
+    TiXmlDocument empty_type_doc;
+    value = -5;
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(read_xml_act_type(parse(empty_type_doc, "<a><act_type/></a>"), value, false));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(value, no_activation_type);
     value = -5;
     EXPECT_TRUE(read_xml_lineage(unknown, value, false));
     EXPECT_EQ(value, 0);

@@ -353,6 +353,12 @@ void ability_element_reader::calc(const char* name) {
     store(name, made);
 }
 
+void ability_element_reader::needed_calc(const char* name) {
+    ::calculation* made = create_calculation(element_, name);
+    if (made == nullptr && skip_reason_.empty()) skip_reason_ = std::string(name) + " missing or unusable";
+    store(name, made);
+}
+
 void ability_element_reader::nested(const char* name) {
     const TiXmlElement* child = element_ != nullptr ? element_->FirstChildElement(name) : nullptr;
     ::ability* built = child != nullptr ? create_ability_from_xml(child, owner_) : nullptr;

@@ -92,8 +92,11 @@ public:
     // another kind is a fault of the case (reported, abort).
     void named_or_first(const char* name, name_kind kind);
     // The child act_type, an ACTIVATED_ABILITY_ACTIVATION_TYPE_* name; one
-    // that names no activation type reads as 0. Stored as "act_type".
-    // Missing and required: "Could not find activation type".
+    // that names no activation type reads as no_activation_type, which no
+    // activation offers, and is named in a notice at the child, "FILE:
+    // PATH/act_type: unknown name WORD, read as no activation type, the
+    // ability cannot be activated" (an empty text without one). Stored as
+    // "act_type". Missing and required: "Could not find activation type".
     void activation_type();
     void activation_type(int fallback);
     // The child act_cost, an ACTIVATED_ABILITY_ACTIVATION_COST_* name; one
@@ -144,6 +147,12 @@ public:
     // missing, counts as 0" are printed and the value is a shared
     // calculation that always gives 0, never null.
     void calc(const char* name);
+    // As calc, for a class that a value of 0 in place of the calculation
+    // would turn into something other than the file says: when it is
+    // missing or does not parse, the reader's message is printed and this
+    // ability will be skipped after reading: "FILE: PATH: NAME missing or
+    // unusable, ability skipped". Stored as null.
+    void needed_calc(const char* name);
 
     // --- Nested abilities ---
 

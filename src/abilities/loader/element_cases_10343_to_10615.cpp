@@ -93,9 +93,10 @@ void read_exchange_pieces_choose_cells_activated(ability_element_reader& r) {
 // ability, read with everything it reads itself before the outer texts,
 // must be an activated one: the class runs it as one. Without a usable one
 // the texts are still read (a missing one ends the program), then the
-// ability is skipped.
+// ability is skipped. So it is without a usable number of dice: rolling 0
+// fewer dice would run the nested ability for nothing.
 void read_fewer_attack_dice_and_activated_ability(ability_element_reader& r) {
-    r.calc("num_dice_calculation");
+    r.needed_calc("num_dice_calculation");
     r.nested("activated_ability");
     r.text("desc");
     r.text("desc_long");

@@ -49,6 +49,12 @@ std::vector<shipped_game_settings> coverage_games()
     golem.silver_algorithm = 3;
     golem.gold_algorithm = 1;
     games.push_back(golem);
+    // And one of the Quillmoot against itself, in which the Wagering Clerk
+    // and the Dice-Warden of the Lower Bench change and add attack dice.
+    shipped_game_settings dice = golem;
+    dice.seed = 125;
+    dice.silver_warband = dice.gold_warband = "warbands/quillmoot.txt";
+    games.push_back(dice);
     return games;
 }
 

@@ -366,7 +366,8 @@ TEST_F(ShippedPieceTexts, NumbersInTheTextAreTheElementsAmounts)
 }
 
 // How long a granted or lasting change holds: "turn" in the text for one
-// that ends with the turn, "combat" for one that ends with the combat.
+// that ends with the turn, "combat" for one that ends with the combat; and a
+// change lasts until the event at which it is to act.
 TEST_F(ShippedPieceTexts, TheTextSaysWhenALastingChangeEnds)
 {
     std::vector<std::string> faults;
@@ -379,6 +380,12 @@ TEST_F(ShippedPieceTexts, TheTextSaysWhenALastingChangeEnds)
             faults.push_back(where(e) + "ends with the turn, the text does not say so: " + e.text);
         if (expiry == "EVENT_ID_COMBAT_ENDED" && text.find("combat") == std::string::npos)
             faults.push_back(where(e) + "ends with the combat, the text does not say so: " + e.text);
+        // A moved clearing of venom that ends at the very event it clears
+        // at is gone before the venom is cleared there (the expiry is heard
+        // first): venom would stay, whatever the text says.
+        const std::string clear = text_of(e.element->FirstChildElement("clear_id"));
+        if (!clear.empty() && clear == expiry)
+            faults.push_back(where(e) + "ends at " + clear + ", before venom clears there: " + e.text);
     }
     EXPECT_TRUE(faults.empty()) << listed(faults);
 }

@@ -1,6 +1,6 @@
 // An attacker's ability that trades attack dice for a follow-up ability:
 // when it triggers, what it offers once the dice are counted, and what
-// accepting and declining do.
+// accepting and declining do, in a strike and in a special attack.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "abilities/framework/fewer_attack_dice_and_activated_ability.h"
+#include "abilities/framework/triggered_ability.h"
 #include "actions/action_regular_attack.h"
 #include "actions/action_strike.h"
 #include "calculations/discrete_value.h"
@@ -18,6 +19,7 @@
 #include "journal/events/event_ids.h"
 #include "journal/events/event_info_attack_dice_roll.h"
 #include "journal/events/listener_registration.h"
+#include "support/ability_piece_board.h"
 #include "support/combat_board.h"
 #include "journal/events/event_listener.h"
 #include "support/allocation_counter.h"
@@ -99,18 +101,57 @@ struct FewerDiceTest : combat_board {
     }
 };
 
-TEST_F(FewerDiceTest, KeepsWhatItWasBuiltWith) {
-    EXPECT_EQ(10519, rush.type_id);
-    EXPECT_EQ(raider, rush.owner);
-    EXPECT_EQ(&n_two, rush.num_dice_calculation);
-    EXPECT_EQ(&mark, rush.follow_up_ability);
-    EXPECT_EQ("Rush", rush.desc);
-    EXPECT_EQ("Roll fewer dice to mark one.", rush.desc_long);
-    EXPECT_EQ(EVENT_ID_DECLARED_ATTACKERS, rush.trigger_event);
-    EXPECT_FALSE(rush.queue_on_trigger);
-    EXPECT_EQ(1, rush.state);
-    EXPECT_EQ(nullptr, rush.counted_attack);
-    EXPECT_EQ(0, rush.num_fewer_dice);
+// Restraint Archer, read from its piece file, makes its special attack of
+// three dice on Gold's Bone, every die a 1. Accepting "Roll 2 fewer dice?"
+// costs two dice as in a strike: one die is rolled and the damage is its
+// own; declining rolls all three.
+struct FewerDiceOnASpecialAttack : ability_piece_board {
+    piece* bone = t.add_piece(&t.gold, "Bone", "ZONE_C3");
+    // The number of dice of each roll, in order.
+    std::vector<int> rolled;
+
+    FewerDiceOnASpecialAttack() : ability_piece_board("composites/restraint_archer.qpd") {
+        bone->defense = 9;
+        bone->life = 9;
+        type_dice_by_count([this](int count) {
+            rolled.push_back(count);
+            return std::string(static_cast<std::size_t>(count), '1');
+        });
+        start("ZONE_C3", {}, true, {});
+        triggered_ability* aim = owner->triggered_abilities.at(0);
+        aim->player = &t.silver;
+        aim->bind(&g, g.all_pieces);
+        g.commit_frame(nullptr);
+    }
+
+    // The attack made and the offer answered with the text, played to its
+    // end; answers the attack's frame.
+    int attack_answering(const std::string& answer) {
+        rolled.clear();
+        const int frame = activate(activated_at(0));
+        EXPECT_EQ(texts({"Steady Aim: Roll 2 fewer dice?", "Pass on Restraint Archer's \"may\" ability 'Steady Aim'"}),
+                  next_offer());
+        EXPECT_TRUE(rolled.empty());
+        take(answer);
+        for (int guard = 0; guard < 20 && !next_offer().empty(); ++guard) g.execute_action(g.legal_actions.front());
+        return frame;
+    }
+};
+
+TEST_F(FewerDiceOnASpecialAttack, AcceptingRollsFewerDiceAndTheDamageComesFromThoseKept) {
+    const std::string ready = dump_state(g);
+    const int frame = attack_answering("Steady Aim: Roll 2 fewer dice?");
+    EXPECT_EQ(std::vector<int>{1}, rolled);
+    EXPECT_EQ(1, g.get_damage(bone));
+    EXPECT_EQ(1, g.bonus_conquest[0]);
+    g.commit_frame(nullptr);
+    g.undo_to_frame(frame);
+    EXPECT_EQ(ready, dump_state(g));
+
+    attack_answering("Pass on Restraint Archer's \"may\" ability 'Steady Aim'");
+    EXPECT_EQ(std::vector<int>{3}, rolled);
+    EXPECT_EQ(3, g.get_damage(bone));
+    EXPECT_EQ(0, g.bonus_conquest[0]);
 }
 
 TEST_F(FewerDiceTest, AcceptedTheAttackLosesTheDiceBeforeTheFollowUpRunsForTheAttackersPlayer) {

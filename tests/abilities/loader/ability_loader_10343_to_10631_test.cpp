@@ -379,6 +379,30 @@ TEST(ElementCases10343To10631, OuterAbilitiesWithoutAUsableNestedOneAreSkipped)
     }
 }
 
+// Without a number of dice that can be read, rolling fewer dice would offer
+// "Roll 0 fewer dice?": the follow-up for nothing. The ability is skipped
+// with the loader's notice.
+TEST(ElementCases10343To10631, FewerDiceWithoutAUsableNumberOfDiceAreSkipped)
+{
+    scoped_recording_classes classes(kinds);
+    const std::string follow_up = "<activated_ability><type>ABILITY_TYPE_GAMBIT_HAUNT</type>" + any_activation +
+                                  "<amount>1</amount></activated_ability>";
+    const std::string numbers[] = {
+        "", "<num_dice_calculation><id>CALCULATION_TYPE_NO_SUCH</id></num_dice_calculation>"};
+    for (const std::string& number : numbers) {
+        written_piece file(ability_list(
+            "triggered", {"<type>ABILITY_TYPE_FEWER_ATTACK_DICE_AND_ACTIVATED_ABILITY</type>" + number + follow_up +
+                          some_texts}));
+        piece_file_read loaded = read_piece_file_capturing(file.path);
+        ASSERT_NE(loaded.p, nullptr) << number;
+        EXPECT_TRUE(every_listed_ability(*loaded.p).empty()) << number;
+        const std::string notice = file.path +
+                                   ": triggered_abilities/triggered_ability: num_dice_calculation missing or "
+                                   "unusable, ability skipped\n";
+        EXPECT_NE(std::string::npos, loaded.printed.find(notice)) << loaded.printed;
+    }
+}
+
 }  // namespace disrupt_to_aspects_loading
 
 namespace disrupt_to_aspects_loading {

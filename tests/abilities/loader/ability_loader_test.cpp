@@ -341,11 +341,11 @@ TEST(AbilityLoader, KindsReadAsTheirRulesSay)
                   "attribute_types=[2]; desc=\"Fickle\"; desc_long=\"No amount given.\"",
                   // Letters for a number read 0.
                   "amount=0; piece_conditions=[]; desc=\"Letters\"; desc_long=\"Letters for a number.\"",
-                  // An unknown activation type reads 0, an unknown cost
-                  // leaves -1; TRUE is true, yes is not; 12abc reads 12; an
-                  // unknown action kind gives -1.
+                  // An unknown activation type reads as none (-100, named
+                  // below), an unknown cost leaves -1; TRUE is true, yes is
+                  // not; 12abc reads 12; an unknown action kind gives -1.
                   "damage_calculation=calc:3:0; add_to=true; is_may_ability=false; multiplier=12; piece_conditions=[]; "
-                  "action_type=-1; desc=\"Loose\"; desc_long=\"Loosely written.\"; act_type=0; act_cost=-1",
+                  "action_type=-1; desc=\"Loose\"; desc_long=\"Loosely written.\"; act_type=-100; act_cost=-1",
                   "calc_x_conditions=[]; add_to=false; desc=\"Shielded\"; desc_long=\"A shield ability.\"; act_type=4; "
                   "act_cost=27",
                   // An unknown event gives 0; active_player defaults to false.
@@ -365,7 +365,10 @@ TEST(AbilityLoader, KindsReadAsTheirRulesSay)
     const std::string f = path + ": ";
     EXPECT_EQ("Could not find string under attribute_types\n"
               "Could not create calculation for tag calculation\n" +
-                  f + "static_abilities/static_ability[2]: calculation calculation missing, counts as 0\n" +
+                  f + "static_abilities/static_ability[2]: calculation calculation missing, counts as 0\n" + f +
+                  "activated_abilities/activated_ability[1]/act_type: unknown name "
+                  "ACTIVATED_ABILITY_ACTIVATION_TYPE_TELEPATHY, read as no activation type, the ability cannot be "
+                  "activated\n"
                   "Could not create calculation for tag damage_calculation\n" + f +
                   "activated_abilities/activated_ability[1]: calculation damage_calculation missing, counts as 0\n" +
                   "Ability of type 10023 in activated_abilities of piece Quirk is of another kind, dropped\n",

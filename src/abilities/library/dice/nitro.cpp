@@ -8,7 +8,8 @@
 #include "journal/hooks/hook_registration.h"
 #include "players/player.h"
 
-nitro::nitro(piece* owner_, int number_) : static_ability(class_type_id, owner_), number(number_), armed(false) {
+nitro::nitro(piece* owner_, int number_)
+    : static_ability(class_type_id, owner_), number(number_), armed(false), armed_turn(0) {
     desc = "Nitro " + std::to_string(number);
     desc_long = "When you roll a 1 for initiative, it counts as a " + std::to_string(number) +
                 " instead for all purposes.";
@@ -50,11 +51,20 @@ void nitro::listener(int event_id, game_state* game, const std::string&, void* d
     game->journal_set_bool(&armed, false);
     if (!is_active(game) || !can_use(game)) return;
     // The stored roll, not the event's: it is what the game reads later.
-    if (game->initiative_rolls[roll->player->is_silver ? 0 : 1] == 1) game->journal_set_bool(&armed, true);
+    if (game->initiative_rolls[roll->player->is_silver ? 0 : 1] != 1) return;
+    game->journal_set_bool(&armed, true);
+    if (armed_turn != game->turn) game->journal_set_int(&armed_turn, game->turn);
 }
 
-bool nitro::hook(int* out, game_state*, ::player* asked) {
+bool nitro::hook(int* out, game_state* game, ::player* asked) {
     if (!armed || asked == nullptr || asked != player) return false;
+    // The 1 counts as the number for the rest of its own turn only. A new
+    // turn, or a reroll, leaves the side with no roll: it must roll again,
+    // and that roll arms or disarms the ability. An arming left from an
+    // earlier turn (the owner was out of play at its side's later rolls)
+    // answers nothing either.
+    if (armed_turn != game->turn) return false;
+    if (game->initiative_rolls[asked->is_silver ? 0 : 1] == -1) return false;
     *out = number;
     return true;
 }

@@ -182,11 +182,11 @@ TEST_F(CombatChoices, DicestrikeDeclinedOrTooCostlyLeavesTheRollAlone) {
     }
 }
 
-// A special attack rolls its dice as it starts, so the question comes after
-// the roll: accepting still adds the damage (and the blade) to what was
-// rolled, and the dice already rolled stay. With N = 4 against three dice
-// nothing is asked.
-TEST_F(CombatChoices, DicestrikeOnASpecialAttackAsksAfterTheRoll) {
+// A special attack rolls its dice once the abilities that heard its count
+// have answered, as a strike does, so the question comes before the roll:
+// accepting rolls two fewer dice and adds the damage (a special attack has
+// no blades). With N = 4 against three dice nothing is asked.
+TEST_F(CombatChoices, DicestrikeOnASpecialAttackAsksBeforeTheRoll) {
     seat("dice_trader.qpd");
     piece* trader = g.all_pieces.back();
     seat("dice_hoarder.qpd");
@@ -201,11 +201,12 @@ TEST_F(CombatChoices, DicestrikeOnASpecialAttackAsksAfterTheRoll) {
         piece* attacker;
         texts script;
         bool asked;
+        texts rolled;
         int damage;
     } cases[] = {
-        {trader, {"Strike: Roll 2 fewer dice?"}, true, 3 + 2},
-        {trader, {"Pass on Dice Trader's \"may\" ability 'Strike'"}, true, 3},
-        {hoarder, {}, false, 3},
+        {trader, {"Strike: Roll 2 fewer dice?"}, true, {"1"}, 1 + 2},
+        {trader, {"Pass on Dice Trader's \"may\" ability 'Strike'"}, true, {"111"}, 3},
+        {hoarder, {}, false, {"111"}, 3},
     };
     for (const special_case& c : cases) {
         SCOPED_TRACE(c.attacker->name + (c.script.empty() ? "" : " " + c.script[0]));
@@ -216,9 +217,9 @@ TEST_F(CombatChoices, DicestrikeOnASpecialAttackAsksAfterTheRoll) {
                             foe);
         g.execute_action(attack);
         // Played up to the first real choice (the question, or the marking
-        // of the damaged Foe): the roll has been made.
+        // of the damaged Foe): the roll is made after the question.
         const std::vector<texts> first = play({});
-        EXPECT_EQ(texts({"111"}), rolls);
+        EXPECT_EQ(c.asked ? texts() : c.rolled, rolls);
         if (c.asked) {
             ASSERT_EQ(1u, first.size());
             EXPECT_EQ(texts({"Strike: Roll 2 fewer dice?", "Pass on Dice Trader's \"may\" ability 'Strike'"}),
@@ -228,7 +229,7 @@ TEST_F(CombatChoices, DicestrikeOnASpecialAttackAsksAfterTheRoll) {
             for (const texts& offer : first)
                 for (const std::string& text : offer) EXPECT_EQ(std::string::npos, text.find("fewer dice")) << text;
         }
-        EXPECT_EQ(texts({"111"}), rolls);
+        EXPECT_EQ(c.rolled, rolls);
         EXPECT_EQ(c.damage, g.get_damage(foe));
         g.commit_frame(nullptr);
         g.undo_to_frame(mark);

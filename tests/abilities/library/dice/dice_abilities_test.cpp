@@ -499,6 +499,36 @@ TEST_F(DiceAbilities, NitroCountsARolledOneAsItsNumberUntilATieOrTheNextRoll) {
     EXPECT_EQ(2, rolled(&t.silver));
 }
 
+// The 1 counts as the number for the rest of its own turn: a side that has
+// not rolled yet (a new turn, a reroll) is asked to roll, and an arming
+// left from an earlier turn, while the owner was out of play at its side's
+// rolls, answers nothing when the owner comes back.
+TEST_F(DiceAbilities, NitroAnswersOnlyForARolledOneOfTheCurrentTurn) {
+    piece* racer = seat("nitro_racer.qpd", &t.silver);
+    settle(PHASE_ID_INITIATIVE);
+    nitro* boost = static_cast<nitro*>(racer->static_abilities[0]);
+    roll_initiative(&t.silver, 1);
+    EXPECT_EQ(6, rolled(&t.silver));
+    g.journal_set_int(&g.initiative_rolls[0], -1);
+    EXPECT_EQ(-1, rolled(&t.silver));
+    roll_initiative(&t.silver, 1);
+    EXPECT_EQ(6, rolled(&t.silver));
+
+    g.start_turn();
+    EXPECT_TRUE(boost->armed);
+    EXPECT_EQ(-1, rolled(&t.silver));
+    roll_initiative(&t.silver, 1);
+    EXPECT_EQ(6, rolled(&t.silver));
+
+    // Out of play while armed, back a turn later after its side rolled a 1.
+    g.move_piece(racer, racer->zone, g.silver_reserves, false, "Test");
+    g.start_turn();
+    roll_initiative(&t.silver, 1);
+    g.move_piece(racer, racer->zone, c3, false, "Test");
+    EXPECT_TRUE(boost->armed);
+    EXPECT_EQ(1, rolled(&t.silver));
+}
+
 TEST(DiceAbilityListing, ThePieceListingPrintsTheKeywords) {
     program_result result = run_program({"-d", "ability_pieces", "-P"}, OSKELMOOR_TEST_DATA);
     EXPECT_EQ(0, result.exit_code) << result.out;

@@ -11,6 +11,7 @@
 #include "abilities/library/spawning/splinter.h"
 #include "effects/effect_spawn_piece_no_cost.h"
 #include "actions/action_regular_attack.h"
+#include "foundation/rules_config.h"
 #include "game/game_state.h"
 #include "game/piece.h"
 #include "game/zone.h"
@@ -150,24 +151,23 @@ TEST(SpawnNoCost, TheCombatAssigneeIsListedOffTheBoardForItsSidesAttackOnly) {
 TEST(SpawnNoCost, TheCombatAssigneeSpawnsItsOwnerIntoTheCellsItsConditionsPass) {
     spawning_board board;
     piece* herald = board.seat("grave_herald.qpd", &board.b.silver, "ZONE_SILVER_RESERVES");
+    // A2 scores for Silver as well, but Silver's creatures fill it.
+    set_rules_scoring_cell(board.g, board.b.at("A2"), 0);
+    for (int i = 0; i < stacking_limit_creatures; ++i)
+        board.add(&board.b.silver, "Filler", "ZONE_A2")->is_creature = true;
     board.start_combat();  // a combat blade ability resolves only in a combat
     const std::string ready = dump_state(board.g);
     const int frame = board.activate(herald->activated_abilities.at(0));
     board.play({});
-    std::vector<std::string> offers = board.offered();
-    std::vector<std::string> expected;
-    for (zone* cell : board.g.cells) {
-        if (board.g.is_scoring_cell(cell, &board.b.silver))
-            expected.push_back("Rise: Spawn Grave Herald to [" + cell->name + "] for no cost");
-    }
-    ASSERT_FALSE(expected.empty());
-    // Not optional: no pass. A full cell is left out.
-    for (const std::string& offer : offers) {
-        EXPECT_NE(expected.end(), std::find(expected.begin(), expected.end(), offer)) << offer;
-    }
-    if (offers.size() > 1) {
+    // Silver's scoring cells but the full one, in board order; not
+    // optional: no pass.
+    const std::vector<std::string> offers = board.offered();
+    EXPECT_EQ((std::vector<std::string>{"Rise: Spawn Grave Herald to [B2] for no cost",
+                                        "Rise: Spawn Grave Herald to [D2] for no cost"}),
+              offers);
+    if (!offers.empty()) {
         board.play({offers.front()});
-        EXPECT_TRUE(is_board_cell(herald->zone));
+        EXPECT_EQ(board.b.at("B2"), herald->zone);
     }
     board.g.undo_to_frame(frame);
     EXPECT_EQ(ready, dump_state(board.g));

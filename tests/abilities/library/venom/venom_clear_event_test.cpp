@@ -17,6 +17,7 @@
 #include "support/fixture_piece_game.h"
 #include "support/piece_file_read.h"
 #include "support/search_step.h"
+#include "support/shipped_files.h"
 #include "support/state_dump.h"
 #include "support/temp_file.h"
 
@@ -147,6 +148,35 @@ TEST_F(VenomClearEvent, AnExpiryEventWithoutAnExpiryListIsRefused) {
     EXPECT_NE(std::string::npos,
               read.printed.find("expire_id EVENT_ID_PIECE_DESTROYED is not an expiry event, ability skipped"))
         << read.printed;
+}
+
+// The shipped Drowned Abbess's Still Water does what its text says: venom
+// stays through the turn's phase exits and is all removed when the turn
+// ends; from the next turn on it clears at every phase exit again.
+TEST(StillWater, VenomStaysThroughThePhasesAndIsRemovedWhenTheTurnEnds) {
+    fixture_piece_game f(shipped_path("pieces"), "The Drowned Abbess % ZONE_C3\n", "Silt Adder % ZONE_C2\n");
+    ASSERT_TRUE(f.ready) << f.message;
+    game_state* g = f.game.get();
+    piece* adder = f.find("Silt Adder");
+    activated_ability* still_water = nullptr;
+    for (activated_ability* a : f.find("The Drowned Abbess")->activated_abilities) {
+        if (a->desc == "Still Water") still_water = a;
+    }
+    ASSERT_NE(nullptr, still_water);
+    // It may be used while the opponent holds 2 victory points or more.
+    g->journal_set_int(&g->victory_points[1], 2);
+    venom_mechanic::assign_venom(g, nullptr, adder, 1);
+    still_water->player = g->silver_player;
+    activate_unpaid(*g, g->silver_player, still_water);
+    play_offers(*g, false);
+    event_entity::notify_event(EVENT_ID_PHASE_EXIT, g, nullptr);
+    EXPECT_EQ(1, venom_mechanic::get_venom_points(g, adder));
+    event_entity::notify_event(EVENT_ID_TURN_ENDED, g, nullptr);
+    EXPECT_EQ(0, venom_mechanic::get_venom_points(g, adder));
+    event_entity::notify_event(EVENT_ID_NEW_TURN, g, nullptr);
+    venom_mechanic::assign_venom(g, nullptr, adder, 1);
+    event_entity::notify_event(EVENT_ID_PHASE_EXIT, g, nullptr);
+    EXPECT_EQ(0, venom_mechanic::get_venom_points(g, adder));
 }
 
 }  // namespace venom_clear_event_tests
