@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,16 +18,6 @@
 namespace {
 
 typedef std::vector<std::vector<screen_cell>> cells;
-
-std::vector<std::string> rows_of(const std::string& screen) {
-    std::vector<std::string> rows;
-    std::stringstream in(screen);
-    std::string row;
-    while (std::getline(in, row))
-        rows.push_back(row);
-    rows.resize(44);
-    return rows;
-}
 
 // The text at (row, column) of a captured screen, length characters.
 std::string at(const std::string& screen, int row, int column, int length) {

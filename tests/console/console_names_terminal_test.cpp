@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,16 +22,6 @@ const std::string lukasz = "\xc5\x81ukasz";                                  // 
 const std::string yamada = "\xe5\xb1\xb1\xe7\x94\xb0\xe5\xa4\xaa\xe9\x83\x8e";  // 山田太郎, 8 columns
 const std::string fire = "\xe7\x81\xab";                                     // 火, 2 columns
 const std::string firebird = "\xc5\xbb" "ar-ptak " + fire + "\xe9\xb3\xa5";  // Żar-ptak 火鳥, 13 columns
-
-std::vector<std::string> rows_of(const std::string& screen) {
-    std::vector<std::string> rows;
-    std::stringstream in(screen);
-    std::string row;
-    while (std::getline(in, row))
-        rows.push_back(row);
-    rows.resize(44);
-    return rows;
-}
 
 // The screen column at which the text starts in the row; -1 when the row
 // does not hold it.

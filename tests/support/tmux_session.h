@@ -64,6 +64,23 @@ inline std::string with_line_drawing_letters(const std::string& capture)
     return text;
 }
 
+// The rows of a captured screen, as many as the program's screen has (44),
+// the missing ones empty.
+inline std::vector<std::string> rows_of(const std::string& screen)
+{
+    std::vector<std::string> rows;
+    std::size_t start = 0;
+    while (start < screen.size()) {
+        const std::size_t end = screen.find('\n', start);
+        rows.push_back(screen.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    rows.resize(44);
+    return rows;
+}
+
 // One character cell of the terminal as tmux shows it: the character, whether
 // it is drawn from the line-drawing set (borders: the letters l k m j q x t u
 // v w n stand for corners, lines and tees there), its colours (0 to 7 for the
