@@ -91,13 +91,15 @@ int text_columns(const std::string& text) {
     return columns;
 }
 
+std::size_t character_length(const std::string& text, std::size_t at) {
+    std::size_t length = 0;
+    decode(text, at, length);
+    return length == 0 ? 1 : length;
+}
+
 int text_characters(const std::string& text) {
     int count = 0;
-    for (std::size_t at = 0; at < text.size(); ++count) {
-        std::size_t length = 0;
-        decode(text, at, length);
-        at += length == 0 ? 1 : length;
-    }
+    for (std::size_t at = 0; at < text.size(); ++count) at += character_length(text, at);
     return count;
 }
 

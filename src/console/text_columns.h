@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Texts as the screen shows them. Names and rules texts are UTF-8 (player
@@ -17,6 +18,10 @@ bool screen_draws_utf8();
 
 // The columns the text takes on the screen.
 int text_columns(const std::string& text);
+
+// The bytes of the UTF-8 character that begins at the index, whatever the
+// locale; 1 for a byte that begins none.
+std::size_t character_length(const std::string& text, std::size_t at);
 
 // The characters of the text, whatever the locale: a UTF-8 character counts
 // one, and so does a byte that is no part of one.

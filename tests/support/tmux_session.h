@@ -13,21 +13,6 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
-// The bytes of the UTF-8 character that begins at the index (one for a byte
-// that begins none).
-inline std::size_t utf8_length(const std::string& text, std::size_t at)
-{
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 1;
-    if ((lead & 0xe0) == 0xc0)
-        length = 2;
-    else if ((lead & 0xf0) == 0xe0)
-        length = 3;
-    else if ((lead & 0xf8) == 0xf0)
-        length = 4;
-    return at + length <= text.size() ? length : 1;
-}
-
 // The line-drawing set's letter (l k m j q x t u v w n: corners, lines and
 // tees) of a Unicode box-drawing character; 0 for any other character.
 // Curses draws the borders with the line-drawing set, or with these
@@ -53,7 +38,7 @@ inline std::string with_line_drawing_letters(const std::string& capture)
 {
     std::string text;
     for (std::size_t i = 0; i < capture.size();) {
-        const std::size_t length = utf8_length(capture, i);
+        const std::size_t length = character_length(capture, i);
         const char letter = length > 1 ? line_drawing_letter(capture.substr(i, length)) : 0;
         if (letter != 0)
             text += letter;
@@ -177,7 +162,7 @@ inline std::vector<std::vector<screen_cell>> parse_styled_capture(const std::str
             }
             i = end;
         } else if (static_cast<unsigned char>(c) >= 0x80) {
-            const std::size_t length = utf8_length(capture, i);
+            const std::size_t length = character_length(capture, i);
             const std::string character = capture.substr(i, length);
             i += length - 1;
             const char letter = line_drawing_letter(character);

@@ -514,11 +514,14 @@ TEST_F(DiceAbilities, NitroAnswersOnlyForARolledOneOfTheCurrentTurn) {
     roll_initiative(&t.silver, 1);
     EXPECT_EQ(6, rolled(&t.silver));
 
+    g.close_open_changes();
+    const int armed_in = boost->armed_turn;
     g.start_turn();
     EXPECT_TRUE(boost->armed);
     EXPECT_EQ(-1, rolled(&t.silver));
     roll_initiative(&t.silver, 1);
     EXPECT_EQ(6, rolled(&t.silver));
+    EXPECT_EQ(g.turn, boost->armed_turn);
 
     // Out of play while armed, back a turn later after its side rolled a 1.
     g.move_piece(racer, racer->zone, g.silver_reserves, false, "Test");
@@ -527,6 +530,12 @@ TEST_F(DiceAbilities, NitroAnswersOnlyForARolledOneOfTheCurrentTurn) {
     g.move_piece(racer, racer->zone, c3, false, "Test");
     EXPECT_TRUE(boost->armed);
     EXPECT_EQ(1, rolled(&t.silver));
+
+    // Undo takes the turns, the rolls and the arming's turn back.
+    g.undo_open_changes();
+    EXPECT_EQ(armed_in, boost->armed_turn);
+    EXPECT_TRUE(boost->armed);
+    EXPECT_EQ(6, rolled(&t.silver));
 }
 
 TEST(DiceAbilityListing, ThePieceListingPrintsTheKeywords) {
